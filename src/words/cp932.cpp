@@ -1,0 +1,51 @@
+#include "cp932.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+
+namespace {
+constexpr char CodecName[] = "windows-31j";
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+} // namespace
+
+QString Cp932::decode(QByteArrayView bytes, bool *hadError)
+{
+    if (hadError)
+        *hadError = false;
+    // Most fields are plain ASCII, which code page 932 leaves as it is.
+    if (isAscii(bytes))
+        return QString::fromLatin1(bytes);
+
+    static QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+    decoder.resetState();
+    // The decoder silently keeps a lead byte that ends the input; a trailing
+    // space forces it out as an error, and is dropped again afterwards.
+    QByteArray input(bytes.data(), bytes.size());
+    input.append(' ');
+    QString text = decoder.decode(input);
+    text.chop(1);
+    if (decoder.hasError()) {
+        // The converter marks bad bytes with SUB; show them as the usual
+        // replacement character instead of an invisible control code.
+        text.replace(QChar(0x1a), QChar::ReplacementCharacter);
+        if (hadError)
+            *hadError = true;
+    }
+    return text;
+}
+
+QByteArray Cp932::encode(QStringView text, bool *ok)
+{
+    static QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
+    encoder.resetState();
+    QByteArray bytes = encoder.encode(text);
+    if (ok)
+        *ok = !encoder.hasError();
+    return bytes;
+}

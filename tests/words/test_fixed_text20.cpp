@@ -1,0 +1,108 @@
+#include "words/cp932.h"
+#include "words/fixed_text20.h"
+
+#include <QTest>
+
+class TestFixedText20 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void assignmentFitsTwentyCharacters_data();
+    void assignmentFitsTwentyCharacters();
+    void neverAssignedHoldsNuls();
+    void comparison_data();
+    void comparison();
+    void cp932Decoding_data();
+    void cp932Decoding();
+    void cp932EncodingRefusesWhatItCannotWrite();
+};
+
+void TestFixedText20::assignmentFitsTwentyCharacters_data()
+{
+    QTest::addColumn<QString>("assigned");
+    QTest::addColumn<QString>("held");
+    QTest::newRow("short is filled") << "yo" << "yo                  ";
+    QTest::newRow("empty is spaces") << "" << QString(20, u' ');
+    QTest::newRow("exactly twenty") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
+    QTest::newRow("long is cut") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrst";
+    QTest::newRow("japanese") << "hablar 話す" << QStringLiteral("hablar 話す").leftJustified(20);
+}
+
+void TestFixedText20::assignmentFitsTwentyCharacters()
+{
+    QFETCH(QString, assigned);
+    QFETCH(QString, held);
+    FixedText20 text;
+    text = assigned;
+    QCOMPARE(text.text(), held);
+    QCOMPARE(text.text().size(), 20);
+}
+
+void TestFixedText20::neverAssignedHoldsNuls()
+{
+    const FixedText20 never;
+    QCOMPARE(never.text(), QString(20, QChar(0)));
+    QVERIFY(!(never == FixedText20(u"")));
+    QCOMPARE(never.trimmedText(), QString());
+}
+
+void TestFixedText20::comparison_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("equal");
+    QTest::newRow("same") << "yo" << "yo" << true;
+    QTest::newRow("trailing spaces do not count") << "yo" << "yo   " << true;
+    QTest::newRow("leading spaces do") << "yo" << " yo" << false;
+    QTest::newRow("case does") << "yo" << "Yo" << false;
+    QTest::newRow("accent apostrophe") << "tu'" << "tu" << false;
+    QTest::newRow("only the first twenty count") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstXYZ" << true;
+    QTest::newRow("empty matches spaces") << "" << "" << true;
+}
+
+void TestFixedText20::comparison()
+{
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(bool, equal);
+    QCOMPARE(FixedText20(expected) == FixedText20(typed), equal);
+}
+
+void TestFixedText20::cp932Decoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("error");
+    QTest::newRow("ascii") << QByteArray("hablar") << "hablar" << false;
+    QTest::newRow("nul kept") << QByteArray("yo\0\0", 4) << QStringLiteral("yo") + QChar(0) + QChar(0) << false;
+    QTest::newRow("kanji") << QByteArray("\x98\x62\x82\xb7") << "話す" << false;
+    QTest::newRow("yen sign byte is backslash") << QByteArray("\x5c") << "\\" << false;
+    QTest::newRow("lone lead byte at the end") << QByteArray("ab\x81") << QStringLiteral("ab\uFFFD") << true;
+    QTest::newRow("invalid bytes") << QByteArray("\xff\xa0x") << QStringLiteral("\uFFFD\uFF60x") << true;
+}
+
+void TestFixedText20::cp932Decoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QFETCH(bool, error);
+    bool hadError = false;
+    const QString decoded = Cp932::decode(bytes, &hadError);
+    QCOMPARE(hadError, error);
+    if (!error)
+        QCOMPARE(decoded, text);
+    else
+        QVERIFY(decoded.contains(QChar::ReplacementCharacter));
+}
+
+void TestFixedText20::cp932EncodingRefusesWhatItCannotWrite()
+{
+    bool ok = false;
+    QCOMPARE(Cp932::encode(u"話す", &ok), QByteArray("\x98\x62\x82\xb7"));
+    QVERIFY(ok);
+    Cp932::encode(u"\U0001F600", &ok);
+    QVERIFY(!ok);
+}
+
+QTEST_GUILESS_MAIN(TestFixedText20)
+#include "test_fixed_text20.moc"
