@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs, as root on Debian, whatever the build, the program and its tests
+# need and the machine does not have yet.
+set -euo pipefail
+packages=(
+    cmake ninja-build g++ python3
+    qt6-base-dev qt6-base-dev-tools libgl-dev
+    fonts-ipafont
+    xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$' || missing+=("$p")
+done
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "words/fixed_text20.h"
+
+#include <array>
+
+// The expected answers of the item being drilled, shared by every drill
+// screen. Entries start never assigned (twenty NULs), so before any item has
+// been started no typed answer matches.
+class AnswerKey
+{
+public:
+    static constexpr int Size = 6;
+
+    FixedText20 &operator[](int i) { return m_entries.at(i); }
+    const FixedText20 &operator[](int i) const { return m_entries.at(i); }
+
+private:
+    std::array<FixedText20, Size> m_entries;
+};

@@ -1,0 +1,37 @@
+#include "fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+QStringList families(Face face)
+{
+    switch (face) {
+    case Face::PGothic:
+        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
+                QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic")};
+    case Face::Gothic:
+        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
+                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAPGothic")};
+    case Face::Mincho:
+    case Face::None:
+        break;
+    }
+    return {QStringLiteral("ＭＳ 明朝"), QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho"),
+            QStringLiteral("IPAexMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAGothic")};
+}
+} // namespace
+
+QFont Fonts::font(const FontSpec &spec)
+{
+    QFont font;
+    font.setFamilies(families(spec.face));
+    // Point sizes are meant at 96 dots per inch, like the twips of the layout,
+    // so text keeps its place in the boxes whatever the screen reports.
+    font.setPixelSize((spec.points * 96 + 36) / 72);
+    font.setBold(spec.bold);
+    return font;
+}
+
+} // namespace ui

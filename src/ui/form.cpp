@@ -1,0 +1,156 @@
+#include "form.h"
+
+#include "fonts.h"
+#include "list_box.h"
+#include "program.h"
+#include "text_box.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace ui {
+
+namespace {
+// Room left for the title bar and borders when the outer size is turned into
+// the client size, as on a classic desktop.
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 30;
+// Space kept between the lowest or rightmost control and the window's edge.
+constexpr int Margin = 8;
+
+void setBackground(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::Window, colour);
+    widget->setPalette(p);
+    widget->setAutoFillBackground(true);
+}
+} // namespace
+
+Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setObjectName(window.name);
+    setWindowTitle(window.caption);
+    setAccessibleName(window.caption);
+    if (window.font.face != Face::None)
+        setFont(Fonts::font(window.font));
+    setBackground(this, colours::Yellow);
+
+    QRect extent;
+    std::vector<std::pair<int, QWidget *>> tabOrder;
+    for (const ControlSpec &spec : controls) {
+        QWidget *widget = createControl(spec);
+        extent |= widget->geometry();
+        if (spec.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(spec.tabIndex, widget);
+    }
+    std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
+    if (!tabOrder.empty())
+        m_firstInTabOrder = tabOrder.front().second;
+
+    // The position is that of the outer frame. The client area is the outer
+    // size less the frame, but never so small that it cuts off a control.
+    move(pixels(window.left), pixels(window.top));
+    resize(std::max(pixels(window.width) - FrameWidth, extent.right() + 1 + Margin),
+           std::max(pixels(window.height) - FrameHeight, extent.bottom() + 1 + Margin));
+}
+
+QWidget *Form::createControl(const ControlSpec &spec)
+{
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(spec.text, this);
+        label->setAlignment((spec.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(spec.flags & WordWrap);
+        setBackground(label, colours::LightYellow);
+        if (!(spec.flags & DefaultText)) {
+            QPalette p = label->palette();
+            p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+            label->setPalette(p);
+        }
+        widget = label;
+        break;
+    }
+    case Kind::Picture: {
+        auto *picture = new QLabel(this);
+        picture->setPixmap(QPixmap(spec.text));
+        setBackground(picture, colours::Yellow);
+        widget = picture;
+        break;
+    }
+    case Kind::Button: {
+        auto *button = new QPushButton(spec.text, this);
+        if (!(spec.flags & DefaultFace)) {
+            QPalette p = button->palette();
+            p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));
+            button->setPalette(p);
+        }
+        widget = button;
+        break;
+    }
+    case Kind::TextBox: {
+        auto *box = new TextBox(this);
+        box->setText(spec.text);
+        box->setTextColour(colours::Blue);
+        widget = box;
+        break;
+    }
+    case Kind::ListBox: {
+        auto *list = new ListBox(this);
+        widget = list;
+        break;
+    }
+    }
+    widget->setObjectName(spec.name);
+    if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture)
+        widget->setAccessibleName(spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName);
+    widget->setGeometry(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height));
+    if (spec.font.face != Face::None)
+        widget->setFont(Fonts::font(spec.font));
+    m_controls.insert(spec.name, widget);
+    return widget;
+}
+
+void Form::showForm()
+{
+    if (!m_loaded) {
+        m_loaded = true;
+        if (m_load)
+            m_load();
+        if (Program::hasEnded())
+            return;
+    }
+    if (!m_shownBefore) {
+        m_shownBefore = true;
+        if (m_firstInTabOrder)
+            m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form::hideForm()
+{
+    hide();
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The handler decides what a close request does; the window itself never
+    // closes on its own.
+    event->ignore();
+    if (m_closeRequest)
+        m_closeRequest();
+}
+
+} // namespace ui

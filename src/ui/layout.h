@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+// The layout tables that every window is built from: one row per control,
+// positions and sizes in twips (1/1440 inch; 15 twips make one pixel at 96
+// dots per inch).
+namespace ui {
+
+constexpr int TwipsPerPixel = 15;
+constexpr int pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+
+namespace colours {
+inline const QColor Yellow{255, 255, 0};
+inline const QColor LightYellow{255, 255, 128};
+inline const QColor Blue{0, 0, 255};
+inline const QColor Red{255, 0, 0};
+} // namespace colours
+
+// The three Japanese typefaces the windows are drawn in.
+enum class Face { None, PGothic, Gothic, Mincho };
+
+struct FontSpec {
+    Face face = Face::None; // None: the window's own font
+    int points = 0;
+    bool bold = false;
+};
+
+enum class Kind { Label, Button, TextBox, ListBox, Picture };
+
+enum ControlFlag {
+    NoFlags = 0,
+    Centred = 1,
+    WordWrap = 2,
+    DefaultFace = 4, // a button drawn with the toolkit's own face, not the window colour
+    DefaultText = 8, // a label whose text keeps the toolkit's own colour
+};
+
+struct ControlSpec {
+    QString name;
+    Kind kind;
+    QString text;
+    int left, top, width, height; // twips
+    FontSpec font;
+    int tabIndex; // -1: not in the tab order
+    int flags = NoFlags;
+    QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
+};
+
+struct WindowSpec {
+    QString name;
+    QString caption;
+    int left, top, width, height; // twips, the outer frame
+    FontSpec font;
+};
+
+} // namespace ui

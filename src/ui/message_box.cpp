@@ -1,0 +1,39 @@
+#include "message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+MessageBox::Handler &handler()
+{
+    static MessageBox::Handler instance;
+    return instance;
+}
+int shown = 0;
+} // namespace
+
+void MessageBox::show(const QString &text)
+{
+    ++shown;
+    if (handler()) {
+        handler()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.exec();
+}
+
+int MessageBox::shownCount()
+{
+    return shown;
+}
+
+void MessageBox::setHandler(Handler h)
+{
+    handler() = std::move(h);
+}
+
+} // namespace ui

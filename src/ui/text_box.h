@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QLineEdit>
+
+#include <functional>
+
+namespace ui {
+
+// A single-line text box. Its key-press hook sees the character code of each
+// typed character (13 for Return and keypad Enter) before the box does, and
+// swallows the key by setting the code to 0.
+class TextBox : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    using KeyPressHandler = std::function<void(int &code)>;
+    void onKeyPress(KeyPressHandler handler) { m_keyPress = std::move(handler); }
+    void onFocusGained(std::function<void()> handler) { m_focusGained = std::move(handler); }
+
+    QColor textColour() const;
+    void setTextColour(const QColor &colour);
+    // Shows the text from its first character, whatever its length.
+    void setTextFromStart(const QString &text);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    KeyPressHandler m_keyPress;
+    std::function<void()> m_focusGained;
+};
+
+} // namespace ui

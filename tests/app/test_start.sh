@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display, as a user would:
+# in an empty folder it says there are no verbs, leaves an empty table and
+# ends; with a table its menu window shows and a close request ends it.
+# Usage: test_start.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+set -euo pipefail
+program=$1
+sample=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+wait_for_window() { # name, seconds -> window id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_exit() { # pid -> status
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.1
+    done
+    echo "the program did not end" >&2
+    kill "$1"
+    return 124
+}
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# No table: the message, then the end.
+mkdir "$work/empty"
+(cd "$work/empty" && exec "$program") 2>/dev/null &
+pid=$!
+box=$(wait_for_window "ラパルタ" 10) || fail "no message box"
+[ -f "$work/empty/esp_verb.dat" ] && [ ! -s "$work/empty/esp_verb.dat" ] || fail "no empty esp_verb.dat"
+xdotool windowactivate --sync "$box" key Return
+status=0; wait_for_exit $pid || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "status $status after the empty-table message"
+echo "ok: empty folder: message, empty table left, status $status"
+
+# A table: the menu shows; a close request from the window manager ends it.
+mkdir "$work/table"
+"$sample" "$work/table/esp_verb.dat"
+before=$(sha1sum "$work/table/esp_verb.dat")
+(cd "$work/table" && exec "$program") 2>/dev/null &
+pid=$!
+wait_for_window "ラパルタ" 10 >/dev/null || fail "the menu did not show"
+wmctrl -c "ラパルタ"
+status=0; wait_for_exit $pid || status=$?
+[ "$status" -eq 0 ] || fail "status $status after a close request"
+[ "$before" = "$(sha1sum "$work/table/esp_verb.dat")" ] || fail "the table changed"
+echo "ok: menu shown, closed with status 0"
+echo "2 passed, 0 failed"

@@ -1,0 +1,87 @@
+#pragma once
+
+// Fixtures shared by the tests: a working folder holding a verb table, and
+// recorders standing in for message boxes and the program's end.
+
+#include "ui/message_box.h"
+#include "ui/program.h"
+#include "words/verb_record.h"
+#include "words/verb_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+// A record whose fields say where they are: infinitive "<verb>", participles
+// "<verb>-pp" and "<verb>-pr", form (t, p) "<verb>-t<t>p<p>".
+inline VerbRecord markedRecord(const QString &verb)
+{
+    VerbRecord record;
+    record.setField(VerbRecord::Infinitive, verb);
+    record.setField(VerbRecord::PastParticiple, verb + QStringLiteral("-pp"));
+    record.setField(VerbRecord::PresentParticiple, verb + QStringLiteral("-pr"));
+    for (int t = 0; t < VerbRecord::TenseCount; ++t)
+        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+            record.setField(VerbRecord::formField(t, p), QStringLiteral("%1-t%2p%3").arg(verb).arg(t).arg(p));
+    return record;
+}
+
+// A temporary folder made the working directory for the test's lifetime.
+class TableFolder
+{
+public:
+    TableFolder()
+        : m_oldDir(QDir::currentPath())
+    {
+        QDir::setCurrent(m_dir.path());
+    }
+    ~TableFolder() { QDir::setCurrent(m_oldDir); }
+
+    QString path() const { return m_dir.path(); }
+
+    void write(const QByteArray &bytes) const
+    {
+        QFile file(QString::fromLatin1(VerbTable::FileName));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("cannot write the test table");
+    }
+
+    void writeVerbs(const QStringList &verbs) const
+    {
+        QByteArray bytes;
+        for (const QString &verb : verbs)
+            bytes += markedRecord(verb).bytes().toByteArray();
+        write(bytes);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_oldDir;
+};
+
+// Records message boxes and the program's end instead of showing or ending.
+class Recorder
+{
+public:
+    Recorder()
+    {
+        ui::MessageBox::setHandler([this](const QString &text) { messages << text; });
+        ui::Program::setEndHandler([this](int status) { ends << status; });
+    }
+    ~Recorder()
+    {
+        ui::MessageBox::setHandler({});
+        ui::Program::setEndHandler({});
+    }
+
+    QStringList messages;
+    QList<int> ends;
+};
+
+} // namespace testing
