@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("laparta"));
-    app.setApplicationDisplayName(QStringLiteral("ラパルタ"));
     // Windows are only ever hidden and shown; the program ends through the
     // menu alone.
     app.setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "main_menu.h"
 
+#include "verb_screen.h"
+
 #include "ui/message_box.h"
 #include "ui/program.h"
 
@@ -39,6 +41,9 @@ MainMenu::MainMenu()
         Program::end(0);
     });
     connect(Command3, &QPushButton::clicked, this, [] { Program::end(0); });
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        openDrill(TOV_VERB, [this] { return std::make_unique<VerbScreen>(*this, m_verbTable, m_answerKey); });
+    });
 }
 
 MainMenu::~MainMenu() = default;

@@ -89,6 +89,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::Button: {
         auto *button = new QPushButton(spec.text, this);
+        // Enter presses the button that has the focus, as Space does.
+        button->setAutoDefault(true);
         if (!(spec.flags & DefaultFace)) {
             QPalette p = button->palette();
             p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));

@@ -48,6 +48,10 @@ ListBox::ListBox(QWidget *parent)
     // Every row has the same height, which lets a list of tens of thousands of
     // verbs lay itself out without measuring each one.
     setUniformItemSizes(true);
+    // Items keep their trailing spaces; a name wider than the list is cut at
+    // the edge rather than scrolled sideways or shortened with an ellipsis.
+    setTextElideMode(Qt::ElideNone);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void ListBox::addItems(const QStringList &items)
@@ -87,6 +91,7 @@ void ListBox::setSelectedIndex(int index)
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
+    m_focusReceived = true;
     // The view marks its first row as current on a keyboard focus; with nothing
     // selected that would make the first Down key skip the first item.
     if (selectedIndex() < 0)
@@ -98,6 +103,10 @@ void ListBox::focusOutEvent(QFocusEvent *event)
     QListView::focusOutEvent(event);
     QWidget *next = QApplication::focusWidget();
     if (!m_focusLost || m_inHook || !next || next == this || next->window() != window())
+        return;
+    // When another list's hook takes the focus back while it is on its way
+    // here, this list never really had it and has nothing to leave.
+    if (!std::exchange(m_focusReceived, false))
         return;
 
     const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;

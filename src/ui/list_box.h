@@ -34,6 +34,7 @@ private:
     QStringListModel m_model;
     std::function<void()> m_focusLost;
     bool m_inHook = false;
+    bool m_focusReceived = false;
 };
 
 } // namespace ui

@@ -85,3 +85,61 @@ public:
 };
 
 } // namespace testing
+
+#include "drill/drill_panel.h"
+#include "screens/main_menu.h"
+
+#include <QApplication>
+
+namespace testing {
+
+// A menu over a table of the given verbs, shown, with a recorder for its
+// messages; opens drill windows through the menu's own buttons.
+class MenuFixture
+{
+public:
+    explicit MenuFixture(const QStringList &verbs)
+    {
+        folder.writeVerbs(verbs);
+        menu = std::make_unique<MainMenu>();
+        menu->showForm();
+        if (!QTest::qWaitForWindowActive(menu.get()))
+            qFatal("the menu did not show");
+    }
+
+    template<class Screen>
+    Screen *open(QPushButton *button, const std::unique_ptr<ui::Form> &window)
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto *screen = static_cast<Screen *>(window.get());
+        if (!screen || !QTest::qWaitForWindowActive(screen))
+            qFatal("the drill window did not show");
+        return screen;
+    }
+
+    TableFolder folder;
+    Recorder recorder;
+    std::unique_ptr<MainMenu> menu;
+};
+
+inline QWidget *focused()
+{
+    return QApplication::focusWidget();
+}
+
+// Clicks an item of a list, as the user does.
+inline void clickItem(ui::ListBox *list, int row)
+{
+    const QModelIndex index = list->model()->index(row, 0);
+    list->scrollTo(index);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+// Types into the control that has the focus and presses Enter.
+inline void answer(const QString &text)
+{
+    QTest::keyClicks(focused(), text);
+    QTest::keyClick(focused(), Qt::Key_Return);
+}
+
+} // namespace testing

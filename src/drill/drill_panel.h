@@ -1,0 +1,74 @@
+#pragma once
+
+#include "answer_key.h"
+#include "ui/form.h"
+#include "ui/layout.h"
+#include "ui/list_box.h"
+#include "ui/text_box.h"
+
+#include <QPushButton>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+// What every drill screen shares: the user selects an item in List1, the
+// screen's loadKey fills the answer key with its forms, and the user answers
+// box by box with Enter. The panel works on the controls of its window that
+// its layout rows created: V_CONJ(i), V_MSG, List1 and the buttons 開始,
+// キャンセル and ？.
+class DrillPanel
+{
+public:
+    static inline const QString Right = QStringLiteral("Verdad");
+    static inline const QString Wrong = QStringLiteral("Falso ");
+
+    struct Params {
+        int boxCount;
+        QString selectPrompt;
+        // Fills answer key entries 0 to boxCount - 1 from the item at this
+        // index of List1; returns false when it stopped with a message of its
+        // own instead.
+        std::function<bool(int index)> loadKey;
+    };
+
+    DrillPanel(ui::Form &window, ui::Form &home, AnswerKey &answerKey, Params params);
+
+    int boxCount() const { return m_params.boxCount; }
+    ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
+    ui::TextBox *V_MSG;
+    ui::ListBox *List1;
+    QPushButton *Command1; // 開始
+    QPushButton *Command2; // キャンセル
+    QPushButton *Command3; // ？
+    // The entry box that most recently had the focus.
+    int currentBox = 0;
+
+    // Start: empties the boxes, then starts the selected item.
+    void start();
+    // Start without emptying first; returns whether the item was started.
+    bool startItem();
+    void clearBoxes();
+    void enterCheck(int i, int &code);
+    void hint();
+    void cancel();
+
+    // Layout rows of the controls every drill screen has in the same size and
+    // look; the screens place them.
+    struct Placement {
+        int startLeft;
+        int startTab, cancelTab, verdictTab, verdictLabelTab, hintTab;
+    };
+    static std::vector<ui::ControlSpec> sharedControls(const Placement &placement);
+    // Six boxes in the grid of persons: singular on the left, plural on the
+    // right, first to third person from top to bottom.
+    static std::vector<ui::ControlSpec> personGrid();
+    static ui::ControlSpec entryBox(int i, int left, int top, int tab, const QString &accessibleName);
+
+private:
+    ui::Form &m_window;
+    ui::Form &m_home;
+    AnswerKey &m_answerKey;
+    Params m_params;
+    std::vector<ui::TextBox *> m_boxes;
+};

@@ -1,0 +1,32 @@
+#include "verb_list.h"
+
+#include "ui/program.h"
+
+bool VerbList::fill(VerbTable &table, ui::ListBox &list)
+{
+    if (!table.open()) {
+        ui::Program::fail(table.errorString());
+        return false;
+    }
+    QStringList names;
+    names.reserve(table.recordCount());
+    for (int n = 1; n <= table.recordCount(); ++n) {
+        if (!table.read(n)) {
+            ui::Program::fail(table.errorString());
+            return false;
+        }
+        names << table.record().infinitive().text();
+    }
+    list.addItems(names);
+    return true;
+}
+
+bool VerbList::read(VerbTable &table, int index)
+{
+    table.setCurrentRecord(static_cast<qint16>(index + 1));
+    if (!table.read(table.currentRecord())) {
+        ui::Program::fail(table.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "drill/drill_panel.h"
+#include "ui/form.h"
+#include "words/verb_table.h"
+
+#include <QStringList>
+
+// TOV_VERB: the conjugation drill. The user selects a verb in List1 and a
+// tense in List2 and answers the six person forms of that tense.
+class VerbScreen : public ui::Form
+{
+    Q_OBJECT
+public:
+    static const QStringList TenseList;
+
+    VerbScreen(ui::Form &home, VerbTable &verbTable, AnswerKey &answerKey);
+
+    DrillPanel panel;
+    ui::ListBox *List2;
+
+private:
+    void load();
+    bool loadKey(int index);
+    void verbListLeft();
+
+    VerbTable &m_verbTable;
+    AnswerKey &m_answerKey;
+};

@@ -1,0 +1,56 @@
+#include "drill/hint_wait.h"
+
+#include <QTest>
+
+#include <cmath>
+
+class TestHintWait : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void waitLastsFromTheRoundedSecondToTheNext_data();
+    void waitLastsFromTheRoundedSecondToTheNext();
+};
+
+void TestHintWait::cleanup()
+{
+    HintWait::setClock({});
+    HintWait::setSleep({});
+}
+
+void TestHintWait::waitLastsFromTheRoundedSecondToTheNext_data()
+{
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("waited");
+    QTest::newRow("rounds down") << 10.4 << 0.6;
+    QTest::newRow("rounds up") << 10.6 << 1.4;
+    QTest::newRow("half to even, down") << 10.5 << 0.5;
+    QTest::newRow("half to even, up") << 11.5 << 1.5;
+    QTest::newRow("on the second") << 12.0 << 1.0;
+    QTest::newRow("just before midnight") << 86399.3 << 0.7;
+    QTest::newRow("across midnight") << 86399.7 << 1.3;
+}
+
+void TestHintWait::waitLastsFromTheRoundedSecondToTheNext()
+{
+    QFETCH(double, start);
+    QFETCH(double, waited);
+
+    // A clock that moves only when the wait sleeps, wrapping at midnight; the
+    // sleeps come in slices, as a real timer may wake early.
+    double elapsed = 0;
+    HintWait::setClock([&] { return std::fmod(start + elapsed, HintWait::SecondsPerDay); });
+    int sleeps = 0;
+    HintWait::setSleep([&](int ms) {
+        QVERIFY(ms > 0);
+        ++sleeps;
+        elapsed += std::min(ms, 400) / 1000.0;
+    });
+    HintWait::wait();
+    QVERIFY(sleeps > 0);
+    QVERIFY2(std::abs(elapsed - waited) < 0.0015, qPrintable(QString::number(elapsed)));
+}
+
+QTEST_GUILESS_MAIN(TestHintWait)
+#include "test_hint_wait.moc"

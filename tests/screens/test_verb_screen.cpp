@@ -1,0 +1,433 @@
+#include "drill/hint_wait.h"
+#include "screens/verb_screen.h"
+#include "support/test_support.h"
+
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+
+using namespace testing;
+using ui::colours::Blue;
+using ui::colours::Red;
+
+namespace {
+const QString NoVerb = QStringLiteral("動詞を選択してください");
+const QString NoTense = QStringLiteral("時制を選択してください");
+}
+
+class TestVerbScreen : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void firstShowingListsVerbsAndTenses();
+    void answersAreTheFormsOfTheSelectedVerbAndTense_data();
+    void answersAreTheFormsOfTheSelectedVerbAndTense();
+    void wrongAnswerClearsTheBoxInRed();
+    void typedAnswerComparison_data();
+    void typedAnswerComparison();
+    void enterIsSwallowedAndOtherKeysActAsUsual();
+    void neverStartedKeyAcceptsNothing();
+    void cancelBlanksTheKeyAndKeepsTheWindow();
+    void closingTheWindowActsAsCancel();
+    void focusCannotLeaveAListWithoutSelection();
+    void realMessageBoxFromTheListIsShownOnce();
+    void verbThenListOfTensesAsksForATense();
+    void leavingTensesWithoutAVerbAsksForAVerb();
+    void leavingTheVerbListWithBothSelectedRestartsTheItem();
+    void sameInfinitiveTwiceLeadsToEachRecord();
+    void hintShowsTheAnswerInRedDuringTheWait();
+    void hintBeforeAnyBoxHadTheFocusShowsTheFirst();
+
+private:
+    // Selects verb and tense with the mouse, the way a learner does, and starts.
+    void startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense);
+
+    double m_now = 0;
+    std::function<void()> m_duringWait;
+};
+
+void TestVerbScreen::init()
+{
+    // Hints in these tests never wait a real second: the clock moves when the
+    // wait sleeps, after a look at the screen.
+    m_now = 100.0;
+    m_duringWait = [] {};
+    HintWait::setClock([this] { return m_now; });
+    HintWait::setSleep([this](int ms) {
+        m_duringWait();
+        m_now += ms / 1000.0;
+    });
+}
+
+void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense)
+{
+    clickItem(screen->panel.List1, verb);
+    clickItem(screen->List2, tense);             // leaving the verbs asks for a tense
+    clickItem(screen->List2, tense);             // now the tense is selected
+    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton); // leaving the tenses starts
+    f.recorder.messages.clear();
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+}
+
+void TestVerbScreen::firstShowingListsVerbsAndTenses()
+{
+    MenuFixture f({"hablar 話す", "comer", "vivir"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    QVERIFY(!f.menu->isVisible());
+    QCOMPARE(screen->windowTitle(), QStringLiteral("動詞の活用練習"));
+    QCOMPARE(screen->objectName(), QStringLiteral("TOV_VERB"));
+    QCOMPARE(screen->panel.List1->count(), 3);
+    QCOMPARE(screen->panel.List1->item(0), QStringLiteral("hablar 話す").leftJustified(20));
+    QCOMPARE(screen->panel.List1->item(2), QStringLiteral("vivir").leftJustified(20));
+    QCOMPARE(screen->panel.List1->selectedIndex(), -1);
+    QCOMPARE(screen->List2->count(), 8);
+    QCOMPARE(screen->List2->item(0), QStringLiteral("直説法現在"));
+    QCOMPARE(screen->List2->item(7), QStringLiteral("命令法"));
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    QCOMPARE(screen->panel.V_CONJ(3)->geometry(), QRect(248, 168, 161, 33));
+    QCOMPARE(screen->panel.V_CONJ(0)->textColour(), Blue);
+    QCOMPARE(screen->panel.V_CONJ(4)->accessibleName(), QStringLiteral("２人称 複数"));
+
+    // Opening it again after Cancel shows the same window without loading again.
+    const QFile *handle = f.menu->verbTable().dataFile();
+    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
+    QVERIFY(f.menu->isVisible());
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB), screen);
+    QCOMPARE(f.menu->verbTable().dataFile(), handle);
+    QCOMPARE(screen->panel.List1->count(), 3);
+}
+
+void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense_data()
+{
+    QTest::addColumn<int>("verb");
+    QTest::addColumn<int>("tense");
+    QTest::newRow("first verb, present") << 0 << 0;
+    QTest::newRow("second verb, future") << 1 << 2;
+    QTest::newRow("last verb, imperative") << 2 << 7;
+}
+
+void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
+{
+    QFETCH(int, verb);
+    QFETCH(int, tense);
+    const QStringList verbs{"hablar", "comer", "vivir"};
+    MenuFixture f(verbs);
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, verb, tense);
+    QCOMPARE(f.menu->verbTable().currentRecord(), verb + 1);
+
+    for (int p = 0; p < 6; ++p) {
+        QCOMPARE(focused(), screen->panel.V_CONJ(p));
+        answer(QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
+        if (p < 5) {
+            QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+            QCOMPARE(screen->panel.V_MSG->textColour(), Blue);
+            QCOMPARE(screen->panel.V_CONJ(p)->text(), QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
+        }
+    }
+    // The last right answer completes the item.
+    for (int p = 0; p < 6; ++p)
+        QCOMPARE(screen->panel.V_CONJ(p)->text(), QString());
+    QCOMPARE(screen->panel.V_MSG->text(), QString());
+    QCOMPARE(focused(), screen->panel.List1);
+    QVERIFY(f.recorder.messages.isEmpty());
+}
+
+void TestVerbScreen::wrongAnswerClearsTheBoxInRed()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 1);
+    answer("hablar-t1p0");
+    answer("hablaba");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(screen->panel.V_MSG->textColour(), Red);
+    QCOMPARE(screen->panel.V_CONJ(1)->text(), QString());
+    QCOMPARE(focused(), screen->panel.V_CONJ(1));
+    QCOMPARE(screen->panel.V_CONJ(0)->text(), QStringLiteral("hablar-t1p0"));
+    // Another try, right this time, turns the verdict blue again.
+    answer("hablar-t1p1");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(screen->panel.V_MSG->textColour(), Blue);
+    QCOMPARE(focused(), screen->panel.V_CONJ(2));
+}
+
+void TestVerbScreen::typedAnswerComparison_data()
+{
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("trailing space is fine") << "yo" << "yo " << true;
+    QTest::newRow("leading space is not") << "yo" << " yo" << false;
+    QTest::newRow("case counts") << "yo" << "Yo" << false;
+    QTest::newRow("accent apostrophe counts") << "tu'" << "tu" << false;
+    QTest::newRow("beyond twenty is ignored") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstuvw" << true;
+    QTest::newRow("empty field, empty box") << "" << "" << true;
+}
+
+void TestVerbScreen::typedAnswerComparison()
+{
+    QFETCH(QString, expected);
+    QFETCH(QString, typed);
+    QFETCH(bool, right);
+    VerbRecord record = markedRecord("ser");
+    record.setField(VerbRecord::formField(0, 0), expected);
+    TableFolder folder;
+    folder.write(record.bytes().toByteArray());
+    Recorder recorder;
+    MainMenu menu;
+    menu.showForm();
+    QTest::mouseClick(menu.Command1, Qt::LeftButton);
+    auto *screen = static_cast<VerbScreen *>(menu.TOV_VERB.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    clickItem(screen->panel.List1, 0);
+    clickItem(screen->List2, 0);
+    clickItem(screen->List2, 0);
+    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    answer(typed);
+    QCOMPARE(screen->panel.V_MSG->text(), right ? QStringLiteral("Verdad") : QStringLiteral("Falso "));
+}
+
+void TestVerbScreen::enterIsSwallowedAndOtherKeysActAsUsual()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 0);
+    ui::TextBox *box = screen->panel.V_CONJ(0);
+    QTest::keyClicks(box, "hab");
+    QTest::keyClick(box, Qt::Key_Escape);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), QStringLiteral("ha"));
+    QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); // keypad Enter checks too
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(box->text(), QString());
+    QTest::keyClicks(box, "x");
+    QTest::keyClick(box, Qt::Key_Tab);
+    QCOMPARE(focused(), screen->panel.V_CONJ(1));
+    QCOMPARE(box->text(), QStringLiteral("x"));
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+}
+
+void TestVerbScreen::neverStartedKeyAcceptsNothing()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    answer("");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    answer("hablar-t0p0");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+
+    // The hint shows the key's NULs without breaking the box.
+    QString during;
+    m_duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
+    QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
+    QCOMPARE(during, QString(20, QChar(0)));
+    QCOMPARE(screen->panel.V_CONJ(0)->text(), QString());
+    answer("x");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+}
+
+void TestVerbScreen::cancelBlanksTheKeyAndKeepsTheWindow()
+{
+    MenuFixture f({"hablar", "comer"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 1, 3);
+    answer("comer-t3p0");
+    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
+    QVERIFY(!screen->isVisible());
+    QVERIFY(f.menu->isVisible());
+    for (int p = 0; p < 6; ++p)
+        QCOMPARE(f.menu->answerKey()[p].text(), QString(20, u' '));
+
+    // Back again without a new start: the blanked key takes an empty box.
+    QCOMPARE(f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB), screen);
+    QCOMPARE(screen->panel.V_CONJ(0)->text(), QString());
+    QCOMPARE(screen->panel.V_MSG->text(), QString());
+    QCOMPARE(screen->panel.List1->selectedIndex(), 1);
+    QCOMPARE(screen->List2->selectedIndex(), 3);
+    screen->panel.V_CONJ(0)->setFocus();
+    answer("");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+}
+
+void TestVerbScreen::closingTheWindowActsAsCancel()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 0);
+    screen->windowHandle()->close();
+    QVERIFY(!screen->isVisible());
+    QVERIFY(f.menu->isVisible());
+    QCOMPARE(f.menu->answerKey()[0].text(), QString(20, u' '));
+    QVERIFY(f.recorder.ends.isEmpty());
+}
+
+void TestVerbScreen::focusCannotLeaveAListWithoutSelection()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    screen->panel.V_CONJ(1)->setFocus();
+    QTest::keyClicks(focused(), "abc");
+    // A click on the list's empty part gives it the focus and selects nothing.
+    ui::ListBox *list = screen->panel.List1;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
+    QCOMPARE(focused(), list);
+    QCOMPARE(list->selectedIndex(), -1);
+    QVERIFY(f.recorder.messages.isEmpty());
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(f.recorder.messages, QStringList{NoVerb});
+    QCOMPARE(focused(), screen->panel.List1);
+    // Leaving the verb list without a verb leaves the boxes as they were.
+    QCOMPARE(screen->panel.V_CONJ(1)->text(), QStringLiteral("abc"));
+
+    // A click elsewhere is no way out either, and acts no further.
+    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
+    QCOMPARE(f.recorder.messages, (QStringList{NoVerb, NoVerb}));
+    QCOMPARE(focused(), screen->panel.List1);
+    QVERIFY(screen->isVisible());
+    QTest::mouseClick(screen->panel.V_CONJ(4), Qt::LeftButton);
+    QCOMPARE(f.recorder.messages.size(), 3);
+    QCOMPARE(focused(), screen->panel.List1);
+}
+
+void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
+{
+    MenuFixture f({"hablar"});
+    ui::MessageBox::setHandler({});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    screen->panel.List1->setFocus();
+    QTRY_COMPARE(focused(), screen->panel.List1);
+    const int before = ui::MessageBox::shownCount();
+    QStringList texts;
+    std::function<void()> dismiss = [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            texts << box->text();
+            QTest::keyClick(box, Qt::Key_Return);
+        } else {
+            QTimer::singleShot(10, dismiss);
+        }
+    };
+    QTimer::singleShot(0, dismiss);
+    QTest::mouseClick(screen->panel.V_CONJ(2), Qt::LeftButton);
+    QTRY_COMPARE(texts, QStringList{NoVerb});
+    // The list keeps the window's focus; it has it again once the window is active.
+    QCOMPARE(screen->focusWidget(), screen->panel.List1);
+    QTest::qWait(50); // nothing else comes up after the box has gone
+    QCOMPARE(ui::MessageBox::shownCount() - before, 1);
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestVerbScreen::verbThenListOfTensesAsksForATense()
+{
+    MenuFixture f({"hablar", "comer"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    clickItem(screen->panel.List1, 1);
+    clickItem(screen->List2, 4);
+    QCOMPARE(f.recorder.messages, QStringList{NoTense});
+    QCOMPARE(focused(), screen->List2);
+    // The verb's record has been read already.
+    QCOMPARE(f.menu->verbTable().currentRecord(), 2);
+    QCOMPARE(f.menu->verbTable().record().infinitive().trimmedText(), QStringLiteral("comer"));
+}
+
+void TestVerbScreen::leavingTensesWithoutAVerbAsksForAVerb()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    clickItem(screen->List2, 2);
+    QCOMPARE(screen->List2->selectedIndex(), 2);
+    QTest::mouseClick(screen->panel.V_CONJ(0), Qt::LeftButton);
+    QCOMPARE(f.recorder.messages, QStringList{NoVerb});
+    QCOMPARE(focused(), screen->panel.List1);
+}
+
+void TestVerbScreen::leavingTheVerbListWithBothSelectedRestartsTheItem()
+{
+    MenuFixture f({"hablar", "comer"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 6);
+    for (int p = 0; p < 6; ++p)
+        answer(QStringLiteral("hablar-t6p%1").arg(p));
+    QCOMPARE(focused(), screen->panel.List1);
+    f.menu->answerKey()[0] = u"changed";
+
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("hablar-t6p0"));
+    QCOMPARE(screen->panel.V_MSG->text(), QString());
+    QVERIFY(f.recorder.messages.isEmpty());
+}
+
+void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
+{
+    VerbRecord first = markedRecord("ir");
+    VerbRecord second = markedRecord("ir");
+    second.setField(VerbRecord::formField(0, 0), u"voy");
+    TableFolder folder;
+    folder.write(first.bytes().toByteArray() + second.bytes().toByteArray());
+    Recorder recorder;
+    MainMenu menu;
+    menu.showForm();
+    QTest::mouseClick(menu.Command1, Qt::LeftButton);
+    auto *screen = static_cast<VerbScreen *>(menu.TOV_VERB.get());
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(screen->panel.List1->item(0), screen->panel.List1->item(1));
+    for (int row : {1, 0}) {
+        clickItem(screen->panel.List1, row);
+        clickItem(screen->List2, 0);
+        clickItem(screen->List2, 0);
+        QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
+        QCOMPARE(menu.answerKey()[0].trimmedText(), row == 1 ? QStringLiteral("voy") : QStringLiteral("ir-t0p0"));
+    }
+}
+
+void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 0);
+    answer("hablar-t0p0");
+    QTest::mouseClick(screen->panel.V_CONJ(3), Qt::LeftButton);
+    QTest::keyClicks(focused(), "xx");
+
+    struct Seen {
+        QString text;
+        QColor colour;
+        int cursor = -1;
+        QWidget *focus = nullptr;
+    } seen;
+    m_now = 36000.2;
+    m_duringWait = [&] {
+        ui::TextBox *box = screen->panel.V_CONJ(3);
+        seen = {box->text(), box->textColour(), box->cursorPosition(), focused()};
+    };
+    QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
+    QCOMPARE(m_now, 36001.0);
+    QCOMPARE(seen.text, QStringLiteral("hablar-t0p3").leftJustified(20));
+    QCOMPARE(seen.colour, Red);
+    QCOMPARE(seen.cursor, 0); // shown from its first character
+    QCOMPARE(seen.focus, screen->panel.V_CONJ(3));
+    QCOMPARE(screen->panel.V_CONJ(3)->text(), QString());
+    QCOMPARE(screen->panel.V_CONJ(3)->textColour(), Blue);
+    QCOMPARE(focused(), screen->panel.V_CONJ(3));
+    answer("hablar-t0p3");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+}
+
+void TestVerbScreen::hintBeforeAnyBoxHadTheFocusShowsTheFirst()
+{
+    MenuFixture f({"hablar"});
+    f.menu->answerKey()[0] = u"primero";
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    QString during;
+    m_duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
+    QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
+    QCOMPARE(during, QStringLiteral("primero").leftJustified(20));
+}
+
+QTEST_MAIN(TestVerbScreen)
+#include "test_verb_screen.moc"
