@@ -1,5 +1,8 @@
 #include "main_menu.h"
 
+#include "article_screen.h"
+#include "participle_screen.h"
+#include "pronoun_screen.h"
 #include "verb_screen.h"
 
 #include "ui/message_box.h"
@@ -43,6 +46,15 @@ MainMenu::MainMenu()
     connect(Command3, &QPushButton::clicked, this, [] { Program::end(0); });
     connect(Command1, &QPushButton::clicked, this, [this] {
         openDrill(TOV_VERB, [this] { return std::make_unique<VerbScreen>(*this, m_verbTable, m_answerKey); });
+    });
+    connect(Command5, &QPushButton::clicked, this, [this] {
+        openDrill(TOV_PART, [this] { return std::make_unique<ParticipleScreen>(*this, m_verbTable, m_answerKey); });
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] {
+        openDrill(TOV_NOUN, [this] { return std::make_unique<PronounScreen>(*this, m_answerKey); });
+    });
+    connect(Command4, &QPushButton::clicked, this, [this] {
+        openDrill(TOV_OTHR, [this] { return std::make_unique<ArticleScreen>(*this, m_answerKey); });
     });
 }
 

@@ -72,11 +72,6 @@ QWidget *Form::createControl(const ControlSpec &spec)
         label->setAlignment((spec.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(spec.flags & WordWrap);
         setBackground(label, colours::LightYellow);
-        if (!(spec.flags & DefaultText)) {
-            QPalette p = label->palette();
-            p.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
-            label->setPalette(p);
-        }
         widget = label;
         break;
     }

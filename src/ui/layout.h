@@ -34,7 +34,6 @@ enum ControlFlag {
     Centred = 1,
     WordWrap = 2,
     DefaultFace = 4, // a button drawn with the toolkit's own face, not the window colour
-    DefaultText = 8, // a label whose text keeps the toolkit's own colour
 };
 
 struct ControlSpec {

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "set_drill_screen.h"
+
+// TOV_OTHR: the drill of articles and demonstratives, by gender and number.
+class ArticleScreen : public SetDrillScreen
+{
+    Q_OBJECT
+public:
+    ArticleScreen(ui::Form &home, AnswerKey &answerKey);
+};

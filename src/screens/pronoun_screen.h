@@ -1,0 +1,11 @@
+#pragma once
+
+#include "set_drill_screen.h"
+
+// TOV_NOUN: the pronoun drill over the built-in pronoun table.
+class PronounScreen : public SetDrillScreen
+{
+    Q_OBJECT
+public:
+    PronounScreen(ui::Form &home, AnswerKey &answerKey);
+};

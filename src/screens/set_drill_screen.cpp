@@ -1,0 +1,29 @@
+#include "set_drill_screen.h"
+
+SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Form &home,
+                               AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt)
+    : Form(window, controls)
+    , panel(*this, home, answerKey, {int(table.front().forms.size()), selectPrompt, [this](int index) { return loadKey(index); }})
+    , m_table(table)
+    , m_answerKey(answerKey)
+{
+    onLoad([this] { load(); });
+}
+
+void SetDrillScreen::load()
+{
+    QStringList captions;
+    for (const FormSet &set : m_table) {
+        captions << set.caption;
+        m_forms.emplace_back(set.forms.begin(), set.forms.end());
+    }
+    panel.List1->addItems(captions);
+}
+
+bool SetDrillScreen::loadKey(int index)
+{
+    const std::vector<FixedText20> &forms = m_forms.at(index);
+    for (int i = 0; i < panel.boxCount(); ++i)
+        m_answerKey[i] = forms.at(i);
+    return true;
+}

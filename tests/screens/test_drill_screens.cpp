@@ -1,0 +1,284 @@
+#include "drill/hint_wait.h"
+#include "screens/article_screen.h"
+#include "screens/participle_screen.h"
+#include "screens/pronoun_screen.h"
+#include "screens/verb_screen.h"
+#include "support/test_support.h"
+
+#include <QWindow>
+
+using namespace testing;
+
+namespace {
+// The windows a learner can see.
+QStringList visibleWindows()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            names << w->objectName();
+    return names;
+}
+
+enum Drill { Participle, Pronoun, Article, Verb };
+
+QPushButton *menuButton(MainMenu &menu, Drill drill)
+{
+    switch (drill) {
+    case Participle: return menu.Command5;
+    case Pronoun: return menu.Command2;
+    case Article: return menu.Command4;
+    case Verb: break;
+    }
+    return menu.Command1;
+}
+
+std::unique_ptr<ui::Form> &window(MainMenu &menu, Drill drill)
+{
+    switch (drill) {
+    case Participle: return menu.TOV_PART;
+    case Pronoun: return menu.TOV_NOUN;
+    case Article: return menu.TOV_OTHR;
+    case Verb: break;
+    }
+    return menu.TOV_VERB;
+}
+
+DrillPanel &panelOf(ui::Form *form)
+{
+    if (auto *set = qobject_cast<SetDrillScreen *>(form))
+        return set->panel;
+    if (auto *participle = qobject_cast<ParticipleScreen *>(form))
+        return participle->panel;
+    return qobject_cast<VerbScreen *>(form)->panel;
+}
+
+// Selects item k with the mouse and presses 開始.
+void startItem(DrillPanel &panel, int k)
+{
+    clickItem(panel.List1, k);
+    QTest::mouseClick(panel.Command1, Qt::LeftButton);
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Drill)
+
+class TestDrillScreens : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void everySetLoadsItsFormsIntoItsBoxes_data();
+    void everySetLoadsItsFormsIntoItsBoxes();
+    void pronounAnswersMustBeWhole();
+    void participlesAreTheSecondAndThirdFields();
+    void cancelBlanksExactlyTheEntriesItUses();
+    void eachWindowLoadsOnceAndOneWindowShowsAtATime();
+    void leavingTheListAfterAnItemStartsItAgain();
+    void layoutsFollowTheirTables();
+};
+
+void TestDrillScreens::init()
+{
+    static double now = 0;
+    HintWait::setClock([] { return now; });
+    HintWait::setSleep([](int ms) { now += ms / 1000.0; });
+}
+
+void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes_data()
+{
+    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QStringList>("forms");
+    QTest::newRow("subject") << Pronoun << 0 << "主語代名詞" << QStringList{"yo", "tu'", "e'l,ella", "nosotros", "vosotros", "ellos,ellas"};
+    QTest::newRow("possessive m sg") << Pronoun << 1 << "所有代名詞(男性単数)" << QStringList{"mi", "tu", "su", "nuestro", "vuestro", "su"};
+    QTest::newRow("possessive f sg") << Pronoun << 2 << "所有代名詞(女性単数)" << QStringList{"mi", "tu", "su", "nuestra", "vuestra", "su"};
+    QTest::newRow("possessive m pl") << Pronoun << 3 << "所有代名詞(男性複数)" << QStringList{"mis", "tus", "sus", "nuestros", "vuestros", "sus"};
+    QTest::newRow("possessive f pl") << Pronoun << 4 << "所有代名詞(女性複数)" << QStringList{"mis", "tus", "sus", "nuestras", "vuestras", "sus"};
+    QTest::newRow("direct object") << Pronoun << 5 << "直接補語代名詞" << QStringList{"me", "te", "lo,la", "nos", "os", "los,las"};
+    QTest::newRow("indirect object") << Pronoun << 6 << "間接補語代名詞" << QStringList{"me", "te", "le", "nos", "os", "les"};
+    QTest::newRow("indefinite") << Article << 0 << "不定冠詞" << QStringList{"un", "una", "unos", "unas"};
+    QTest::newRow("definite") << Article << 1 << "定冠詞" << QStringList{"el", "la", "los", "las"};
+    QTest::newRow("este") << Article << 2 << "questo" << QStringList{"este", "esta", "estos", "estas"};
+    QTest::newRow("aquel") << Article << 3 << "quello" << QStringList{"aquel", "aquella", "aquellos", "aquellas"};
+}
+
+void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
+{
+    QFETCH(Drill, drill);
+    QFETCH(int, item);
+    QFETCH(QString, caption);
+    QFETCH(QStringList, forms);
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = panelOf(screen);
+    QCOMPARE(panel.boxCount(), forms.size());
+    QCOMPARE(panel.List1->item(item), caption);
+    startItem(panel, item);
+    QCOMPARE(focused(), panel.V_CONJ(0));
+    QVERIFY(f.recorder.messages.isEmpty());
+
+    for (int i = 0; i < forms.size(); ++i) {
+        QCOMPARE(focused(), panel.V_CONJ(i));
+        answer(forms[i]);
+        if (i + 1 < forms.size())
+            QCOMPARE(panel.V_MSG->text(), QStringLiteral("Verdad"));
+    }
+    // The last box completes the set.
+    for (int i = 0; i < forms.size(); ++i)
+        QCOMPARE(panel.V_CONJ(i)->text(), QString());
+    QCOMPARE(panel.V_MSG->text(), QString());
+    QCOMPARE(focused(), panel.List1);
+}
+
+void TestDrillScreens::pronounAnswersMustBeWhole()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    startItem(screen->panel, 0);
+    answer("yo");
+    answer("tu"); // without its accent
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    answer("tu'");
+    answer("e'l"); // one of two forms
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    answer("e'l, ella"); // with a space after the comma
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    answer("e'l,ella");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), screen->panel.V_CONJ(3));
+}
+
+void TestDrillScreens::participlesAreTheSecondAndThirdFields()
+{
+    MenuFixture f({"hablar", "comer", "vivir"});
+    auto *screen = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    QCOMPARE(screen->panel.List1->count(), 3);
+    QCOMPARE(screen->panel.List1->item(1), QStringLiteral("comer").leftJustified(20));
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    startItem(screen->panel, 1);
+    QCOMPARE(f.menu->verbTable().currentRecord(), 2);
+    answer("comer-pr"); // the present participle in the past participle's box
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    answer("comer-pp");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), screen->panel.V_CONJ(1));
+    answer("comer-pr");
+    QCOMPARE(screen->panel.V_CONJ(0)->text(), QString());
+    QCOMPARE(screen->panel.V_MSG->text(), QString());
+    QCOMPARE(focused(), screen->panel.List1);
+}
+
+void TestDrillScreens::cancelBlanksExactlyTheEntriesItUses()
+{
+    MenuFixture f({"hablar"});
+    AnswerKey &key = f.menu->answerKey();
+    const QString spaces(20, u' ');
+
+    // A pronoun item fills all six entries; the participle screen's Cancel
+    // blanks only the two it uses.
+    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    startItem(pronouns->panel, 6);
+    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+    auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    for (int i = 0; i < 6; ++i)
+        key[i] = QStringLiteral("entry %1").arg(i);
+    startItem(participles->panel, 0);
+    QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-pp"));
+    QTest::mouseClick(participles->panel.Command2, Qt::LeftButton);
+    QCOMPARE(key[0].text(), spaces);
+    QCOMPARE(key[1].text(), spaces);
+    for (int i = 2; i < 6; ++i)
+        QCOMPARE(key[i].trimmedText(), QStringLiteral("entry %1").arg(i));
+
+    // A pronoun Cancel after a participle item blanks all six.
+    f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(key[i].text(), spaces);
+    // And the article screen's, four.
+    key[4] = u"keep";
+    auto *articles = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
+    QTest::mouseClick(articles->panel.Command2, Qt::LeftButton);
+    QCOMPARE(key[4].trimmedText(), QStringLiteral("keep"));
+}
+
+void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
+{
+    MenuFixture f({"hablar", "comer"});
+    QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+    const QList<std::pair<Drill, QString>> drills{
+        {Verb, "TOV_VERB"}, {Participle, "TOV_PART"}, {Pronoun, "TOV_NOUN"}, {Article, "TOV_OTHR"}};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &[drill, name] : drills) {
+            auto *screen = f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill));
+            QCOMPARE(visibleWindows(), QStringList{name});
+            DrillPanel &panel = panelOf(screen);
+            const int items = panel.List1->count();
+            QCOMPARE(items, drill == Pronoun ? 7 : drill == Article ? 4 : 2);
+            // Leave once by キャンセル and once by the title bar.
+            if (round == 0)
+                QTest::mouseClick(panel.Command2, Qt::LeftButton);
+            else
+                screen->windowHandle()->close();
+            QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+            QCOMPARE(panel.List1->count(), items); // nothing was loaded twice
+        }
+    }
+    QVERIFY(f.recorder.ends.isEmpty());
+}
+
+void TestDrillScreens::leavingTheListAfterAnItemStartsItAgain()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
+    startItem(screen->panel, 1);
+    for (const char *form : {"el", "la", "los", "las"})
+        answer(form);
+    QCOMPARE(focused(), screen->panel.List1);
+    f.menu->answerKey()[0] = u"changed";
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("el"));
+    QVERIFY(f.recorder.messages.isEmpty());
+
+    // Without a selection the list keeps the focus and says what is missing.
+    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
+    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    pronouns->panel.List1->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(f.recorder.messages, QStringList{"代名詞を選択してください"});
+    QCOMPARE(focused(), pronouns->panel.List1);
+}
+
+void TestDrillScreens::layoutsFollowTheirTables()
+{
+    MenuFixture f({"hablar"});
+    auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    QCOMPARE(participles->windowTitle(), QStringLiteral("分詞の活用練習"));
+    QCOMPARE(participles->panel.List1->geometry(), QRect(32, 48, 137, 68));
+    QCOMPARE(participles->panel.V_CONJ(1)->geometry(), QRect(208, 168, 161, 33));
+    QTest::mouseClick(participles->panel.Command2, Qt::LeftButton);
+
+    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    QCOMPARE(pronouns->windowTitle(), QStringLiteral("代名詞の活用練習"));
+    QCOMPARE(pronouns->panel.List1->geometry(), QRect(64, 56, 193, 52));
+    QVERIFY(QFontInfo(pronouns->panel.List1->font()).family().contains("PGothic"));
+    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+
+    auto *articles = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
+    QCOMPARE(articles->windowTitle(), QStringLiteral("その他の活用練習"));
+    QCOMPARE(articles->panel.Command1->geometry(), QRect(128, 296, 81, 33));
+    QCOMPARE(articles->panel.V_CONJ(3)->geometry(), QRect(248, 200, 161, 33));
+    QCOMPARE(articles->panel.V_CONJ(3)->accessibleName(), QStringLiteral("女性 複数"));
+    // Tab order: the four boxes, then 開始.
+    articles->panel.V_CONJ(3)->setFocus();
+    QTest::keyClick(focused(), Qt::Key_Tab);
+    QCOMPARE(focused(), articles->panel.Command1);
+    for (QWidget *child : articles->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(articles->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+QTEST_MAIN(TestDrillScreens)
+#include "test_drill_screens.moc"
