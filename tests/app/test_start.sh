@@ -4,7 +4,7 @@
 # ends; with a table its menu window shows and a close request ends it.
 # Usage: test_start.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

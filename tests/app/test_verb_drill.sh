@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Drives the verb drill of the real program on a virtual display with real
+# mouse clicks and keys, and reads the screen back: the verdict's colours,
+# the hint painted in red during its wait, and keys typed during the wait
+# handled after it.
+# Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+set -euo pipefail
+program=$(realpath "$1")
+sample=$2
+work=$(mktemp -d)
+trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
+passed=0
+fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+
+wait_for_window() { # title -> window id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+# Pixels of a colour (within 25%) in a rectangle of the verb window: w h x y colour.
+pixels() {
+    import -window "$win" "$work/shot.png"
+    convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fuzz 25% -fill black +opaque "$5" \
+        -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
+}
+# The controls, in pixels of the client area.
+verdict="57 33 440 176"
+box0="161 33 88 168"
+
+"$sample" "$work/esp_verb.dat"
+(cd "$work" && exec "$program") 2>/dev/null &
+pid=$!
+menu=$(wait_for_window "ラパルタ") || fail "no menu"
+xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
+win=$(wait_for_window "動詞の活用練習") || fail "Enter on 動詞 did not open the verb drill"
+ok "the verb drill opened from the menu"
+
+click 90 56                     # hablar
+click 300 56                    # a tense while none is selected yet: the drill asks for one
+box=$(wait_for_window "ラパルタ") || fail "no message asking for a tense"
+xdotool windowactivate --sync "$box" key Return
+sleep 0.5
+click 300 56                    # 直説法現在
+click 140 312                   # 開始
+ok "verb and tense chosen"
+
+xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
+[ "$(pixels $verdict 'rgb(0,0,255)')" -gt 10 ] || fail "no blue Verdad"
+xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
+[ "$(pixels $verdict 'rgb(255,0,0)')" -gt 10 ] || fail "no red Falso"
+[ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] || fail "the verdict stayed blue"
+ok "Verdad in blue, Falso in red"
+
+# The hint on the first box: red during the wait, with keys typed meanwhile
+# shown only after it, in blue.
+click 150 184                   # into V_CONJ(0)
+# The wait lasts at least half a second: click, type and look at once.
+xdotool mousemove --window "$win" 468 312 click 1 type --delay 10 "abc"
+red=$(pixels $box0 'rgb(255,0,0)')
+[ "$red" -gt 20 ] || fail "the hint is not painted in red during the wait ($red)"
+sleep 1.8
+[ "$(pixels $box0 'rgb(255,0,0)')" -lt 5 ] || fail "the hint stayed red"
+[ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ] || fail "keys typed during the hint were lost"
+ok "hint painted during its wait; typed keys handled after it"
+
+wmctrl -c "動詞の活用練習"
+wait_for_window "ラパルタ" >/dev/null || fail "closing the drill did not bring back the menu"
+ok "closing the drill brings back the menu"
+echo "$passed passed, 0 failed"
