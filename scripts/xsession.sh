@@ -3,13 +3,16 @@
 # gets the keyboard focus) and runs the given command in it.
 # Usage: scripts/xsession.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
 set -euo pipefail
-display=":$((90 + RANDOM % 400))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+# Xvfb picks a free display itself and writes its number to the pipe.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-export DISPLAY="$display"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+read -r number <"$fifo"
+rm -f "$fifo"
+export DISPLAY=":$number"
 openbox >/dev/null 2>&1 &
 wm=$!
-sleep 0.5
+trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
+for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
 "$@"
