@@ -25,19 +25,15 @@ private slots:
 
 void TestMainMenu::showsWithTheFocusOnTheVerbButton()
 {
-    TableFolder folder;
-    folder.writeVerbs({"hablar"});
-    Recorder recorder;
-    MainMenu menu;
-    menu.showForm();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    MenuFixture f({"hablar"});
+    MainMenu &menu = *f.menu;
     QCOMPARE(menu.windowTitle(), QStringLiteral("ラパルタ"));
     QCOMPARE(menu.objectName(), QStringLiteral("TOV_MAIN"));
     QCOMPARE(QApplication::focusWidget(), menu.Command1);
     QCOMPARE(menu.Command1->text(), QStringLiteral("動詞"));
     QCOMPARE(menu.verbTable().recordCount(), 1);
-    QVERIFY(recorder.messages.isEmpty());
-    QVERIFY(recorder.ends.isEmpty());
+    QVERIFY(f.recorder.messages.isEmpty());
+    QVERIFY(f.recorder.ends.isEmpty());
 
     // Tab follows the table's order: 動詞, 代名詞, 終了, その他, 分詞.
     const QList<QPushButton *> order{menu.Command2, menu.Command3, menu.Command4, menu.Command5, menu.Command1};
@@ -72,29 +68,21 @@ void TestMainMenu::layoutFollowsItsTable()
 
 void TestMainMenu::exitButtonEndsAtOnceWithoutACloseRequest()
 {
-    TableFolder folder;
-    folder.writeVerbs({"hablar"});
-    Recorder recorder;
-    MainMenu menu;
-    menu.showForm();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    MenuFixture f({"hablar"});
+    MainMenu &menu = *f.menu;
     QTest::mouseClick(menu.Command3, Qt::LeftButton);
-    QCOMPARE(recorder.ends, QList<int>{0});
+    QCOMPARE(f.recorder.ends, QList<int>{0});
     // No close request ran: the table is still open.
     QVERIFY(menu.verbTable().dataFile()->isOpen());
 }
 
 void TestMainMenu::closeRequestClosesTheTableAndEnds()
 {
-    TableFolder folder;
-    folder.writeVerbs({"hablar"});
-    Recorder recorder;
-    MainMenu menu;
-    menu.showForm();
-    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    MenuFixture f({"hablar"});
+    MainMenu &menu = *f.menu;
     // As the title bar's close button does: the request cannot be refused.
     menu.windowHandle()->close();
-    QCOMPARE(recorder.ends, QList<int>{0});
+    QCOMPARE(f.recorder.ends, QList<int>{0});
     QVERIFY(!menu.verbTable().dataFile()->isOpen());
 }
 

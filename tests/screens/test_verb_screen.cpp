@@ -174,19 +174,9 @@ void TestVerbScreen::typedAnswerComparison()
     QFETCH(bool, right);
     VerbRecord record = markedRecord("ser");
     record.setField(VerbRecord::formField(0, 0), expected);
-    TableFolder folder;
-    folder.write(record.bytes().toByteArray());
-    Recorder recorder;
-    MainMenu menu;
-    menu.showForm();
-    QTest::mouseClick(menu.Command1, Qt::LeftButton);
-    auto *screen = static_cast<VerbScreen *>(menu.TOV_VERB.get());
-    QVERIFY(QTest::qWaitForWindowActive(screen));
-    clickItem(screen->panel.List1, 0);
-    clickItem(screen->List2, 0);
-    clickItem(screen->List2, 0);
-    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
-    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    MenuFixture f({record});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 0);
     answer(typed);
     QCOMPARE(screen->panel.V_MSG->text(), right ? QStringLiteral("Verdad") : QStringLiteral("Falso "));
 }
@@ -367,22 +357,16 @@ void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
     VerbRecord first = markedRecord("ir");
     VerbRecord second = markedRecord("ir");
     second.setField(VerbRecord::formField(0, 0), u"voy");
-    TableFolder folder;
-    folder.write(first.bytes().toByteArray() + second.bytes().toByteArray());
-    Recorder recorder;
-    MainMenu menu;
-    menu.showForm();
-    QTest::mouseClick(menu.Command1, Qt::LeftButton);
-    auto *screen = static_cast<VerbScreen *>(menu.TOV_VERB.get());
-    QVERIFY(QTest::qWaitForWindowActive(screen));
+    MenuFixture f({first, second});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
     QCOMPARE(screen->panel.List1->item(0), screen->panel.List1->item(1));
-    for (int row : {1, 0}) {
-        clickItem(screen->panel.List1, row);
-        clickItem(screen->List2, 0);
-        clickItem(screen->List2, 0);
-        QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
-        QCOMPARE(menu.answerKey()[0].trimmedText(), row == 1 ? QStringLiteral("voy") : QStringLiteral("ir-t0p0"));
-    }
+    startItem(f, screen, 1, 0);
+    QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("voy"));
+    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
+    screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    clickItem(screen->panel.List1, 0);
+    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton); // the tense is still selected
+    QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("ir-t0p0"));
 }
 
 void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()

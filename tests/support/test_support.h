@@ -32,6 +32,23 @@ inline VerbRecord markedRecord(const QString &verb)
     return record;
 }
 
+inline QByteArray tableOf(std::initializer_list<VerbRecord> records)
+{
+    QByteArray bytes;
+    for (const VerbRecord &record : records)
+        bytes += record.bytes().toByteArray();
+    return bytes;
+}
+
+// A table of marked records, one per verb.
+inline QByteArray tableOf(const QStringList &verbs)
+{
+    QByteArray bytes;
+    for (const QString &verb : verbs)
+        bytes += markedRecord(verb).bytes().toByteArray();
+    return bytes;
+}
+
 // A temporary folder made the working directory for the test's lifetime.
 class TableFolder
 {
@@ -52,13 +69,7 @@ public:
             qFatal("cannot write the test table");
     }
 
-    void writeVerbs(const QStringList &verbs) const
-    {
-        QByteArray bytes;
-        for (const QString &verb : verbs)
-            bytes += markedRecord(verb).bytes().toByteArray();
-        write(bytes);
-    }
+    void writeVerbs(const QStringList &verbs) const { write(tableOf(verbs)); }
 
 private:
     QTemporaryDir m_dir;
@@ -98,14 +109,9 @@ namespace testing {
 class MenuFixture
 {
 public:
-    explicit MenuFixture(const QStringList &verbs)
-    {
-        folder.writeVerbs(verbs);
-        menu = std::make_unique<MainMenu>();
-        menu->showForm();
-        if (!QTest::qWaitForWindowActive(menu.get()))
-            qFatal("the menu did not show");
-    }
+    explicit MenuFixture(const QStringList &verbs) { start(tableOf(verbs)); }
+    // A table of records made by hand.
+    explicit MenuFixture(std::initializer_list<VerbRecord> records) { start(tableOf(records)); }
 
     template<class Screen>
     Screen *open(QPushButton *button, const std::unique_ptr<ui::Form> &window)
@@ -120,6 +126,16 @@ public:
     TableFolder folder;
     Recorder recorder;
     std::unique_ptr<MainMenu> menu;
+
+private:
+    void start(const QByteArray &table)
+    {
+        folder.write(table);
+        menu = std::make_unique<MainMenu>();
+        menu->showForm();
+        if (!QTest::qWaitForWindowActive(menu.get()))
+            qFatal("the menu did not show");
+    }
 };
 
 inline QWidget *focused()
