@@ -514,6 +514,15 @@ bool isInfinitive(const QString &word)
 
 } // namespace
 
+QString Conjugator::tenseName(int tense)
+{
+    static const char *const Names[TenseCount] = {
+        "present", "imperfect", "future", "present subjunctive",
+        "past subjunctive", "conditional", "preterite", "imperative",
+    };
+    return tr(Names[tense]);
+}
+
 QStringList Conjugator::modelNames()
 {
     QStringList names;

@@ -40,6 +40,9 @@ public:
     static constexpr int TenseCount = 8;
     static constexpr int PersonCount = 6;
 
+    // The tense's English name, for messages.
+    static QString tenseName(int tense);
+
     // The model names that conjugate() accepts.
     static QStringList modelNames();
 
