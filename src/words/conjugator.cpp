@@ -170,8 +170,8 @@ const Endings StemPreteriteEndings = {u"e"_s, u"iste"_s, u"o"_s, u"imos"_s, u"is
 const Endings FutureEndings = {u"é"_s, u"ás"_s, u"á"_s, u"emos"_s, u"éis"_s, u"án"_s};
 const Endings ConditionalEndings = {u"ía"_s, u"ías"_s, u"ía"_s, u"íamos"_s, u"íais"_s, u"ían"_s};
 
-constexpr std::u16string_view Plain = u"aeiouáéíóú";
-constexpr std::u16string_view Accented = u"áéíóúáéíóú";
+constexpr std::u16string_view Plain = u"aeiou";
+constexpr std::u16string_view Accented = u"áéíóú";
 
 bool isOneOf(QChar c, std::u16string_view set)
 {
@@ -197,14 +197,14 @@ QString withoutAccents(QString word)
     for (QChar &c : word) {
         const auto i = Accented.find(c.unicode());
         if (i != std::u16string_view::npos)
-            c = Plain[i % 5];
+            c = Plain[i];
     }
     return word;
 }
 
 bool hasAccent(QStringView word)
 {
-    return std::any_of(word.begin(), word.end(), [](QChar c) { return isOneOf(c, u"áéíóú"); });
+    return std::any_of(word.begin(), word.end(), [](QChar c) { return isOneOf(c, Accented); });
 }
 
 // Syllables as spelling counts them: two strong vowels, or a strong vowel
@@ -311,18 +311,31 @@ int Verb::changingVowel() const
     return -1;
 }
 
+// Why the model cannot change this verb's stem, or nothing when it can.
 QString Verb::misfit() const
 {
-    static constexpr std::pair<Change, char16_t> Needs[] = {
-        {Change::EIe, u'e'}, {Change::OUe, u'o'}, {Change::EI, u'e'}, {Change::UUe, u'u'}, {Change::IIe, u'i'}};
-    if (m_model.change == Change::None)
-        return {};
     const int i = changingVowel();
     const QChar vowel = i < 0 ? QChar() : m_stem[i];
-    bool fits = isOneOf(vowel, u"iu");
-    for (const auto &[change, needed] : Needs) {
-        if (change == m_model.change)
-            fits = vowel == needed;
+    bool fits = true;
+    switch (m_model.change) {
+    case Change::None:
+        break;
+    case Change::EIe:
+    case Change::EI:
+        fits = vowel == u'e';
+        break;
+    case Change::OUe:
+        fits = vowel == u'o';
+        break;
+    case Change::UUe:
+        fits = vowel == u'u';
+        break;
+    case Change::IIe:
+        fits = vowel == u'i';
+        break;
+    case Change::Accent:
+        fits = vowel == u'i' || vowel == u'u';
+        break;
     }
     if (fits)
         return {};
