@@ -22,8 +22,9 @@ QString Cp932::decode(QByteArrayView bytes, bool *hadError)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
 
-    static QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
-    decoder.resetState();
+    // A new decoder each time: a kept one would report an old error again,
+    // since resetting it does not clear that.
+    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     // The decoder silently keeps a lead byte that ends the input; a trailing
     // space forces it out as an error, and is dropped again afterwards.
     QByteArray input(bytes.data(), bytes.size());
@@ -42,8 +43,7 @@ QString Cp932::decode(QByteArrayView bytes, bool *hadError)
 
 QByteArray Cp932::encode(QStringView text, bool *ok)
 {
-    static QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
-    encoder.resetState();
+    QStringEncoder encoder(CodecName, QStringConverter::Flag::Stateless);
     QByteArray bytes = encoder.encode(text);
     if (ok)
         *ok = !encoder.hasError();

@@ -102,6 +102,15 @@ void TestFixedText20::cp932EncodingRefusesWhatItCannotWrite()
     QVERIFY(ok);
     Cp932::encode(u"\U0001F600", &ok);
     QVERIFY(!ok);
+
+    // A failure is not carried over to the next text, either way.
+    QCOMPARE(Cp932::encode(u"持つ", &ok), QByteArray("\x8e\x9d\x82\xc2"));
+    QVERIFY(ok);
+    bool hadError = false;
+    Cp932::decode("\x81", &hadError);
+    QVERIFY(hadError);
+    QCOMPARE(Cp932::decode("\x98\x62", &hadError), u"話");
+    QVERIFY(!hadError);
 }
 
 QTEST_GUILESS_MAIN(TestFixedText20)

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+// The forms of one verb, in Spanish letters (habló, enseñar).
+struct Conjugation
+{
+    QString pastParticiple;
+    QString presentParticiple;
+    // forms[tense][person], tenses in Conjugator::Tense order; the
+    // imperative has no first person, so that form is empty.
+    std::array<std::array<QString, 6>, 8> forms;
+};
+
+// Conjugates a Spanish verb from its infinitive. A verb that is not regular
+// names the model it follows: either a verb of its class of stem change or
+// accent (pensar, contar, pedir, enviar, conocer...), or an irregular verb
+// that it is built on (tener for mantener, hacer for deshacer). The
+// spelling changes that only keep the sound (busqué, cojo, sigo, averigüé,
+// leyó, construyo, gruñó) follow from the infinitive and need no model.
+// Written accents follow the current Academy rules: fui, dio, vio, rio, fie
+// and guie have none, dé and sé keep theirs.
+class Conjugator
+{
+public:
+    enum Tense {
+        Present,
+        Imperfect,
+        Future,
+        PresentSubjunctive,
+        PastSubjunctive, // the -ra form
+        Conditional,
+        Preterite,
+        Imperative, // affirmative; persons tú, usted, nosotros, vosotros, ustedes
+    };
+    static constexpr int TenseCount = 8;
+    static constexpr int PersonCount = 6;
+
+    // The tense's English name, for messages.
+    static QString tenseName(int tense);
+
+    // The model names that conjugate() accepts.
+    static QStringList modelNames();
+
+    // Conjugates infinitive (lower case, Spanish letters) after model, or
+    // as a regular verb when model is empty. Returns nothing, with error
+    // set, when the infinitive is no -ar, -er or -ir verb, the model is
+    // unknown, or the verb does not fit it.
+    static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error);
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QStringList>
+
+// Checks the bytes of a verb table file: whole 1060-byte records, fields
+// that decode as code page 932 and are padded with spaces, forms in plain
+// printable ASCII, no form missing and no infinitive twice. The reserved
+// fields are not looked at, since nothing reads them.
+class TableCheck
+{
+public:
+    // One message for each problem, naming the record (from 1) and field;
+    // empty for a sound table.
+    static QStringList problems(QByteArrayView table);
+
+    // "infinitive", "past participle", "preterite, person 2"...
+    static QString fieldName(int field);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "verb_record.h"
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// The human-written list of verbs that the verb table is built from: a
+// UTF-8 text with one verb a line, "infinitive gloss [model] [key=form...]",
+// in Spanish alphabetical order; "#" starts a comment. The format is told
+// to its writers at the top of data/verbs.txt.
+class VerbSource
+{
+public:
+    // Reads, checks and conjugates every verb of the file. Returns false
+    // when anything is wrong; errors() then says what, line by line.
+    bool read(const QString &path);
+
+    // One record a verb, in the order of the file.
+    const std::vector<VerbRecord> &records() const { return m_records; }
+    // "file:line: message" for each problem found.
+    QStringList errors() const { return m_errors; }
+
+private:
+    void readLine(const QString &line, int number);
+    void error(int line, const QString &message);
+
+    QString m_path;
+    std::vector<VerbRecord> m_records;
+    QStringList m_errors;
+    QString m_previous; // the infinitive of the last verb, for the order
+    int m_previousLine = 0;
+    QHash<QString, int> m_lines; // infinitive → its line
+};

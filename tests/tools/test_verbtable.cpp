@@ -1,0 +1,304 @@
+#include "words/verb_record.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run verbtable(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(VERBTABLE_PATH), arguments);
+    Run run;
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A small source with what the format allows: comments, blank lines, a
+// model, an override, ñ, accents and a gloss too long to show.
+const char SmallSource[] = R"(# a comment
+abrir 開ける pp=abierto
+
+enseñar 教える   # ñ is written n~
+hablar 話す
+reír 笑う reír
+satisfacer 満足させるための動詞 satisfacer
+)";
+
+} // namespace
+
+class TestVerbTable : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void buildThenDump();
+    void dumpShowsAccentsOnRequest();
+    void checkFindsBrokenTables_data();
+    void checkFindsBrokenTables();
+    void buildRefusesBadSources_data();
+    void buildRefusesBadSources();
+    void buildWritesNothingWhereItCannot();
+    void wrongUsageIsRefused_data();
+    void wrongUsageIsRefused();
+    void shippedTableIsSoundAndLarge();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    // The table built from SmallSource.
+    QByteArray smallTable();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestVerbTable::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QByteArray TestVerbTable::smallTable()
+{
+    if (!writeFile(path("verbs.txt"), SmallSource))
+        return {};
+    const Run run = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    if (run.exitCode != 0)
+        qWarning() << run.err;
+    return readFile(path("esp_verb.dat"));
+}
+
+void TestVerbTable::buildThenDump()
+{
+    const QByteArray table = smallTable();
+    QCOMPARE(table.size(), 5 * VerbRecord::Size);
+
+    const Run dump = verbtable({"dump", path("esp_verb.dat")});
+    QCOMPARE(dump.exitCode, 0);
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 5);
+    for (const QString &line : lines)
+        QCOMPARE(line.split(u'\t').size(), VerbRecord::FieldCount);
+
+    // One record in full, every field in the table's order and spelling.
+    const QStringList hablar = {
+        "hablar 話す", "hablado", "hablando", "", "",
+        "hablo", "hablas", "habla", "hablamos", "habla'is", "hablan",
+        "hablaba", "hablabas", "hablaba", "habla'bamos", "hablabais", "hablaban",
+        "hablare'", "hablara's", "hablara'", "hablaremos", "hablare'is", "hablara'n",
+        "hable", "hables", "hable", "hablemos", "hable'is", "hablen",
+        "hablara", "hablaras", "hablara", "habla'ramos", "hablarais", "hablaran",
+        "hablari'a", "hablari'as", "hablari'a", "hablari'amos", "hablari'ais", "hablari'an",
+        "hable'", "hablaste", "hablo'", "hablamos", "hablasteis", "hablaron",
+        "", "habla", "hable", "hablemos", "hablad", "hablen",
+    };
+    QCOMPARE(lines[2].split(u'\t'), hablar);
+
+    const QStringList abrir = lines[0].split(u'\t');
+    QCOMPARE(abrir[VerbRecord::Infinitive], "abrir 開ける");
+    QCOMPARE(abrir[VerbRecord::PastParticiple], "abierto"); // the override
+    const QStringList ensenar = lines[1].split(u'\t');
+    QCOMPARE(ensenar[VerbRecord::Infinitive], "ensen~ar 教える");
+    QCOMPARE(ensenar[VerbRecord::formField(6, 0)], "ensen~e'");
+    const QStringList reir = lines[3].split(u'\t');
+    QCOMPARE(reir[VerbRecord::Infinitive], "rei'r 笑う");
+    QCOMPARE(reir[VerbRecord::formField(6, 2)], "rio");
+    QCOMPARE(reir[VerbRecord::formField(0, 0)], "ri'o");
+    // "satisfacer 満足させるための動詞" would not fit in 20 bytes.
+    QCOMPARE(lines[4].split(u'\t')[VerbRecord::Infinitive], "satisfacer");
+
+    // The record's bytes are the fields, space-padded, gloss in code page 932.
+    QCOMPARE(table.mid(2 * VerbRecord::Size, 20), QByteArray("hablar \x98\x62\x82\xb7         "));
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(check.exitCode, 0);
+}
+
+void TestVerbTable::dumpShowsAccentsOnRequest()
+{
+    QVERIFY(!smallTable().isEmpty());
+    const Run dump = verbtable({"dump", "--accents", path("esp_verb.dat")});
+    QCOMPARE(dump.exitCode, 0);
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines[1].split(u'\t').mid(0, 3), QStringList({"enseñar 教える", "enseñado", "enseñando"}));
+    QCOMPARE(lines[1].split(u'\t')[VerbRecord::formField(6, 2)], "enseñó");
+    QCOMPARE(lines[3].split(u'\t')[VerbRecord::formField(0, 3)], "reímos");
+}
+
+void TestVerbTable::checkFindsBrokenTables_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("problem");
+
+    const QByteArray good = smallTable();
+    QVERIFY(!good.isEmpty());
+    const auto at = [](int record, int field) { return (record - 1) * VerbRecord::Size + VerbRecord::fieldOffset(field); };
+    const auto withField = [&good, &at](int record, int field, const QByteArray &bytes) {
+        QByteArray table = good;
+        table.replace(at(record, field), 20, bytes.leftJustified(20, ' '));
+        return table;
+    };
+
+    QTest::newRow("empty") << QByteArray() << "the table is empty";
+    QTest::newRow("part of a record") << good + QByteArray(100, ' ')
+                                      << "its size, 5400 bytes, is not a whole number of 1060-byte records (5 records and 100 bytes)";
+    QTest::newRow("cut short") << good.chopped(1) << "its size, 5299 bytes, is not a whole number of 1060-byte records (4 records and 1059 bytes)";
+    QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
+                                       << "record 2, infinitive: not valid code page 932";
+    QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
+                                        << "record 3, present, person 0: '話' is not plain ASCII";
+    QTest::newRow("latin-1 accent in a form") << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
+                                              << "record 3, preterite, person 2: not valid code page 932";
+    QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0), QByteArray("hable'").leftJustified(20, '\0'))
+                                 << "record 3, preterite, person 0: padded with NUL bytes instead of spaces";
+    QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
+                                  << "record 1, future, person 5: empty";
+    QTest::newRow("not left-aligned") << withField(1, VerbRecord::PastParticiple, " abierto")
+                                      << "record 1, past participle: ' abierto' starts with a space";
+    QByteArray twice = good;
+    twice.replace(at(4, 0), VerbRecord::Size, good.mid(at(3, 0), VerbRecord::Size));
+    QTest::newRow("infinitive twice") << twice << "record 4: the infinitive 'hablar' is already record 3";
+}
+
+void TestVerbTable::checkFindsBrokenTables()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, problem);
+    QVERIFY(writeFile(path("broken.dat"), table));
+    const Run run = verbtable({"check", path("broken.dat")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path("broken.dat") + ": " + problem), qPrintable(run.err));
+}
+
+void TestVerbTable::buildRefusesBadSources_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n") << ":2: expected an infinitive and its gloss, found 'comer'";
+    QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n") << ":2: 'Hablar' is not a verb in lower-case Spanish letters";
+    QTest::newRow("not an infinitive") << QByteArray("casa 家\n") << ":1: 'casa' is no infinitive";
+    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n") << ":2: unknown model 'hablador'";
+    QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n") << ":1: 'comer' does not end in 'ar'";
+    QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n") << ":1: a second model 'contar'";
+    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n") << ":1: unknown form 'p'";
+    QTest::newRow("override out of range") << QByteArray("abrir 開ける 8.0=abro\n") << ":1: unknown form '8.0'";
+    QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n") << ":1: the form 'Abierto'";
+    QTest::newRow("form too long") << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
+                                   << ":2: the form 'internacionaliza'bamos' (imperfect, person 3) is longer than 20 characters";
+    QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
+                                       << ":1: the form 'abiertoabiertoabiertoo' (past participle) is longer than 20 characters";
+    QTest::newRow("gloss not in code page 932") << QByteArray("hablar 話す😀\n") << ":1: the gloss '話す😀' cannot be written in code page 932";
+    QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n") << ":3: 'hablar' is already on line 2";
+    QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
+                                  << ":2: 'comer' is out of alphabetical order: it belongs before 'hablar' (line 1)";
+    QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
+                                << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
+    QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
+}
+
+void TestVerbTable::buildRefusesBadSources()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, error);
+    QVERIFY(writeFile(path("verbs.txt"), source));
+    // A table from an earlier build stays as it was.
+    QVERIFY(writeFile(path("esp_verb.dat"), "old"));
+
+    const Run run = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path("verbs.txt") + error), qPrintable(run.err));
+    QCOMPARE(readFile(path("esp_verb.dat")), QByteArray("old"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"esp_verb.dat", "verbs.txt"}));
+}
+
+void TestVerbTable::buildWritesNothingWhereItCannot()
+{
+    const Run noSource = verbtable({"build", path("missing.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(noSource.exitCode, 1);
+    QVERIFY2(noSource.err.contains(path("missing.txt") + ": cannot read"), qPrintable(noSource.err));
+
+    QVERIFY(writeFile(path("verbs.txt"), SmallSource));
+    const QString nowhere = path("no such folder/esp_verb.dat");
+    const Run noFolder = verbtable({"build", path("verbs.txt"), "-o", nowhere});
+    QCOMPARE(noFolder.exitCode, 1);
+    QVERIFY2(noFolder.err.contains(nowhere + ": cannot write"), qPrintable(noFolder.err));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"verbs.txt"}));
+
+    const Run noTable = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(noTable.exitCode, 1);
+    QVERIFY2(noTable.err.contains(path("esp_verb.dat") + ": cannot read"), qPrintable(noTable.err));
+}
+
+void TestVerbTable::wrongUsageIsRefused_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("nothing") << QStringList();
+    QTest::newRow("unknown command") << QStringList({"make", "verbs.txt"});
+    QTest::newRow("build without output") << QStringList({"build", "verbs.txt"});
+    QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"});
+    QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
+}
+
+void TestVerbTable::wrongUsageIsRefused()
+{
+    QFETCH(QStringList, arguments);
+    const Run run = verbtable(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
+}
+
+void TestVerbTable::shippedTableIsSoundAndLarge()
+{
+    const QString table = QStringLiteral(SHIPPED_TABLE);
+    const Run check = verbtable({"check", table});
+    QVERIFY2(check.exitCode == 0, qPrintable(check.err));
+    QVERIFY(QFileInfo(table).size() >= 600 * VerbRecord::Size);
+
+    // The everyday verbs are all there.
+    const Run dump = verbtable({"dump", table});
+    QCOMPARE(dump.exitCode, 0);
+    QSet<QString> verbs;
+    for (const QString &line : dump.out.split(u'\n', Qt::SkipEmptyParts))
+        verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
+    const QStringList everyday = QStringLiteral(
+        "ser estar haber tener hacer poder decir ir ver dar saber querer llegar pasar deber poner parecer "
+        "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
+        "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
+        "producir ocurrir entender pedir recibir recordar terminar permitir aparecer conseguir comenzar "
+        "servir sacar necesitar mantener resultar leer caer cambiar presentar crear abrir considerar oi'r "
+        "acabar convertir ganar formar traer partir morir aceptar realizar suponer comprender lograr "
+        "explicar preguntar tocar reconocer estudiar alcanzar nacer dirigir correr utilizar pagar ayudar "
+        "gustar jugar escuchar cumplir ofrecer descubrir levantar intentar usar decidir repetir olvidar "
+        "valer comer mostrar ocupar mover continuar suceder aprender comprar subir evitar cerrar "
+        "responder sufrir obtener vender preferir andar dormir bajar rei'r sonrei'r construir ensen~ar").split(u' ');
+    for (const QString &verb : everyday)
+        QVERIFY2(verbs.contains(verb), qPrintable(verb));
+}
+
+QTEST_GUILESS_MAIN(TestVerbTable)
+#include "test_verbtable.moc"

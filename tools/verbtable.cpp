@@ -1,0 +1,147 @@
+// verbtable: builds the verb table esp_verb.dat from its source text, and
+// shows or checks a table.
+
+#include "words/ascii_spelling.h"
+#include "words/table_check.h"
+#include "words/verb_record.h"
+#include "words/verb_source.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+QTextStream &err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+int fail(const QStringList &messages)
+{
+    for (const QString &message : messages)
+        err() << message << Qt::endl;
+    return 1;
+}
+
+bool readTable(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail({QCoreApplication::translate("verbtable", "%1: cannot read: %2").arg(path, file.errorString())});
+        return false;
+    }
+    *bytes = file.readAll();
+    return true;
+}
+
+int build(const QString &sourcePath, const QString &tablePath)
+{
+    VerbSource source;
+    if (!source.read(sourcePath))
+        return fail(source.errors());
+
+    QByteArray table;
+    for (const VerbRecord &record : source.records())
+        table.append(record.bytes());
+    // The builder should never make a table that check refuses; if it
+    // does, nothing is written.
+    if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
+        return fail(problems);
+
+    // QSaveFile writes beside the target and renames only on commit, so a
+    // failed build leaves no table, or the old one, behind.
+    QSaveFile file(tablePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
+        return fail({QCoreApplication::translate("verbtable", "%1: cannot write: %2").arg(tablePath, file.errorString())});
+    QTextStream(stdout) << QCoreApplication::translate("verbtable", "%1: %2 verbs").arg(tablePath).arg(source.records().size())
+                        << Qt::endl;
+    return 0;
+}
+
+int dump(const QString &tablePath, bool accents)
+{
+    QByteArray table;
+    if (!readTable(tablePath, &table))
+        return 1;
+    QTextStream out(stdout);
+    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size) {
+        VerbRecord record;
+        std::copy_n(table.constData() + offset, VerbRecord::Size, record.data());
+        QStringList fields;
+        for (int field = 0; field < VerbRecord::FieldCount; ++field) {
+            const QString text = record.field(field).trimmedText();
+            fields << (accents ? AsciiSpelling::toSpanish(text) : text);
+        }
+        out << fields.join(u'\t') << '\n';
+    }
+    out.flush();
+    if (table.size() % VerbRecord::Size != 0)
+        return fail({QCoreApplication::translate("verbtable", "%1: ends with a part of a record (%2 bytes), not shown")
+                         .arg(tablePath)
+                         .arg(table.size() % VerbRecord::Size)});
+    return 0;
+}
+
+int check(const QString &tablePath)
+{
+    QByteArray table;
+    if (!readTable(tablePath, &table))
+        return 1;
+    QStringList problems = TableCheck::problems(table);
+    if (!problems.isEmpty()) {
+        for (QString &problem : problems)
+            problem.prepend(tablePath + QStringLiteral(": "));
+        return fail(problems);
+    }
+    QTextStream(stdout) << QCoreApplication::translate("verbtable", "%1: %2 verbs, no problems")
+                               .arg(tablePath)
+                               .arg(table.size() / VerbRecord::Size)
+                        << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "verbtable",
+        "Builds, shows and checks the verb table esp_verb.dat.\n\n"
+        "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
+        "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
+        "  check TABLE            report every problem of TABLE\n\n"
+        "Each command exits with status 1 when anything is wrong."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("verbtable", "build, dump or check"));
+    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("verbtable", "the source or the table"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QCoreApplication::translate("verbtable", "The table that build writes."),
+                                    QStringLiteral("table"));
+    const QCommandLineOption accents(QStringLiteral("accents"),
+                                     QCoreApplication::translate("verbtable", "dump: show á, ñ, ü instead of a', n~, u:."));
+    parser.addOption(output);
+    parser.addOption(accents);
+    parser.process(app);
+
+    const QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.value(0);
+    const bool known = command == u"build" || command == u"dump" || command == u"check";
+    if (!known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
+        err() << QCoreApplication::translate("verbtable", "usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
+              << Qt::endl;
+        return 2;
+    }
+    if (command == u"build")
+        return build(arguments[1], parser.value(output));
+    if (command == u"dump")
+        return dump(arguments[1], parser.isSet(accents));
+    return check(arguments[1]);
+}
