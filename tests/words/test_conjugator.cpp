@@ -594,6 +594,17 @@ const Known Conjugations[] = {
       u"sonreiría sonreirías sonreiría sonreiríamos sonreiríais sonreirían",
       u"sonreí sonreíste sonrió sonreímos sonreísteis sonrieron",
       u"- sonríe sonría sonriamos sonreíd sonrían"}},
+    // The model gives the regular participle freído; the table ships the
+    // equally standard frito by hand. Frio and friais stay one syllable.
+    {u"freír", u"reír", u"freído friendo",
+     {u"frío fríes fríe freímos freís fríen",
+      u"freía freías freía freíamos freíais freían",
+      u"freiré freirás freirá freiremos freiréis freirán",
+      u"fría frías fría friamos friais frían",
+      u"friera frieras friera friéramos frierais frieran",
+      u"freiría freirías freiría freiríamos freiríais freirían",
+      u"freí freíste frio freímos freísteis frieron",
+      u"- fríe fría friamos freíd frían"}},
     {u"andar", u"andar", u"andado andando",
      {u"ando andas anda andamos andáis andan",
       u"andaba andabas andaba andábamos andabais andaban",
