@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-ipafont
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
+    desktop-file-utils appstream
+    dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
 )
 missing=()
 for p in "${packages[@]}"; do

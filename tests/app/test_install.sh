@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix, checks the launcher and the
+# AppStream data with their validators, and starts the program the way a
+# desktop menu does: the launcher's command, in the launcher's folder.
+# Usage: test_install.sh BUILD_DIR SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+set -euo pipefail
+build=$1
+sample=$2
+prefix=$(mktemp -d)/a\ prefix
+trap 'kill $pid 2>/dev/null || true; rm -rf "$(dirname "$prefix")"' EXIT
+pid=
+passed=0
+fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+
+cmake --install "$build" --prefix "$prefix" >/dev/null
+desktop=$(echo "$prefix"/share/applications/*.desktop)
+[ -x "$prefix/bin/laparta" ] || fail "no program in bin/"
+for icon in 16x16/apps/laparta.png 32x32/apps/laparta.png scalable/apps/laparta.svg; do
+    [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
+done
+ok "program and icons installed"
+
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net --strict "$prefix"/share/metainfo/*.metainfo.xml >/dev/null ||
+    fail "appstreamcli validate: $(appstreamcli validate --no-net --strict "$prefix"/share/metainfo/*.metainfo.xml)"
+launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:p' "$prefix"/share/metainfo/*.metainfo.xml)
+[ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches $launchable, not $(basename "$desktop")"
+ok "launcher and metainfo valid"
+
+key() { sed -n "s/^$1=//p" "$desktop"; }
+[ "$(key Path)" = "$prefix/share/laparta" ] || fail "Path=$(key Path), not the installed data folder"
+[ "$(key Exec)" = "\"$prefix/bin/laparta\"" ] || fail "Exec=$(key Exec), not the installed program"
+ok "launcher names the prefix installed into"
+
+# Where the build made no table, the sample stands in for the shipped one.
+[ -f "$prefix/share/laparta/esp_verb.dat" ] || "$sample" "$prefix/share/laparta/esp_verb.dat"
+# The command is one quoted path, as the launcher writes it.
+command=$(key Exec); command=${command#\"}; command=${command%\"}
+(cd "$(key Path)" && exec "$command") &
+pid=$!
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^ラパルタ$' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdotool search --onlyvisible --name '^ラパルタ$' >/dev/null 2>&1 || fail "the launcher's command showed no menu"
+ok "started from the launcher, the menu shows"
+echo "$passed passed, 0 failed"
