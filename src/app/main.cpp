@@ -4,10 +4,24 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char *argv[])
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // Without a display Qt aborts with a long report; one line says it better.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("laparta: 画面（ディスプレイ）がありません。デスクトップから起動してください"
+                   "（DISPLAY も WAYLAND_DISPLAY も設定されていません）。\n",
+                   stderr);
+        return 1;
+    }
+#endif
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("laparta"));
+    // Lets the desktop match the windows with the launcher and its icon.
+    app.setDesktopFileName(QStringLiteral("io.github.laparta.Laparta"));
     // Windows are only ever hidden and shown; the program ends through the
     // menu alone.
     app.setQuitOnLastWindowClosed(false);
