@@ -7,8 +7,9 @@
 namespace ui {
 
 // The windows ask for the Japanese system fonts by name; where those are not
-// installed the free IPA fonts of the same design take their place, and any
-// other Japanese font after them, so Japanese text never shows as boxes.
+// installed the free IPA fonts of the same design take their place, then the
+// Noto CJK fonts, and last the system's generic family, for which fontconfig
+// picks whatever font the system has that covers Japanese.
 class Fonts
 {
 public:
