@@ -72,8 +72,7 @@ void DrillPanel::enterCheck(int i, int &code)
     code = 0; // no character, no beep
     TextBox *box = V_CONJ(i);
     if (FixedText20(box->text()) == m_answerKey[i]) {
-        V_MSG->setTextColour(colours::Blue);
-        V_MSG->setText(Right);
+        V_MSG->setResult(Right, colours::Blue);
         if (i == boxCount() - 1) {
             clearBoxes();
             List1->setFocus(Qt::OtherFocusReason);
@@ -81,8 +80,7 @@ void DrillPanel::enterCheck(int i, int &code)
             V_CONJ(i + 1)->setFocus(Qt::OtherFocusReason);
         }
     } else {
-        V_MSG->setTextColour(colours::Red);
-        V_MSG->setText(Wrong);
+        V_MSG->setResult(Wrong, colours::Red);
         box->clear();
         box->setFocus(Qt::OtherFocusReason);
     }
@@ -116,7 +114,7 @@ std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
         {QStringLiteral("Command1"), Kind::Button, QStringLiteral("開始"), at.startLeft, 4440, 1215, 495, {Face::PGothic, 12}, at.startTab},
         {QStringLiteral("Command2"), Kind::Button, QStringLiteral("キャンセル"), 4200, 4440, 1332, 492, {Face::PGothic, 12}, at.cancelTab},
         {QStringLiteral("V_MSG"), Kind::TextBox, QString(), 6600, 2640, 855, 495, {Face::Mincho, 12}, at.verdictTab, NoFlags, QStringLiteral("判定")},
-        {QStringLiteral("Label5"), Kind::Label, QStringLiteral("判定"), 6720, 2160, 615, 255, {Face::PGothic, 12}, at.verdictLabelTab, Centred},
+        {QStringLiteral("Label5"), Kind::Label, QStringLiteral("判定"), 6720, 2160, 615, 255, {Face::PGothic, 12}, at.verdictLabelTab, Centred, {}, QStringLiteral("V_MSG")},
         {QStringLiteral("Command3"), Kind::Button, QStringLiteral("？"), 6720, 4320, 732, 612, {Face::Gothic, 18, true}, at.hintTab, NoFlags, QStringLiteral("ヒント")},
     };
 }

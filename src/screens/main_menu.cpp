@@ -17,7 +17,7 @@ const WindowSpec Window{QStringLiteral("TOV_MAIN"), QStringLiteral("ラパルタ
 
 const ControlSpec Controls[] = {
     {QStringLiteral("Label1"), Kind::Label, QStringLiteral("ラパルタソフト"), 960, 720, 5775, 495, {Face::Gothic, 24}, 0, WordWrap},
-    {QStringLiteral("Picture1"), Kind::Picture, QStringLiteral(":/icons/laparta-32.xpm"), 240, 720, 480, 480, {}, 7},
+    {QStringLiteral("Picture1"), Kind::Picture, QStringLiteral(":/icons/laparta-32.xpm"), 240, 720, 480, 480, {}, 7, NoFlags, QStringLiteral("ラパルタのアイコン")},
     {QStringLiteral("Label2(0)"), Kind::Label, QStringLiteral("V1.0.0"), 3360, 1560, 735, 255, {Face::PGothic, 12}, 1},
     {QStringLiteral("Label2(1)"), Kind::Label, QStringLiteral("スペイン語の活用を練習しましょう"), 1680, 2160, 4215, 255, {Face::PGothic, 12}, 5},
     {QStringLiteral("Command1"), Kind::Button, QStringLiteral("動詞"), 360, 3600, 975, 495, {Face::Gothic, 12}, 2},

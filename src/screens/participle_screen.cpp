@@ -12,8 +12,8 @@ std::vector<ControlSpec> controls()
     std::vector<ControlSpec> rows = {
         {QStringLiteral("Label3"), Kind::Label, QStringLiteral("動詞"), 1080, 360, 615, 255, {Face::PGothic, 12}, 5, Centred},
         {QStringLiteral("List1"), Kind::ListBox, QString(), 480, 720, 2055, 1020, {Face::Mincho, 12}, 8, NoFlags, QStringLiteral("動詞")},
-        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("過去分詞"), 1200, 2160, 1095, 255, {Face::PGothic, 12}, 9},
-        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("現在分詞"), 1200, 2640, 1095, 255, {Face::PGothic, 12}, 10},
+        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("過去分詞"), 1200, 2160, 1095, 255, {Face::PGothic, 12}, 9, NoFlags, {}, QStringLiteral("V_CONJ(0)")},
+        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("現在分詞"), 1200, 2640, 1095, 255, {Face::PGothic, 12}, 10, NoFlags, {}, QStringLiteral("V_CONJ(1)")},
         DrillPanel::entryBox(0, 3120, 2040, 0, QStringLiteral("過去分詞")),
         DrillPanel::entryBox(1, 3120, 2520, 1, QStringLiteral("現在分詞")),
     };

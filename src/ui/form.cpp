@@ -50,6 +50,9 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
         if (spec.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(spec.tabIndex, widget);
     }
+    for (const ControlSpec &spec : controls)
+        if (!spec.buddy.isEmpty())
+            control<QLabel>(spec.name)->setBuddy(m_controls.value(spec.buddy));
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -108,6 +111,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     }
     widget->setObjectName(spec.name);
+    // A picture's text is where its image comes from; it is named only by its row.
     if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture)
         widget->setAccessibleName(spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName);
     widget->setGeometry(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height));

@@ -45,6 +45,7 @@ struct ControlSpec {
     int tabIndex; // -1: not in the tab order
     int flags = NoFlags;
     QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
+    QString buddy = {}; // for a label: the control it names, so screen readers pair them
 };
 
 struct WindowSpec {

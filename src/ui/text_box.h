@@ -24,6 +24,11 @@ public:
     void setTextColour(const QColor &colour);
     // Shows the text from its first character, whatever its length.
     void setTextFromStart(const QString &text);
+    // Shows a result, such as a verdict, and has screen readers speak it: the
+    // box's accessible name becomes its label followed by the result, and the
+    // name change is what a screen reader hears while the focus stays in
+    // another box. Emptying the box gives it back its label alone.
+    void setResult(const QString &text, const QColor &colour);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -32,6 +37,7 @@ protected:
 private:
     KeyPressHandler m_keyPress;
     std::function<void()> m_focusGained;
+    QString m_label;
 };
 
 } // namespace ui
