@@ -1,0 +1,115 @@
+#!/usr/bin/python3
+"""Reads the running program through AT-SPI, as a screen reader does: the
+name of every control of the menu and the verb drill, the label that names
+the verdict box, and the verdict spoken when it changes.
+Usage: accessibility.py  (the program runs, its menu showing, on $DISPLAY and
+the session bus; xdotool drives it)"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(condition, message):
+    print(("ok: " if condition else "FAIL: ") + message)
+    if not condition:
+        failures.append(message)
+
+
+def pump(seconds):
+    """Lets AT-SPI events in for a while."""
+    end = time.time() + seconds
+    while time.time() < end:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.05)
+
+
+def window(title):
+    for _ in range(100):
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "laparta":
+                for w in app:
+                    if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+                        return w
+        time.sleep(0.1)
+    sys.exit(f"FAIL: no window {title}")
+
+
+def controls(w):
+    return [(c.getRoleName(), c.name) for c in w]
+
+
+def xdo(*args):
+    subprocess.run(["xdotool", *args], check=True)
+    time.sleep(0.3)
+
+
+def x_window(title):
+    for _ in range(100):
+        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                             capture_output=True, text=True).stdout.split()
+        if out:
+            return out[0]
+        time.sleep(0.1)
+    sys.exit(f"FAIL: no X window {title}")
+
+
+menu = window("ラパルタ")
+check(controls(menu) == [
+    ("label", "ラパルタソフト"), ("image", "ラパルタのアイコン"), ("label", "V1.0.0"),
+    ("label", "スペイン語の活用を練習しましょう"), ("push button", "動詞"), ("push button", "分詞"),
+    ("push button", "代名詞"), ("push button", "その他"), ("push button", "終了")],
+    f"the menu's controls are named as they read: {controls(menu)}")
+
+verb_button = next(c for c in menu if c.name == "動詞")
+verb_button.queryAction().doAction(0)
+drill = window("動詞の活用練習")
+named = controls(drill)
+expected = [("label", "動詞"), ("label", "時制"), ("list", "動詞"), ("list", "時制"),
+            ("label", "単数"), ("label", "複数"), ("label", "１人称"), ("label", "２人称"), ("label", "３人称"),
+            ("text", "１人称 単数"), ("text", "２人称 単数"), ("text", "３人称 単数"),
+            ("text", "１人称 複数"), ("text", "２人称 複数"), ("text", "３人称 複数"),
+            ("push button", "開始"), ("push button", "キャンセル"), ("text", "判定"), ("label", "判定"),
+            ("push button", "ヒント")]
+check(named == expected, f"the verb drill's controls are named as they read: {named}")
+
+label = next(c for c in drill if c.getRoleName() == "label" and c.name == "判定")
+targets = [r.getTarget(0) for r in label.getRelationSet()
+           if r.getRelationType() == pyatspi.RELATION_LABEL_FOR]
+check([(t.getRoleName(), t.name) for t in targets] == [("text", "判定")],
+      "the label 判定 names the verdict box")
+
+spoken = []
+# The new name travels with the event; the object may be gone when it is read.
+def heard(e):
+    # Qt sends the object, not its new name, with the event: read it now.
+    try:
+        if e.source.getRoleName() == "text":
+            spoken.append(e.source.name)
+    except GLib.GError:
+        pass  # a window that has gone meanwhile
+
+
+pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
+pump(0.5)
+
+win = x_window("動詞の活用練習")
+xdo("mousemove", "--window", win, "90", "56", "click", "1")    # hablar
+xdo("mousemove", "--window", win, "300", "56", "click", "1")   # the tense list, no tense yet
+xdo("windowactivate", "--sync", x_window("ラパルタ"), "key", "Return")
+xdo("mousemove", "--window", win, "300", "56", "click", "1")   # 直説法現在
+xdo("mousemove", "--window", win, "140", "312", "click", "1")  # 開始
+for text in ("hablo", "x", "x"):
+    xdo("type", "--delay", "30", text)
+    xdo("key", "Return")
+    pump(0.5)
+check(spoken == ["判定 Verdad", "判定 Falso", "判定 Falso"],
+      f"each verdict is told to the screen reader, a repeated one too: {spoken}")
+
+print(f"{4 - len(failures)} passed, {len(failures)} failed")
+sys.exit(1 if failures else 0)
