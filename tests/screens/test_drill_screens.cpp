@@ -5,6 +5,7 @@
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 
+#include <QInputMethodEvent>
 #include <QWindow>
 
 using namespace testing;
@@ -76,6 +77,8 @@ private slots:
     void eachWindowLoadsOnceAndOneWindowShowsAtATime();
     void leavingTheListAfterAnItemStartsItAgain();
     void layoutsFollowTheirTables();
+    void entryBoxesAskTheInputMethodForLatinText();
+    void textFromTheInputMethodIsCheckedAsItIs();
 };
 
 void TestDrillScreens::init()
@@ -278,6 +281,46 @@ void TestDrillScreens::layoutsFollowTheirTables()
     QCOMPARE(focused(), articles->panel.Command1);
     for (QWidget *child : articles->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(articles->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
+{
+    MenuFixture f({"hablar"});
+    for (Drill drill : {Verb, Participle, Pronoun, Article}) {
+        DrillPanel &panel = panelOf(f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill)));
+        for (int i = 0; i < panel.boxCount(); ++i) {
+            QWidget *box = panel.V_CONJ(i);
+            box->setFocus();
+            // What the input method is told when the box takes the focus.
+            const auto hints = Qt::InputMethodHints(box->inputMethodQuery(Qt::ImHints).toInt());
+            QVERIFY2(hints.testFlags(Qt::ImhLatinOnly | Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase),
+                     qPrintable(box->accessibleName()));
+            QVERIFY(box->inputMethodQuery(Qt::ImEnabled).toBool());
+        }
+        QTest::mouseClick(panel.Command2, Qt::LeftButton);
+    }
+}
+
+void TestDrillScreens::textFromTheInputMethodIsCheckedAsItIs()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    startItem(screen->panel, 0);
+    const auto commit = [](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(focused(), &event);
+        QTest::keyClick(focused(), Qt::Key_Return);
+    };
+    commit(QStringLiteral("yo"));
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    // Full-width letters, as a Japanese input method left on would give them.
+    commit(QStringLiteral("ｔｕ'"));
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(screen->panel.V_CONJ(1)->text(), QString());
+    commit(QStringLiteral("tu'"));
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), screen->panel.V_CONJ(2));
 }
 
 QTEST_MAIN(TestDrillScreens)
