@@ -2,11 +2,12 @@
 # Starts a virtual X display with a small window manager (without one no window
 # gets the keyboard focus) and runs the given command in it.
 # Usage: scripts/xsession.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
+# XSESSION_SCREEN sets the screen's size and depth (default 1024x768x24).
 set -euo pipefail
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 # Xvfb picks a free display itself and writes its number to the pipe.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
 read -r number <"$fifo"
 rm -f "$fifo"
