@@ -2,10 +2,9 @@
 # Installs the build into a fresh prefix, checks the launcher and the
 # AppStream data with their validators, and starts the program the way a
 # desktop menu does: the launcher's command, in the launcher's folder.
-# Usage: test_install.sh BUILD_DIR SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+# Usage: test_install.sh BUILD_DIR  (run inside scripts/xsession.sh)
 set -euo pipefail
 build=$1
-sample=$2
 prefix=$(mktemp -d)/a\ prefix
 trap 'kill $pid 2>/dev/null || true; rm -rf "$(dirname "$prefix")"' EXIT
 pid=
@@ -16,10 +15,11 @@ ok() { echo "ok: $*"; passed=$((passed + 1)); }
 cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop=$(echo "$prefix"/share/applications/*.desktop)
 [ -x "$prefix/bin/laparta" ] || fail "no program in bin/"
+[ -s "$prefix/share/laparta/esp_verb.dat" ] || fail "no verb table in share/laparta"
 for icon in 16x16/apps/laparta.png 32x32/apps/laparta.png scalable/apps/laparta.svg; do
     [ -s "$prefix/share/icons/hicolor/$icon" ] || fail "no icon $icon"
 done
-ok "program and icons installed"
+ok "program, verb table and icons installed"
 
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 appstreamcli validate --no-net --strict "$prefix"/share/metainfo/*.metainfo.xml >/dev/null ||
@@ -33,8 +33,6 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 [ "$(key Exec)" = "\"$prefix/bin/laparta\"" ] || fail "Exec=$(key Exec), not the installed program"
 ok "launcher names the prefix installed into"
 
-# Where the build made no table, the sample stands in for the shipped one.
-[ -f "$prefix/share/laparta/esp_verb.dat" ] || "$sample" "$prefix/share/laparta/esp_verb.dat"
 # The command is one quoted path, as the launcher writes it.
 command=$(key Exec); command=${command#\"}; command=${command%\"}
 (cd "$(key Path)" && exec "$command") &
