@@ -18,7 +18,12 @@ scale=$2
 out=$3
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-if [ -s build/esp_verb.dat ]; then cp build/esp_verb.dat "$work"; else scripts/sample-table.py "$work/esp_verb.dat"; fi
+cp build/esp_verb.dat "$work"
+# The first verb's participles and its first two present forms, to answer with.
+read -r past present yo tu < <(python3 -c '
+import sys
+record = open(sys.argv[1], "rb").read(1060)
+print(*(record[20 * f:20 * f + 20].decode("cp932").strip() for f in (1, 2, 5, 6)))' build/esp_verb.dat)
 program=$(realpath build/src/laparta)
 (cd "$work" && QT_SCALE_FACTOR=$scale exec "$program") &
 pid=$!
@@ -50,19 +55,19 @@ win=$(window "ラパルタ")
 shot menu
 
 open_drill 56 "動詞の活用練習"
-click 90 56                                       # hablar
+click 90 56                                       # the first verb
 click 300 56                                      # the tenses: first the drill asks for one
 xdotool windowactivate --sync "$(window "ラパルタ")" key Return
 sleep 0.4
 click 300 56                                      # 直説法現在
 click 140 312                                     # 開始
-enter hablo; type hablas
+enter "$yo"; type "$tu"
 shot verb
 click 324 312                                     # キャンセル
 
 open_drill 152 "分詞の活用練習"
 click 80 56; click 160 312
-enter hablado; type hablando
+enter "$past"; type "$present"
 shot participle
 click 324 312
 
