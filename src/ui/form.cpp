@@ -5,6 +5,7 @@
 #include "program.h"
 #include "text_box.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -23,6 +24,15 @@ constexpr int FrameHeight = 30;
 // Space kept between the lowest or rightmost control and the window's edge.
 constexpr int Margin = 8;
 
+// A plain widget reads to screen readers as a filler; the windows are frames,
+// so a screen reader says which window the learner is in.
+QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
+{
+    if (auto *form = qobject_cast<Form *>(object))
+        return new QAccessibleWidget(form, QAccessible::Window);
+    return nullptr;
+}
+
 void setBackground(QWidget *widget, const QColor &colour)
 {
     QPalette p = widget->palette();
@@ -37,6 +47,7 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
 {
     setObjectName(window.name);
     setWindowTitle(window.caption);
+    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     setAccessibleName(window.caption);
     if (window.font.face != Face::None)
         setFont(Fonts::font(window.font));

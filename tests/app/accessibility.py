@@ -60,6 +60,7 @@ def x_window(title):
 
 
 menu = window("ラパルタ")
+check(menu.getRoleName() == "frame", f"the menu reads as a window: {menu.getRoleName()}")
 check(controls(menu) == [
     ("label", "ラパルタソフト"), ("image", "ラパルタのアイコン"), ("label", "V1.0.0"),
     ("label", "スペイン語の活用を練習しましょう"), ("push button", "動詞"), ("push button", "分詞"),
@@ -69,6 +70,7 @@ check(controls(menu) == [
 verb_button = next(c for c in menu if c.name == "動詞")
 verb_button.queryAction().doAction(0)
 drill = window("動詞の活用練習")
+check(drill.getRoleName() == "frame", f"the verb drill reads as a window: {drill.getRoleName()}")
 named = controls(drill)
 expected = [("label", "動詞"), ("label", "時制"), ("list", "動詞"), ("list", "時制"),
             ("label", "単数"), ("label", "複数"), ("label", "１人称"), ("label", "２人称"), ("label", "３人称"),
@@ -111,5 +113,5 @@ for text in ("hablo", "x", "x"):
 check(spoken == ["判定 Verdad", "判定 Falso", "判定 Falso"],
       f"each verdict is told to the screen reader, a repeated one too: {spoken}")
 
-print(f"{4 - len(failures)} passed, {len(failures)} failed")
+print(f"{6 - len(failures)} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)
