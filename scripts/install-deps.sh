@@ -9,6 +9,7 @@ packages=(
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+    libbenchmark-dev time valgrind
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,38 @@
+// The CPU time of a hint with the real clock: the answer shows in red for
+// about a second while the wait sleeps. Ten hints, each timed in wall-clock
+// and in process CPU time.
+#include "bench_table.h"
+
+#include "screens/main_menu.h"
+#include "screens/verb_screen.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+void BM_Hint(benchmark::State &state)
+{
+    BenchTable table(1);
+    MainMenu menu;
+    VerbScreen screen(menu, menu.verbTable(), menu.answerKey());
+    screen.showForm();
+    menu.answerKey()[0] = u"hablo";
+    for (auto _ : state)
+        screen.panel.hint();
+}
+BENCHMARK(BM_Hint)->Iterations(10)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
