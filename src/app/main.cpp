@@ -1,4 +1,5 @@
 #include "screens/main_menu.h"
+#include "ui/pictures.h"
 #include "ui/program.h"
 
 #include <QApplication>
@@ -27,8 +28,8 @@ int main(int argc, char *argv[])
     app.setQuitOnLastWindowClosed(false);
 
     QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/laparta-16.xpm"), QSize(16, 16));
-    icon.addFile(QStringLiteral(":/icons/laparta-32.xpm"), QSize(32, 32));
+    icon.addPixmap(ui::Pictures::load(QStringLiteral(":/icons/laparta-16.xpm")));
+    icon.addPixmap(ui::Pictures::load(QStringLiteral(":/icons/laparta-32.xpm")));
     app.setWindowIcon(icon);
 
     MainMenu menu;

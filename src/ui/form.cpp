@@ -2,6 +2,7 @@
 
 #include "fonts.h"
 #include "list_box.h"
+#include "pictures.h"
 #include "program.h"
 #include "text_box.h"
 
@@ -91,7 +92,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::Picture: {
         auto *picture = new QLabel(this);
-        picture->setPixmap(QPixmap(spec.text));
+        picture->setPixmap(Pictures::load(spec.text));
         setBackground(picture, colours::Yellow);
         widget = picture;
         break;

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -26,10 +27,12 @@ QString Cp932::decode(QByteArrayView bytes, bool *hadError)
     // since resetting it does not clear that.
     QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
     // The decoder silently keeps a lead byte that ends the input; a trailing
-    // space forces it out as an error, and is dropped again afterwards.
-    QByteArray input(bytes.data(), bytes.size());
+    // space forces it out as an error, and is dropped again afterwards. The
+    // copy stays on the stack: listing a table decodes tens of thousands of
+    // fields, and two heap allocations each cost more than the decoding.
+    QVarLengthArray<char, 64> input(bytes.begin(), bytes.end());
     input.append(' ');
-    QString text = decoder.decode(input);
+    QString text = decoder.decode(QByteArrayView(input.constData(), input.size()));
     text.chop(1);
     if (decoder.hasError()) {
         // The converter marks bad bytes with SUB; show them as the usual
