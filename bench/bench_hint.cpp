@@ -17,6 +17,8 @@ void BM_Hint(benchmark::State &state)
     MainMenu menu;
     VerbScreen screen(menu, menu.verbTable(), menu.answerKey());
     screen.showForm();
+    // The window's first painting, fonts and all, is not part of a hint.
+    QCoreApplication::processEvents();
     menu.answerKey()[0] = u"hablo";
     for (auto _ : state)
         screen.panel.hint();

@@ -1,5 +1,5 @@
 // The floor for the verb screen's first showing: a window with one focused
-// button; pressing it reads esp_verb.dat, decodes every record's first 20
+// button; pressing it maps esp_verb.dat, decodes every record's first 20
 // bytes from code page 932 and shows them in one list in a second window,
 // titled like the verb screen. The argument picks how the list is filled,
 // so the techniques can be compared:
@@ -21,17 +21,19 @@ namespace {
 constexpr int RecordSize = 1060;
 constexpr int NameSize = 20;
 
+// The file is mapped, not read: only the pages that hold names are touched.
 QStringList readNames()
 {
     QFile file(QStringLiteral("esp_verb.dat"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read esp_verb.dat");
-    const QByteArray bytes = file.readAll();
+    const qint64 size = file.size();
+    const char *bytes = size > 0 ? reinterpret_cast<const char *>(file.map(0, size)) : nullptr;
     QStringDecoder decoder("windows-31j");
     QStringList names;
-    names.reserve(bytes.size() / RecordSize);
-    for (qsizetype at = 0; at + RecordSize <= bytes.size(); at += RecordSize)
-        names << decoder.decode(QByteArrayView(bytes.constData() + at, NameSize));
+    names.reserve(size / RecordSize);
+    for (qint64 at = 0; bytes && at + RecordSize <= size; at += RecordSize)
+        names << decoder.decode(QByteArrayView(bytes + at, NameSize));
     return names;
 }
 
