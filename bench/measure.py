@@ -9,7 +9,9 @@ holding a table of 32,767 verbs, and takes:
   verbs      pressing Enter on the focused "動詞" button to the verb window
              being mapped (floor_list: reading, decoding and listing every
              name in one list widget, filled in each of its three ways);
-  peak RSS   the process's peak resident memory over the run (/usr/bin/time).
+  peak RSS   the process's peak resident memory over the run (/usr/bin/time);
+  hints      (the program only, once) the CPU time of ten hints on the verb
+             screen, against the same time spent idle with the focus in the box.
 
 Window maps are seen by `xev` watching the root window; Enter is sent with
 `xdotool keydown`, and the time is taken when xdotool returns, by which point
@@ -83,6 +85,62 @@ def child_of(pid):
         return int(f.read().split()[0])
 
 
+def cpu_seconds(pid):
+    """CPU time of every thread of the process, from the scheduler's counters."""
+    total = 0
+    for task in os.listdir("/proc/%d/task" % pid):
+        with open("/proc/%d/task/%s/schedstat" % (pid, task)) as f:
+            total += int(f.read().split()[0])
+    return total / 1e9
+
+
+def click(window, x, y):
+    """Clicks at a point of the window's client area, in pixels."""
+    subprocess.run(["xdotool", "mousemove", "--window", window, str(x), str(y), "click", "1"], check=True)
+    time.sleep(0.3)
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+    time.sleep(0.3)
+
+
+def measure_hints(watcher, program, folder, count=10):
+    """Starts a drill the way a learner does and asks for `count` hints.
+
+    Returns the CPU seconds of the hints and of as long a time spent idle."""
+    watcher.drain()
+    t0 = time.monotonic()
+    process = subprocess.Popen([program], cwd=folder, stderr=subprocess.DEVNULL)
+    watcher.next_map(t0)
+    time.sleep(0.4)
+    t1 = time.monotonic()
+    key("Return")  # 動詞
+    watcher.next_map(t1)
+    time.sleep(0.4)
+    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^動詞の活用練習$"],
+                            check=True, capture_output=True, text=True).stdout.split()[0]
+    # Positions from the verb screen's layout (twips / 15): List1, List2, ？.
+    click(window, 80, 56)    # the first verb; List1 has the focus
+    click(window, 300, 56)   # leaving List1 without a tense asks for one...
+    key("Return")            # ...the message goes, the focus is in List2
+    key("Down")              # the first tense
+    key("Tab")               # leaving List2 starts the drill
+    before = cpu_seconds(process.pid)
+    t2 = time.monotonic()
+    for _ in range(count):
+        click(window, 472, 308)
+        time.sleep(1.3)  # a hint's wait lasts up to 1.5 s; clicks meanwhile would queue
+    hints = cpu_seconds(process.pid) - before
+    elapsed = time.monotonic() - t2
+    before = cpu_seconds(process.pid)
+    time.sleep(elapsed)
+    idle = cpu_seconds(process.pid) - before
+    process.terminate()
+    process.wait()
+    return hints, idle
+
+
 def run_once(watcher, command, folder, press):
     """Starts command under /usr/bin/time; returns (start-up, verbs or None, peak KiB)."""
     rss_file = os.path.join(folder, "rss")
@@ -136,6 +194,7 @@ def main():
                     results[name][1].append(verbs * 1000)
                 results[name][2].append(peak / 1024)
             print("run %d of %d done" % (i + 1, args.runs), file=sys.stderr)
+        hints, idle = measure_hints(watcher, programs["laparta"][0], folder)
     watcher.stop()
 
     med = {name: [statistics.median(v) if v else None for v in values] for name, values in results.items()}
@@ -151,6 +210,7 @@ def main():
     for technique in ("additems", "items"):
         print("          floor_list %s: %.2f x model" % (technique, med["floor_list " + technique][1] / floor_verbs))
     print("peak RSS: floor_window + %.1f MB (target <= + 25 MB)" % (med["laparta"][2] - med["floor_window"][2]))
+    print("hints:    10 hints %.4f CPU s (target <= 0.02); as long idle %.4f CPU s" % (hints, idle))
 
 
 if __name__ == "__main__":
