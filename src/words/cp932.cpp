@@ -5,6 +5,7 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 constexpr char CodecName[] = "windows-31j";
@@ -23,23 +24,29 @@ QString Cp932::decode(QByteArrayView bytes, bool *hadError)
     if (isAscii(bytes))
         return QString::fromLatin1(bytes);
 
-    // A new decoder each time: a kept one would report an old error again,
-    // since resetting it does not clear that.
-    QStringDecoder decoder(CodecName, QStringConverter::Flag::Stateless);
+    // One decoder serves every field: opening one costs more than decoding a
+    // field, and listing a table decodes tens of thousands. Resetting it does
+    // not clear its error flag, so after an error it is dropped and the next
+    // field opens a new one. It is made in place, never moved: the converter
+    // keeps the address of the decoder's state.
+    static std::optional<QStringDecoder> decoder;
+    if (!decoder)
+        decoder.emplace(CodecName, QStringConverter::Flag::Stateless);
     // The decoder silently keeps a lead byte that ends the input; a trailing
     // space forces it out as an error, and is dropped again afterwards. The
-    // copy stays on the stack: listing a table decodes tens of thousands of
-    // fields, and two heap allocations each cost more than the decoding.
+    // copy stays on the stack, as two heap allocations cost more than the
+    // decoding.
     QVarLengthArray<char, 64> input(bytes.begin(), bytes.end());
     input.append(' ');
-    QString text = decoder.decode(QByteArrayView(input.constData(), input.size()));
+    QString text = decoder->decode(QByteArrayView(input.constData(), input.size()));
     text.chop(1);
-    if (decoder.hasError()) {
+    if (decoder->hasError()) {
         // The converter marks bad bytes with SUB; show them as the usual
         // replacement character instead of an invisible control code.
         text.replace(QChar(0x1a), QChar::ReplacementCharacter);
         if (hadError)
             *hadError = true;
+        decoder.reset();
     }
     return text;
 }
