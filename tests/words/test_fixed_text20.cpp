@@ -15,6 +15,7 @@ private slots:
     void cp932Decoding_data();
     void cp932Decoding();
     void cp932EncodingRefusesWhatItCannotWrite();
+    void cp932DecodingJudgesEachFieldOnItsOwn();
 };
 
 void TestFixedText20::assignmentFitsTwentyCharacters_data()
@@ -111,6 +112,25 @@ void TestFixedText20::cp932EncodingRefusesWhatItCannotWrite()
     QVERIFY(hadError);
     QCOMPARE(Cp932::decode("\x98\x62", &hadError), u"話");
     QVERIFY(!hadError);
+}
+
+// Fields are decoded one after another, as a table is listed: every field's
+// error, or its absence, is its own, however the fields before it went.
+void TestFixedText20::cp932DecodingJudgesEachFieldOnItsOwn()
+{
+    const struct {
+        QByteArray bytes;
+        bool error;
+    } fields[] = {
+        {"\x98\x62 ok", false}, {"bad \x81", true}, {"\x81\x20 bad", true}, {"\x98\x62", false},
+        {"\x98\x62", false},  {"x\xa0\xfd", true}, {"\x82\xb7", false},
+    };
+    for (const auto &field : fields) {
+        bool hadError = !field.error;
+        const QString text = Cp932::decode(field.bytes, &hadError);
+        QVERIFY2(hadError == field.error, field.bytes.toHex(' ').constData());
+        QCOMPARE(text.contains(QChar::ReplacementCharacter), field.error);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestFixedText20)
