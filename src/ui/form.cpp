@@ -13,6 +13,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -49,7 +50,7 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
     setObjectName(window.name);
     setWindowTitle(window.caption);
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
-    setAccessibleName(window.caption);
+    m_giveTexts.push_back([this, caption = window.caption] { setAccessibleName(caption); });
     if (window.font.face != Face::None)
         setFont(Fonts::font(window.font));
     setBackground(this, colours::Yellow);
@@ -83,7 +84,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
     QWidget *widget = nullptr;
     switch (spec.kind) {
     case Kind::Label: {
-        auto *label = new QLabel(spec.text, this);
+        auto *label = new QLabel(this);
+        m_giveTexts.push_back([label, text = spec.text] { label->setText(text); });
         label->setAlignment((spec.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(spec.flags & WordWrap);
         setBackground(label, colours::LightYellow);
@@ -98,7 +100,8 @@ QWidget *Form::createControl(const ControlSpec &spec)
         break;
     }
     case Kind::Button: {
-        auto *button = new QPushButton(spec.text, this);
+        auto *button = new QPushButton(this);
+        m_giveTexts.push_back([button, text = spec.text] { button->setText(text); });
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         if (!(spec.flags & DefaultFace)) {
@@ -111,7 +114,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::TextBox: {
         auto *box = new TextBox(this);
-        box->setText(spec.text);
+        m_giveTexts.push_back([box, text = spec.text] { box->setText(text); });
         box->setTextColour(colours::Blue);
         widget = box;
         break;
@@ -123,9 +126,15 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     }
     widget->setObjectName(spec.name);
+    // Hidden until its window is on screen (see showForm).
+    widget->hide();
+    m_giveTexts.push_back([widget] { widget->show(); });
     // A picture's text is where its image comes from; it is named only by its row.
-    if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture)
-        widget->setAccessibleName(spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName);
+    if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture) {
+        m_giveTexts.push_back([widget, name = spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName] {
+            widget->setAccessibleName(name);
+        });
+    }
     widget->setGeometry(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height));
     if (spec.font.face != Face::None)
         widget->setFont(Fonts::font(spec.font));
@@ -142,12 +151,19 @@ void Form::showForm()
         if (Program::hasEnded())
             return;
     }
+    show();
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // The controls get their texts, and show, only once their window is
+        // mapped: the program's first visible text connects it to the desktop's
+        // accessibility bus and waits for the answer, which would hold back the
+        // menu's appearance. The window is painted after this, so it is never
+        // seen without them.
+        for (const auto &give : std::exchange(m_giveTexts, {}))
+            give();
         if (m_firstInTabOrder)
             m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
     }
-    show();
     raise();
     activateWindow();
 }

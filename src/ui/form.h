@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <span>
+#include <vector>
 
 namespace ui {
 
@@ -45,6 +46,7 @@ private:
 
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
+    std::vector<std::function<void()>> m_giveTexts; // run on the first showing
     std::function<void()> m_load;
     std::function<void()> m_closeRequest;
     bool m_loaded = false;

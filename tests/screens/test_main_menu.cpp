@@ -48,6 +48,8 @@ void TestMainMenu::layoutFollowsItsTable()
     TableFolder folder;
     folder.writeVerbs({"hablar"});
     MainMenu menu;
+    // The controls get their texts, and show, with their window.
+    menu.showForm();
     // Twips to pixels: 15 to one.
     QCOMPARE(menu.Command3->geometry(), QRect(408, 240, 89, 73));
     QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
@@ -62,8 +64,10 @@ void TestMainMenu::layoutFollowsItsTable()
     const QFont proportional = menu.Command2->font();
     QVERIFY2(QFontInfo(proportional).family().contains("PGothic"), qPrintable(QFontInfo(proportional).family()));
     // Every control lies inside the client area.
-    for (QWidget *child : menu.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+    for (QWidget *child : menu.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         QVERIFY2(menu.rect().contains(child->geometry()), qPrintable(child->objectName()));
+        QVERIFY2(child->isVisible(), qPrintable(child->objectName()));
+    }
 }
 
 void TestMainMenu::exitButtonEndsAtOnceWithoutACloseRequest()
