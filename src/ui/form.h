@@ -12,8 +12,9 @@
 namespace ui {
 
 // A top-level window built from its layout table. It is created hidden; its
-// load step runs once, on the first showing, before it becomes visible.
-// Hiding keeps every control's content.
+// load step runs once, on the first showing, before it becomes visible. The
+// controls get the texts and names of their rows, and show, just after the
+// window itself first shows. Hiding keeps every control's content.
 class Form : public QWidget
 {
     Q_OBJECT
