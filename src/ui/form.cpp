@@ -50,7 +50,7 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
     setObjectName(window.name);
     setWindowTitle(window.caption);
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
-    m_giveTexts.push_back([this, caption = window.caption] { setAccessibleName(caption); });
+    m_onFirstShowing.push_back([this, caption = window.caption] { setAccessibleName(caption); });
     if (window.font.face != Face::None)
         setFont(Fonts::font(window.font));
     setBackground(this, colours::Yellow);
@@ -85,7 +85,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     switch (spec.kind) {
     case Kind::Label: {
         auto *label = new QLabel(this);
-        m_giveTexts.push_back([label, text = spec.text] { label->setText(text); });
+        m_onFirstShowing.push_back([label, text = spec.text] { label->setText(text); });
         label->setAlignment((spec.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(spec.flags & WordWrap);
         setBackground(label, colours::LightYellow);
@@ -101,7 +101,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::Button: {
         auto *button = new QPushButton(this);
-        m_giveTexts.push_back([button, text = spec.text] { button->setText(text); });
+        m_onFirstShowing.push_back([button, text = spec.text] { button->setText(text); });
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         if (!(spec.flags & DefaultFace)) {
@@ -114,7 +114,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::TextBox: {
         auto *box = new TextBox(this);
-        m_giveTexts.push_back([box, text = spec.text] { box->setText(text); });
+        m_onFirstShowing.push_back([box, text = spec.text] { box->setText(text); });
         box->setTextColour(colours::Blue);
         widget = box;
         break;
@@ -128,10 +128,10 @@ QWidget *Form::createControl(const ControlSpec &spec)
     widget->setObjectName(spec.name);
     // Hidden until its window is on screen (see showForm).
     widget->hide();
-    m_giveTexts.push_back([widget] { widget->show(); });
+    m_onFirstShowing.push_back([widget] { widget->show(); });
     // A picture's text is where its image comes from; it is named only by its row.
     if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture) {
-        m_giveTexts.push_back([widget, name = spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName] {
+        m_onFirstShowing.push_back([widget, name = spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName] {
             widget->setAccessibleName(name);
         });
     }
@@ -159,8 +159,8 @@ void Form::showForm()
         // accessibility bus and waits for the answer, which would hold back the
         // menu's appearance. The window is painted after this, so it is never
         // seen without them.
-        for (const auto &give : std::exchange(m_giveTexts, {}))
-            give();
+        for (const auto &step : std::exchange(m_onFirstShowing, {}))
+            step();
         if (m_firstInTabOrder)
             m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
     }

@@ -47,7 +47,7 @@ private:
 
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
-    std::vector<std::function<void()>> m_giveTexts; // run on the first showing
+    std::vector<std::function<void()>> m_onFirstShowing; // texts, names and showing of the controls
     std::function<void()> m_load;
     std::function<void()> m_closeRequest;
     bool m_loaded = false;
