@@ -26,14 +26,14 @@ QStringList families(Face face)
 }
 } // namespace
 
-QFont Fonts::font(const FontSpec &spec)
+QFont Fonts::font(const FontSpec &wanted)
 {
     QFont font;
-    font.setFamilies(families(spec.face));
+    font.setFamilies(families(wanted.face));
     // Point sizes are meant at 96 dots per inch, like the twips of the layout,
     // so text keeps its place in the boxes whatever the screen reports.
-    font.setPixelSize((spec.points * 96 + 36) / 72);
-    font.setBold(spec.bold);
+    font.setPixelSize((wanted.points * 96 + 36) / 72);
+    font.setBold(wanted.bold);
     return font;
 }
 

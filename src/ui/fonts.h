@@ -13,7 +13,7 @@ namespace ui {
 class Fonts
 {
 public:
-    static QFont font(const FontSpec &spec);
+    static QFont font(const FontSpec &wanted);
 };
 
 } // namespace ui

@@ -57,15 +57,15 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
 
     QRect extent;
     std::vector<std::pair<int, QWidget *>> tabOrder;
-    for (const ControlSpec &spec : controls) {
-        QWidget *widget = createControl(spec);
+    for (const ControlSpec &row : controls) {
+        QWidget *widget = createControl(row);
         extent |= widget->geometry();
-        if (spec.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(spec.tabIndex, widget);
+        if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(row.tabIndex, widget);
     }
-    for (const ControlSpec &spec : controls)
-        if (!spec.buddy.isEmpty())
-            control<QLabel>(spec.name)->setBuddy(m_controls.value(spec.buddy));
+    for (const ControlSpec &row : controls)
+        if (!row.buddy.isEmpty())
+            control<QLabel>(row.name)->setBuddy(m_controls.value(row.buddy));
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -79,32 +79,32 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
            std::max(pixels(window.height) - FrameHeight, extent.bottom() + 1 + Margin));
 }
 
-QWidget *Form::createControl(const ControlSpec &spec)
+QWidget *Form::createControl(const ControlSpec &row)
 {
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (row.kind) {
     case Kind::Label: {
         auto *label = new QLabel(this);
-        m_onFirstShowing.push_back([label, text = spec.text] { label->setText(text); });
-        label->setAlignment((spec.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-        label->setWordWrap(spec.flags & WordWrap);
+        m_onFirstShowing.push_back([label, text = row.text] { label->setText(text); });
+        label->setAlignment((row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+        label->setWordWrap(row.flags & WordWrap);
         setBackground(label, colours::LightYellow);
         widget = label;
         break;
     }
     case Kind::Picture: {
         auto *picture = new QLabel(this);
-        picture->setPixmap(Pictures::load(spec.text));
+        picture->setPixmap(Pictures::load(row.text));
         setBackground(picture, colours::Yellow);
         widget = picture;
         break;
     }
     case Kind::Button: {
         auto *button = new QPushButton(this);
-        m_onFirstShowing.push_back([button, text = spec.text] { button->setText(text); });
+        m_onFirstShowing.push_back([button, text = row.text] { button->setText(text); });
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
-        if (!(spec.flags & DefaultFace)) {
+        if (!(row.flags & DefaultFace)) {
             QPalette p = button->palette();
             p.setColor(QPalette::Button, QApplication::palette().color(QPalette::Window));
             button->setPalette(p);
@@ -114,7 +114,7 @@ QWidget *Form::createControl(const ControlSpec &spec)
     }
     case Kind::TextBox: {
         auto *box = new TextBox(this);
-        m_onFirstShowing.push_back([box, text = spec.text] { box->setText(text); });
+        m_onFirstShowing.push_back([box, text = row.text] { box->setText(text); });
         box->setTextColour(colours::Blue);
         widget = box;
         break;
@@ -125,20 +125,20 @@ QWidget *Form::createControl(const ControlSpec &spec)
         break;
     }
     }
-    widget->setObjectName(spec.name);
+    widget->setObjectName(row.name);
     // Hidden until its window is on screen (see showForm).
     widget->hide();
     m_onFirstShowing.push_back([widget] { widget->show(); });
     // A picture's text is where its image comes from; it is named only by its row.
-    if (!spec.accessibleName.isEmpty() || spec.kind != Kind::Picture) {
-        m_onFirstShowing.push_back([widget, name = spec.accessibleName.isEmpty() ? spec.text : spec.accessibleName] {
+    if (!row.accessibleName.isEmpty() || row.kind != Kind::Picture) {
+        m_onFirstShowing.push_back([widget, name = row.accessibleName.isEmpty() ? row.text : row.accessibleName] {
             widget->setAccessibleName(name);
         });
     }
-    widget->setGeometry(pixels(spec.left), pixels(spec.top), pixels(spec.width), pixels(spec.height));
-    if (spec.font.face != Face::None)
-        widget->setFont(Fonts::font(spec.font));
-    m_controls.insert(spec.name, widget);
+    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    if (row.font.face != Face::None)
+        widget->setFont(Fonts::font(row.font));
+    m_controls.insert(row.name, widget);
     return widget;
 }
 

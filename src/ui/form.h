@@ -43,7 +43,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *createControl(const ControlSpec &spec);
+    QWidget *createControl(const ControlSpec &row);
 
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
