@@ -16,6 +16,7 @@ private slots:
     void cp932Decoding();
     void cp932EncodingRefusesWhatItCannotWrite();
     void cp932DecodingJudgesEachFieldOnItsOwn();
+    void cp932KeepsControlCodesBesideJapanese();
 };
 
 void TestFixedText20::assignmentFitsTwentyCharacters_data()
@@ -131,6 +132,25 @@ void TestFixedText20::cp932DecodingJudgesEachFieldOnItsOwn()
         QVERIFY2(hadError == field.error, field.bytes.toHex(' ').constData());
         QCOMPARE(text.contains(QChar::ReplacementCharacter), field.error);
     }
+}
+
+void TestFixedText20::cp932KeepsControlCodesBesideJapanese()
+{
+    // Every byte below 0x80 is its ASCII character, in a field of plain ASCII
+    // as in one that also holds Japanese.
+    const QByteArray bytes("\x1a\x1c\x7f\0\x82\xa0", 6);
+    const QString text = QStringLiteral("\x1a\x1c\x7f") + QChar(0) + QStringLiteral("あ");
+    bool hadError = true;
+    QCOMPARE(Cp932::decode(bytes, &hadError), text);
+    QVERIFY(!hadError);
+    QCOMPARE(Cp932::decode(bytes.left(4)), text.left(4));
+    bool ok = false;
+    QCOMPARE(Cp932::encode(text, &ok), bytes);
+    QVERIFY(ok);
+
+    // A bad byte beside a control code is marked; the control code is kept.
+    QCOMPARE(Cp932::decode("\x7f\x82\x1a", &hadError), QStringLiteral("\x7f\uFFFD\x1a"));
+    QVERIFY(hadError);
 }
 
 QTEST_GUILESS_MAIN(TestFixedText20)
