@@ -10,6 +10,7 @@ packages=(
     desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libbenchmark-dev time valgrind
+    clang libclang-rt-14-dev llvm
 )
 missing=()
 for p in "${packages[@]}"; do

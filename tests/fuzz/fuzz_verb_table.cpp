@@ -1,0 +1,92 @@
+// libFuzzer target: the input's bytes become esp_verb.dat, which is opened,
+// read record by record and decoded field by field. Everything read is
+// checked against the bytes themselves.
+
+#include "words/cp932.h"
+#include "words/verb_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void check(bool ok, const char *what, int record = 0, int field = -1)
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "fuzz_verb_table: %s (record %d, field %d)\n", what, record, field);
+    std::abort();
+}
+
+// The record count as the file format defines it: the length divided in
+// floating point, rounded to nearest with halves to even, then capped.
+int expectedCount(qint64 length)
+{
+    const double count = std::nearbyint(double(length) / VerbRecord::Size);
+    return int(std::min<double>(count, VerbTable::MaxRecords));
+}
+
+// Record n as it must read: its bytes, and spaces past the end of the file.
+QByteArray expectedRecord(const QByteArray &file, int n)
+{
+    return file.mid(qint64(n - 1) * VerbRecord::Size, VerbRecord::Size).leftJustified(VerbRecord::Size, ' ');
+}
+
+void checkField(const VerbRecord &record, int n, int f)
+{
+    const QByteArrayView bytes = record.fieldBytes(f);
+    bool hadError = false;
+    const QString text = Cp932::decode(bytes, &hadError);
+    check(text.size() <= bytes.size(), "decoded to more characters than bytes", n, f);
+    check(hadError == record.fieldHasEncodingError(f), "encoding error reported inconsistently", n, f);
+    // U+FFFD has no code page 932 form, so it marks exactly the bad bytes.
+    check(hadError == text.contains(QChar::ReplacementCharacter), "bad bytes not marked", n, f);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        check(text == QString::fromLatin1(bytes), "ASCII changed in decoding", n, f);
+    if (!hadError) {
+        bool ok = false;
+        const QByteArray again = Cp932::encode(text, &ok);
+        check(ok && Cp932::decode(again) == text, "valid text does not survive encoding", n, f);
+    }
+    check(record.field(f) == FixedText20(text), "field is not its decoded text fitted to 20", n, f);
+}
+
+void readTable(const QByteArray &bytes)
+{
+    {
+        QFile file(QString::fromLatin1(VerbTable::FileName));
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
+              "cannot write the table");
+    }
+
+    VerbTable table;
+    check(table.open(), "a regular file did not open");
+    check(table.recordCount() == expectedCount(bytes.size()), "wrong record count");
+    check(table.warnings().isEmpty() == (bytes.size() % VerbRecord::Size == 0), "part-record warning wrong");
+    for (int n = 1; n <= table.recordCount(); ++n) {
+        check(table.read(n), "a counted record did not read", n);
+        check(table.record().bytes() == expectedRecord(bytes, n), "record bytes differ from the file", n);
+        for (int f = 0; f < VerbRecord::FieldCount; ++f)
+            checkField(table.record(), n, f);
+    }
+    check(!table.read(0) && !table.read(table.recordCount() + 1), "read outside the table succeeded");
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    // The table is looked up in the working folder. It is a folder of our own
+    // only while the input is read, so that libFuzzer's relative paths (corpus,
+    // artifacts) keep working.
+    static QTemporaryDir folder;
+    const QString oldFolder = QDir::currentPath();
+    check(folder.isValid() && QDir::setCurrent(folder.path()), "no working folder");
+    readTable(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    QDir::setCurrent(oldFolder);
+    return 0;
+}
