@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual display on tables a learner or teacher
+# may hand it by mistake. Each case says what must come of it:
+#   refused REASON  a message box (a dialog titled ラパルタ, no menu) naming the
+#                   file and REASON, the same on standard error; OK ends the
+#                   program with status 1
+#   empty           the no-verbs message box; OK ends it with status 1
+#   menu            the menu shows; a close request ends it with status 0
+# An optional last column is a warning that must be on standard error. No case
+# may hang, crash, or change anything in the table's folder.
+# Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE_SCRIPT  (inside scripts/xsession.sh)
+set -euo pipefail
+program=$1
+sample=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Writes esp_verb.dat from a Python bytes expression; rec(...) is one record
+# of spaces with the given fields' bytes.
+table() {
+    python3 - "$1" <<'EOF'
+import sys
+def rec(*fields):
+    return b"".join(f.ljust(20, b" ") for f in fields).ljust(1060, b" ")
+open("esp_verb.dat", "wb").write(eval(sys.argv[1]))
+EOF
+}
+
+# name | commands that make the table in an empty folder | outcome | warning
+cases=(
+    "a folder|mkdir esp_verb.dat|refused is a folder|"
+    "a fifo|mkfifo esp_verb.dat|refused not a regular file|"
+    "a link to a fifo|mkfifo pipe; ln -s pipe esp_verb.dat|refused not a regular file|"
+    "a link to /dev/zero|ln -s /dev/zero esp_verb.dat|refused not a regular file|"
+    "a dangling link|ln -s nowhere.dat esp_verb.dat|refused points to nothing|"
+    "a link loop|ln -s esp_verb.dat esp_verb.dat|refused points to nothing|"
+    "an empty file|: > esp_verb.dat|empty|"
+    "half a record|head -c 530 /dev/urandom > esp_verb.dat|empty|it is left out"
+    "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|missing bytes read as spaces"
+    "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|menu|only the first 32767 of its 40000 records"
+    "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|menu|only the first 32767"
+    "invalid code page 932|table 'rec(b\"hablar \\xff\\xfd\\x85\\x40\", b\"hablado\") * 2'|menu|"
+    "lone lead bytes at field ends|table 'rec(b\"hablar\".ljust(19) + b\"\\x98\", b\"bebido\", b\"\\x82\" * 20)'|menu|"
+    "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
+    "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
+    "a text file|seq 1 1000 > esp_verb.dat|menu|the file ends with a part of a record"
+    "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|menu|"
+)
+
+wait_for_window() { # name, seconds -> window id
+    for _ in $(seq $(($2 * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_exit() { # pid -> status
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.1
+    done
+    kill "$1"
+    return 124
+}
+
+is_dialog() { # window id
+    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+
+# Everything in the folder: type, size, modification and change times, and the
+# contents of files small enough to hash quickly.
+folder_state() {
+    find . -mindepth 1 -printf '%p %y %s %T@ %C@\n' | sort
+    find . -mindepth 1 -type f -size -65M -exec sha1sum {} + | sort
+}
+
+passed=0
+failed=0
+i=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name make outcome warning <<<"$entry"
+    i=$((i + 1))
+    dir="$work/$i"
+    mkdir "$dir"
+    problem=""
+    (cd "$dir" && eval "$make")
+    before=$(cd "$dir" && folder_state)
+
+    (cd "$dir" && exec "$program") 2>"$dir.err" &
+    pid=$!
+    if ! window=$(wait_for_window "ラパルタ" 10); then
+        problem="no window showed"
+    elif [ "$outcome" = menu ]; then
+        is_dialog "$window" && problem="a message box instead of the menu: $(cat "$dir.err")"
+        wmctrl -c "ラパルタ"
+    else
+        is_dialog "$window" || problem="the menu showed instead of a message box"
+        [ "$(xdotool search --onlyvisible --name '^ラパルタ$' | wc -l)" -eq 1 ] || problem="more than the message box showed"
+        xdotool windowactivate --sync "$window" key Return
+    fi
+    status=0
+    wait_for_exit $pid || status=$?
+
+    case $outcome in
+    menu) expected=0 ;;
+    *) expected=1 ;;
+    esac
+    [ "$status" -eq 124 ] && problem="the program did not end"
+    [ -z "$problem" ] && [ "$status" -ne "$expected" ] && problem="status $status, not $expected"
+    if [ -z "$problem" ] && [ "${outcome%% *}" = refused ]; then
+        grep '^esp_verb.dat: ' "$dir.err" | grep -qF "${outcome#refused }" || problem="no reason on standard error: $(cat "$dir.err")"
+    fi
+    if [ -z "$problem" ] && [ -n "$warning" ]; then
+        grep -qF "$warning" "$dir.err" || problem="no warning on standard error: $(cat "$dir.err")"
+    fi
+    if [ -z "$problem" ] && [ "$before" != "$(cd "$dir" && folder_state)" ]; then
+        problem="the folder changed"
+    fi
+
+    if [ -z "$problem" ]; then
+        echo "ok: $name: $outcome, status $status"
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $name: $problem" >&2
+        failed=$((failed + 1))
+    fi
+done
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
