@@ -5,7 +5,10 @@
 #                   file and REASON, the same on standard error; OK ends the
 #                   program with status 1
 #   empty           the no-verbs message box; OK ends it with status 1
-#   menu            the menu shows; a close request ends it with status 0
+#   menu            the menu shows; "動詞" opens the verb screen on the table,
+#                   closing it brings the menu back, and a close request on
+#                   the menu ends the program with status 0
+#   drill           as menu, with a drill on the verb screen in between
 # An optional last column is a warning that must be on standard error. No case
 # may hang, crash, or change anything in the table's folder.
 # Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE_SCRIPT  (inside scripts/xsession.sh)
@@ -44,7 +47,8 @@ cases=(
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
     "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
     "a text file|seq 1 1000 > esp_verb.dat|menu|the file ends with a part of a record"
-    "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|menu|"
+    "a sound table|\"\$sample\" esp_verb.dat|drill|"
+    "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
 )
 
 wait_for_window() { # name, seconds -> window id
@@ -63,6 +67,54 @@ wait_for_exit() { # pid -> status
     done
     kill "$1"
     return 124
+}
+
+# Pixels of the verb screen's verdict box V_MSG in the red of "Falso " or the
+# blue of "Verdad" (their pure tone and its anti-aliased shades).
+verdict_pixels() { # window id, red|blue
+    import -window "$1" png:- | convert - -crop 57x33+440+176 txt:- | awk -v colour="$2" -F'[()]' '
+        NR > 1 { split($2, c, ",")
+                 if (colour == "red" && c[1] == 255 && c[2] == c[3] && c[2] < 200) n++
+                 if (colour == "blue" && c[3] == 255 && c[1] == c[2] && c[1] < 200) n++ }
+        END { print n + 0 }'
+}
+
+wait_for_verdict() { # window id, red|blue
+    for _ in $(seq 50); do
+        [ "$(verdict_pixels "$1" "$2")" -gt 20 ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A learner's drill on the sample table (positions in pixels from the screen's
+# twips): picks "hablar" and then clicks the tense list, which asks for a tense
+# first; picks 直説法現在, starts, answers once wrongly and then all six forms.
+drill() { # verb screen window id
+    xdotool mousemove --window "$1" 90 56 click 1
+    xdotool mousemove --window "$1" 300 56 click 1
+    box=$(wait_for_window "ラパルタ" 10) || { echo "no message asking for a tense"; return; }
+    xdotool windowactivate --sync "$box" key Return
+    xdotool mousemove --window "$1" 300 56 click 1
+    xdotool mousemove --window "$1" 160 312 click 1
+    xdotool type hablas
+    xdotool key Return
+    wait_for_verdict "$1" red || { echo "no red Falso for a wrong answer"; return; }
+    for form in hablo hablas habla hablamos "habla'is" hablan; do
+        xdotool type "$form"
+        xdotool key Return
+        [ "$form" = hablo ] && { wait_for_verdict "$1" blue || { echo "no blue Verdad for hablo"; return; }; }
+    done
+}
+
+# Opens the verb screen from the menu, drills if asked, and closes the screen,
+# which brings the menu back.
+verb_screen() { # menu window id, drill?
+    xdotool windowactivate --sync "$1" key space
+    screen=$(wait_for_window "動詞の活用練習" 10) || { echo "the verb screen did not show"; return; }
+    [ "$2" = drill ] && drill "$screen"
+    wmctrl -c "動詞の活用練習"
+    wait_for_window "ラパルタ" 10 >/dev/null || echo "the menu did not come back"
 }
 
 is_dialog() { # window id
@@ -92,8 +144,12 @@ for entry in "${cases[@]}"; do
     pid=$!
     if ! window=$(wait_for_window "ラパルタ" 10); then
         problem="no window showed"
-    elif [ "$outcome" = menu ]; then
-        is_dialog "$window" && problem="a message box instead of the menu: $(cat "$dir.err")"
+    elif [ "$outcome" = menu ] || [ "$outcome" = drill ]; then
+        if is_dialog "$window"; then
+            problem="a message box instead of the menu: $(cat "$dir.err")"
+        else
+            problem=$(verb_screen "$window" "$outcome")
+        fi
         wmctrl -c "ラパルタ"
     else
         is_dialog "$window" || problem="the menu showed instead of a message box"
@@ -104,7 +160,7 @@ for entry in "${cases[@]}"; do
     wait_for_exit $pid || status=$?
 
     case $outcome in
-    menu) expected=0 ;;
+    menu | drill) expected=0 ;;
     *) expected=1 ;;
     esac
     [ "$status" -eq 124 ] && problem="the program did not end"
@@ -120,7 +176,7 @@ for entry in "${cases[@]}"; do
     fi
 
     if [ -z "$problem" ]; then
-        echo "ok: $name: $outcome, status $status"
+        echo "ok: $name: $outcome, status $status ($SECONDS s)"
         passed=$((passed + 1))
     else
         echo "FAIL: $name: $problem" >&2
