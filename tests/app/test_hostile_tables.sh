@@ -9,8 +9,11 @@
 #                   closing it brings the menu back, and a close request on
 #                   the menu ends the program with status 0
 #   drill           as menu, with a drill on the verb screen in between
-# An optional last column is a warning that must be on standard error. No case
-# may hang, crash, or change anything in the table's folder.
+# An optional fourth column is a warning that must be on standard error. An
+# optional fifth holds commands run while the menu shows, before "動詞" is
+# pressed: the table changes while the program runs, and the outcome is that
+# of the verb screen opening it again. No case may hang, crash, or change
+# anything in the table's folder.
 # Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE_SCRIPT  (inside scripts/xsession.sh)
 set -euo pipefail
 program=$1
@@ -29,7 +32,7 @@ open("esp_verb.dat", "wb").write(eval(sys.argv[1]))
 EOF
 }
 
-# name | commands that make the table in an empty folder | outcome | warning
+# name | commands that make the table in an empty folder | outcome | warning | then
 cases=(
     "a folder|mkdir esp_verb.dat|refused is a folder|"
     "a fifo|mkfifo esp_verb.dat|refused not a regular file|"
@@ -47,6 +50,9 @@ cases=(
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
     "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
     "a text file|seq 1 1000 > esp_verb.dat|menu|the file ends with a part of a record"
+    "a table that becomes a fifo|\"\$sample\" esp_verb.dat|refused not a regular file||rm esp_verb.dat; mkfifo esp_verb.dat"
+    "a table that becomes a folder|\"\$sample\" esp_verb.dat|refused is a folder||rm esp_verb.dat; mkdir esp_verb.dat"
+    "a table that becomes empty|\"\$sample\" esp_verb.dat|menu||: > esp_verb.dat"
     "a sound table|\"\$sample\" esp_verb.dat|drill|"
     "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
 )
@@ -121,6 +127,22 @@ is_dialog() { # window id
     xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
 }
 
+# Waits for the message box, checks that no other window of the program shows,
+# and presses OK.
+dismiss_message() {
+    for _ in $(seq 100); do
+        windows=$(xdotool search --onlyvisible --name '^(ラパルタ|動詞の活用練習)$' 2>/dev/null || true)
+        for w in $windows; do
+            is_dialog "$w" || continue
+            [ "$(wc -w <<<"$windows")" -eq 1 ] || echo "more than the message box showed"
+            xdotool windowactivate --sync "$w" key Return
+            return
+        done
+        sleep 0.1
+    done
+    echo "no message box showed"
+}
+
 # Everything in the folder: type, size, modification and change times, and the
 # contents of files small enough to hash quickly.
 folder_state() {
@@ -132,7 +154,7 @@ passed=0
 failed=0
 i=0
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name make outcome warning <<<"$entry"
+    IFS='|' read -r name make outcome warning then <<<"$entry"
     i=$((i + 1))
     dir="$work/$i"
     mkdir "$dir"
@@ -144,17 +166,25 @@ for entry in "${cases[@]}"; do
     pid=$!
     if ! window=$(wait_for_window "ラパルタ" 10); then
         problem="no window showed"
-    elif [ "$outcome" = menu ] || [ "$outcome" = drill ]; then
-        if is_dialog "$window"; then
+    elif is_dialog "$window"; then
+        if [ "$outcome" = menu ] || [ "$outcome" = drill ] || [ -n "$then" ]; then
             problem="a message box instead of the menu: $(cat "$dir.err")"
+            xdotool windowactivate --sync "$window" key Return
         else
-            problem=$(verb_screen "$window" "$outcome")
+            problem=$(dismiss_message)
         fi
-        wmctrl -c "ラパルタ"
     else
-        is_dialog "$window" || problem="the menu showed instead of a message box"
-        [ "$(xdotool search --onlyvisible --name '^ラパルタ$' | wc -l)" -eq 1 ] || problem="more than the message box showed"
-        xdotool windowactivate --sync "$window" key Return
+        (cd "$dir" && eval "$then")
+        before=$(cd "$dir" && folder_state)
+        if [ "$outcome" = menu ] || [ "$outcome" = drill ]; then
+            problem=$(verb_screen "$window" "$outcome")
+        elif [ -n "$then" ]; then
+            xdotool windowactivate --sync "$window" key space
+            problem=$(dismiss_message)
+        else
+            problem="the menu showed instead of a message box"
+        fi
+        wmctrl -c "ラパルタ" || true
     fi
     status=0
     wait_for_exit $pid || status=$?
@@ -176,7 +206,7 @@ for entry in "${cases[@]}"; do
     fi
 
     if [ -z "$problem" ]; then
-        echo "ok: $name: $outcome, status $status ($SECONDS s)"
+        echo "ok: $name: $outcome, status $status"
         passed=$((passed + 1))
     else
         echo "FAIL: $name: $problem" >&2
