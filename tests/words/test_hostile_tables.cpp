@@ -102,6 +102,10 @@ const std::vector<HostileTable> &hostileTables()
         {.name = "a link loop",
          .make = [] { symlink(VerbTable::FileName, VerbTable::FileName); },
          .refusal = "points to nothing"},
+        // No table, and no empty one can be made: the folder is gone.
+        {.name = "a removed working folder",
+         .make = [] { rmdir(QFile::encodeName(QDir::currentPath()).constData()); },
+         .refusal = "cannot create an empty table"},
 
         {.name = "half a record",
          .make = [] { writeFile(Name, verb("comer").left(530)); },
