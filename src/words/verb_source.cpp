@@ -9,7 +9,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
-#include <QTextStream>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,10 +69,15 @@ bool VerbSource::read(const QString &path)
         m_errors << tr("%1: cannot read: %2").arg(path, file.errorString());
         return false;
     }
-    QTextStream in(&file);
-    QString line;
-    for (int number = 1; in.readLineInto(&line); ++number)
-        readLine(line, number);
+    for (int number = 1; !file.atEnd(); ++number) {
+        // Each line decoded on its own, so that a bad one can be named.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString line = utf8.decode(file.readLine());
+        if (utf8.hasError())
+            error(number, tr("not valid UTF-8; save the file as UTF-8"));
+        else
+            readLine(line, number);
+    }
     if (m_errors.isEmpty() && m_records.empty())
         m_errors << tr("%1: no verbs").arg(path);
     return m_errors.isEmpty();
@@ -79,7 +86,18 @@ bool VerbSource::read(const QString &path)
 void VerbSource::readLine(const QString &text, int number)
 {
     static const QRegularExpression space(QStringLiteral("\\s+"));
-    const QStringList words = text.section(u'#', 0, 0).split(space, Qt::SkipEmptyParts);
+    const QString content = text.section(u'#', 0, 0);
+    // A control character would reach the table, whose check refuses it
+    // without knowing the line.
+    const auto control = std::find_if(content.begin(), content.end(), [](QChar c) {
+        return c.category() == QChar::Other_Control && !c.isSpace();
+    });
+    if (control != content.end()) {
+        const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
+        error(number, tr("a control character (U+%1)").arg(code));
+        return;
+    }
+    const QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
     if (words.size() < 2) {

@@ -219,6 +219,13 @@ void TestVerbTable::buildRefusesBadSources_data()
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
                                 << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
+    // A source saved in Shift-JIS, or cut in the middle of a character.
+    QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
+    QTest::newRow("cut UTF-8") << QByteArray("hablar \xe8\xa9\n") << ":1: not valid UTF-8";
+    // Control characters would reach the table, where the check refuses them
+    // without saying which line they came from.
+    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: a control character (U+0000)";
+    QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: a control character (U+001B)";
 }
 
 void TestVerbTable::buildRefusesBadSources()
