@@ -12,12 +12,18 @@ echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DLAPARTA_SANITIZE=ON -DLAPARTA_FUZZ=ON >/dev/null
 cmake --build build-asan -j2
-reports=build-asan/sanitizer-reports
+# The first report ends a process with a failure. Reports also go to files,
+# so that one from a program whose output a test discards is not lost. Leaks
+# inside system libraries are suppressed by library name in lsan.supp.
+reports=$PWD/build-asan/sanitizer-reports
 rm -rf "$reports"
+mkdir "$reports"
 status=0
-ctest --test-dir build-asan --output-on-failure -j2 --label-exclude fuzz || status=$?
-# Reports of programs whose output an end-to-end test discards land here.
-if [ -n "$(ls -A "$reports" 2>/dev/null)" ]; then
+ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:log_path=$reports/report" \
+UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1:log_path=$reports/report" \
+LSAN_OPTIONS="suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build-asan --output-on-failure -j2 --label-exclude fuzz || status=$?
+if [ -n "$(ls -A "$reports")" ]; then
     echo "Sanitizer reports:"
     cat "$reports"/*
     status=1

@@ -1,8 +1,10 @@
 // libFuzzer target: the input's bytes become esp_verb.dat, which is opened,
 // read record by record and decoded field by field. Everything read is
-// checked against the bytes themselves.
+// checked against the bytes themselves, and against what "verbtable check"
+// says of the same bytes.
 
 #include "words/cp932.h"
+#include "words/table_check.h"
 #include "words/verb_table.h"
 
 #include <QDir>
@@ -64,15 +66,25 @@ void readTable(const QByteArray &bytes)
               "cannot write the table");
     }
 
+    // A table the check passes is one the program reads without a warning,
+    // with every field it uses valid and padded with spaces.
+    const bool sound = TableCheck::problems(bytes).isEmpty();
+
     VerbTable table;
     check(table.open(), "a regular file did not open");
+    check(!sound || table.warnings().isEmpty(), "the check passed a table the program warns about");
     check(table.recordCount() == expectedCount(bytes.size()), "wrong record count");
     check(table.warnings().isEmpty() == (bytes.size() % VerbRecord::Size == 0), "part-record warning wrong");
     for (int n = 1; n <= table.recordCount(); ++n) {
         check(table.read(n), "a counted record did not read", n);
         check(table.record().bytes() == expectedRecord(bytes, n), "record bytes differ from the file", n);
-        for (int f = 0; f < VerbRecord::FieldCount; ++f)
+        for (int f = 0; f < VerbRecord::FieldCount; ++f) {
             checkField(table.record(), n, f);
+            if (sound && f != VerbRecord::Reserved1 && f != VerbRecord::Reserved2) {
+                check(!table.record().fieldHasEncodingError(f) && !table.record().fieldBytes(f).contains('\0'),
+                      "the check passed a bad field", n, f);
+            }
+        }
     }
     check(!table.read(0) && !table.read(table.recordCount() + 1), "read outside the table succeeded");
 }

@@ -1,0 +1,51 @@
+// libFuzzer target: the input's bytes become the verb list that
+// "verbtable build" reads. Whatever the text, reading it either fails with
+// messages that name the file (and, for a line, its number) or gives
+// records that "verbtable check" passes.
+
+#include "words/table_check.h"
+#include "words/verb_source.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+void check(bool ok, const char *what, const QString &detail = {})
+{
+    if (ok)
+        return;
+    std::fprintf(stderr, "fuzz_verb_source: %s %s\n", what, qPrintable(detail));
+    std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("verbs.txt"));
+    {
+        QFile file(path);
+        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                  && file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
+              "cannot write the source");
+    }
+
+    VerbSource source;
+    const bool ok = source.read(path);
+    check(ok == source.errors().isEmpty(), "read() and errors() disagree");
+    for (const QString &error : source.errors())
+        check(error.startsWith(path + u':'), "a message that does not name the file:", error);
+    if (!ok)
+        return 0;
+
+    check(!source.records().empty(), "no records and no error");
+    QByteArray table;
+    for (const VerbRecord &record : source.records())
+        table.append(record.bytes());
+    const QStringList problems = TableCheck::problems(table);
+    check(problems.isEmpty(), "the check refuses a table built from the source:", problems.join(u'\n'));
+    return 0;
+}
