@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: in the normal build,
 # then again in build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer
-# (any report fails), then the fuzzers for about a minute each.
+# (any report fails), then the fuzzers for half a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
