@@ -41,7 +41,7 @@ cases=(
     "a dangling link|ln -s nowhere.dat esp_verb.dat|refused points to nothing|"
     "a link loop|ln -s esp_verb.dat esp_verb.dat|refused points to nothing|"
     "an empty file|: > esp_verb.dat|empty|"
-    "half a record|head -c 530 /dev/urandom > esp_verb.dat|empty|it is left out"
+    "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|it is left out"
     "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|missing bytes read as spaces"
     "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|menu|only the first 32767 of its 40000 records"
     "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|menu|only the first 32767"
