@@ -66,10 +66,15 @@ void MainMenu::load()
         Program::fail(m_verbTable.errorString());
         return;
     }
-    for (const QString &warning : m_verbTable.warnings())
+    const QStringList warnings = m_verbTable.warnings();
+    for (const QString &warning : warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
-    if (m_verbTable.recordCount() != 0)
+    if (m_verbTable.recordCount() != 0) {
+        // The learner sees what is odd about the table before drilling on it.
+        if (!warnings.isEmpty())
+            MessageBox::show(warnings.join(u'\n'));
         return;
+    }
     MessageBox::show(NoDataMessage);
     m_verbTable.close();
     // Without verbs there is nothing to drill: the program has failed its job.

@@ -44,20 +44,20 @@ bool VerbTable::open()
     QFileInfo info(name);
     if (!info.exists()) {
         if (info.isSymLink())
-            return fail(tr("the link points to nothing (%1)").arg(info.symLinkTarget()));
+            return fail(tr("リンク先 %1 がありません").arg(info.symLinkTarget()));
         QFile created(name);
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(name))
-            return fail(tr("cannot create an empty table: %1").arg(created.errorString()));
+            return fail(tr("空の動詞表を作れません: %1").arg(created.errorString()));
         created.close();
         info.refresh();
     }
     // Anything but a regular file (a folder, a pipe, a device) could block or
     // give no sensible length; refuse it before opening.
     if (info.isDir())
-        return fail(tr("is a folder, not a verb table"));
+        return fail(tr("フォルダーで、動詞表ではありません"));
     if (!info.isFile())
-        return fail(tr("is not a regular file"));
+        return fail(tr("普通のファイルではありません"));
 
     auto file = std::make_unique<QFile>(name);
     if (!file->open(QIODevice::ReadOnly))
@@ -67,14 +67,14 @@ bool VerbTable::open()
     m_recordCount = countRecords(m_fileLength);
     const qint64 wholeRecords = m_fileLength / VerbRecord::Size;
     if (m_fileLength % VerbRecord::Size != 0) {
-        m_warnings << tr("%1: the file ends with a part of a record (%2 bytes); %3")
+        m_warnings << tr("%1: ファイルの終わりに %2 バイトの半端なレコードがあります。%3")
                           .arg(name)
                           .arg(m_fileLength % VerbRecord::Size)
-                          .arg(m_recordCount > wholeRecords ? tr("its missing bytes read as spaces")
-                                                            : tr("it is left out"));
+                          .arg(m_recordCount > wholeRecords ? tr("足りない部分は空白として読みます")
+                                                            : tr("この部分は使いません"));
     }
     if (wholeRecords > MaxRecords)
-        m_warnings << tr("%1: only the first %2 of its %3 records are used").arg(name).arg(MaxRecords).arg(wholeRecords);
+        m_warnings << tr("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
 
     if (m_dataFile)
         m_retiredFiles.push_back(std::move(m_dataFile));
@@ -100,7 +100,7 @@ bool VerbTable::fillBuffer(int n)
         if (r < 0)
             return fail(m_dataFile->errorString());
         if (r == 0)
-            return fail(tr("the file became shorter while in use"));
+            return fail(tr("使用中にファイルが短くなりました"));
         got += r;
     }
     std::memset(m_buffer.data() + got, ' ', wanted - got);
@@ -113,9 +113,9 @@ bool VerbTable::read(int n)
 {
     m_error.clear();
     if (!m_dataFile || !m_dataFile->isOpen())
-        return fail(tr("the table is not open"));
+        return fail(tr("動詞表が開かれていません"));
     if (n < 1 || n > m_recordCount)
-        return fail(tr("there is no record %1").arg(n));
+        return fail(tr("レコード %1 はありません").arg(n));
     if (n < m_bufferFirst || n >= m_bufferFirst + m_bufferRecords) {
         if (!fillBuffer(n)) {
             m_bufferFirst = 0;

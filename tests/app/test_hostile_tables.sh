@@ -34,24 +34,24 @@ EOF
 
 # name | commands that make the table in an empty folder | outcome | warning | then
 cases=(
-    "a folder|mkdir esp_verb.dat|refused is a folder|"
-    "a fifo|mkfifo esp_verb.dat|refused not a regular file|"
-    "a link to a fifo|mkfifo pipe; ln -s pipe esp_verb.dat|refused not a regular file|"
-    "a link to /dev/zero|ln -s /dev/zero esp_verb.dat|refused not a regular file|"
-    "a dangling link|ln -s nowhere.dat esp_verb.dat|refused points to nothing|"
-    "a link loop|ln -s esp_verb.dat esp_verb.dat|refused points to nothing|"
+    "a folder|mkdir esp_verb.dat|refused フォルダー|"
+    "a fifo|mkfifo esp_verb.dat|refused 普通のファイルではありません|"
+    "a link to a fifo|mkfifo pipe; ln -s pipe esp_verb.dat|refused 普通のファイルではありません|"
+    "a link to /dev/zero|ln -s /dev/zero esp_verb.dat|refused 普通のファイルではありません|"
+    "a dangling link|ln -s nowhere.dat esp_verb.dat|refused リンク先|"
+    "a link loop|ln -s esp_verb.dat esp_verb.dat|refused リンク先|"
     "an empty file|: > esp_verb.dat|empty|"
-    "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|it is left out"
-    "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|missing bytes read as spaces"
-    "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|menu|only the first 32767 of its 40000 records"
-    "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|menu|only the first 32767"
+    "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
+    "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|足りない部分は空白として読みます"
+    "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|menu|40000 件のレコードのうち、最初の 32767 件"
+    "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|menu|最初の 32767 件"
     "invalid code page 932|table 'rec(b\"hablar \\xff\\xfd\\x85\\x40\", b\"hablado\") * 2'|menu|"
     "lone lead bytes at field ends|table 'rec(b\"hablar\".ljust(19) + b\"\\x98\", b\"bebido\", b\"\\x82\" * 20)'|menu|"
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
     "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
-    "a text file|seq 1 1000 > esp_verb.dat|menu|the file ends with a part of a record"
-    "a table that becomes a fifo|\"\$sample\" esp_verb.dat|refused not a regular file||rm esp_verb.dat; mkfifo esp_verb.dat"
-    "a table that becomes a folder|\"\$sample\" esp_verb.dat|refused is a folder||rm esp_verb.dat; mkdir esp_verb.dat"
+    "a text file|seq 1 1000 > esp_verb.dat|menu|半端なレコード"
+    "a table that becomes a fifo|\"\$sample\" esp_verb.dat|refused 普通のファイルではありません||rm esp_verb.dat; mkfifo esp_verb.dat"
+    "a table that becomes a folder|\"\$sample\" esp_verb.dat|refused フォルダー||rm esp_verb.dat; mkdir esp_verb.dat"
     "a table that becomes empty|\"\$sample\" esp_verb.dat|menu||: > esp_verb.dat"
     "a sound table|\"\$sample\" esp_verb.dat|drill|"
     "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
@@ -166,6 +166,16 @@ for entry in "${cases[@]}"; do
     pid=$!
     if ! window=$(wait_for_window "ラパルタ" 10); then
         problem="no window showed"
+    elif is_dialog "$window" && [ -n "$warning" ] && { [ "$outcome" = menu ] || [ "$outcome" = drill ]; }; then
+        # A table that opens with a warning shows it first, then the menu.
+        xdotool windowactivate --sync "$window" key Return
+        sleep 0.5
+        if ! window=$(wait_for_window "ラパルタ" 10) || is_dialog "$window"; then
+            problem="no menu after the warning"
+        else
+            problem=$(verb_screen "$window" "$outcome")
+            wmctrl -c "ラパルタ" || true
+        fi
     elif is_dialog "$window"; then
         if [ "$outcome" = menu ] || [ "$outcome" = drill ] || [ -n "$then" ]; then
             problem="a message box instead of the menu: $(cat "$dir.err")"

@@ -20,6 +20,7 @@ private slots:
     void emptyTableSaysSoAndNeverShowsTheMenu_data();
     void emptyTableSaysSoAndNeverShowsTheMenu();
     void unreadableTableIsReportedAndEnds();
+    void oddTableIsShownWithAWarning();
     void realMessageBoxIsModalWithTitleAndOk();
 };
 
@@ -126,6 +127,20 @@ void TestMainMenu::unreadableTableIsReportedAndEnds()
     QVERIFY2(recorder.messages.first().startsWith("esp_verb.dat: "), qPrintable(recorder.messages.first()));
     QCOMPARE(recorder.ends, QList<int>{1});
     QVERIFY(!menu.isVisible());
+}
+
+void TestMainMenu::oddTableIsShownWithAWarning()
+{
+    TableFolder folder;
+    folder.write(tableOf({"hablar", "comer"}).left(1700)); // a record and most of another
+    Recorder recorder;
+    MainMenu menu;
+    menu.showForm();
+    QCOMPARE(recorder.messages.size(), 1);
+    QVERIFY2(recorder.messages.first().contains("半端なレコード"), qPrintable(recorder.messages.first()));
+    QVERIFY(recorder.ends.isEmpty());
+    QVERIFY(menu.isVisible());
+    QCOMPARE(menu.verbTable().recordCount(), 2);
 }
 
 void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()

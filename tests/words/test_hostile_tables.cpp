@@ -82,39 +82,39 @@ const QString Nul = QString(QChar(0));
 const std::vector<HostileTable> &hostileTables()
 {
     static const std::vector<HostileTable> tables{
-        {.name = "a folder", .make = [] { QDir().mkdir(Name); }, .refusal = "is a folder"},
+        {.name = "a folder", .make = [] { QDir().mkdir(Name); }, .refusal = "フォルダー"},
         {.name = "a link to a folder",
          .make = [] { QDir().mkdir("verbs"); symlink("verbs", VerbTable::FileName); },
-         .refusal = "is a folder"},
+         .refusal = "フォルダー"},
         // Opening a pipe for reading would wait for a writer for ever.
-        {.name = "a fifo", .make = [] { mkfifo(VerbTable::FileName, 0644); }, .refusal = "not a regular file"},
+        {.name = "a fifo", .make = [] { mkfifo(VerbTable::FileName, 0644); }, .refusal = "普通のファイルではありません"},
         {.name = "a link to a fifo",
          .make = [] { mkfifo("pipe", 0644); symlink("pipe", VerbTable::FileName); },
-         .refusal = "not a regular file"},
+         .refusal = "普通のファイルではありません"},
         // Reading it would never end.
         {.name = "a link to /dev/zero",
          .make = [] { symlink("/dev/zero", VerbTable::FileName); },
-         .refusal = "not a regular file"},
+         .refusal = "普通のファイルではありません"},
         // No empty table may be created where the link points.
         {.name = "a dangling link",
          .make = [] { symlink("nowhere.dat", VerbTable::FileName); },
-         .refusal = "points to nothing"},
+         .refusal = "リンク先"},
         {.name = "a link loop",
          .make = [] { symlink(VerbTable::FileName, VerbTable::FileName); },
-         .refusal = "points to nothing"},
+         .refusal = "リンク先"},
         // No table, and no empty one can be made: the folder is gone.
         {.name = "a removed working folder",
          .make = [] { rmdir(QFile::encodeName(QDir::currentPath()).constData()); },
-         .refusal = "cannot create an empty table"},
+         .refusal = "空の動詞表を作れません"},
 
         {.name = "half a record",
          .make = [] { writeFile(Name, verb("comer").left(530)); },
          .count = 0,
-         .warning = "it is left out"},
+         .warning = "この部分は使いません"},
         {.name = "a truncated last record that counts",
          .make = [] { writeFile(Name, verb("comer") + verb("vivir").left(600)); },
          .count = 2,
-         .warning = "its missing bytes read as spaces",
+         .warning = "足りない部分は空白として読みます",
          .fields = {{2, VerbRecord::Infinitive, "vivir" + spaces(15)},
                     {2, VerbRecord::formField(1, 5), "vivir-t1p5" + spaces(10)},
                     {2, VerbRecord::formField(4, 0), "vivir-t4p0" + spaces(10)},
@@ -123,19 +123,19 @@ const std::vector<HostileTable> &hostileTables()
         {.name = "a truncated last record left out",
          .make = [] { writeFile(Name, verb("comer") + verb("vivir").left(500)); },
          .count = 1,
-         .warning = "it is left out",
+         .warning = "この部分は使いません",
          .fields = {{1, VerbRecord::formField(7, 5), "comer-t7p5" + spaces(10)}}},
 
         {.name = "a sparse file of 40000 records",
          .make = [] { writeSparse(qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
-         .warning = "only the first 32767 of its 40000 records",
+         .warning = "40000 件のレコードのうち、最初の 32767 件",
          .fields = {{1, VerbRecord::Infinitive, QString(20, QChar(0))},
                     {32767, VerbRecord::Infinitive, "vivir" + spaces(15)}}},
         {.name = "a sparse file of 4 GiB",
          .make = [] { writeSparse(qint64(4) << 30, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
-         .warning = "only the first 32767 of its 4051855 records",
+         .warning = "4051855 件のレコードのうち、最初の 32767 件",
          .fields = {{32767, VerbRecord::formField(7, 5), "vivir-t7p5" + spaces(10)}}},
 
         // A bad field is marked where its bad bytes are; the fields after it,
@@ -268,7 +268,7 @@ void TestHostileTables::hostileTable()
         QVERIFY(QFile::resize(Name, t.shrinkTo));
         before = folderState();
         QVERIFY(!table.read(t.count));
-        QVERIFY2(table.errorString().contains("became shorter"), qPrintable(table.errorString()));
+        QVERIFY2(table.errorString().contains("短くなりました"), qPrintable(table.errorString()));
     } else {
         // As the verb lists do: every record, every field.
         for (int n = 1; n <= t.count; ++n) {

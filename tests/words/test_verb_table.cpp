@@ -169,9 +169,9 @@ void TestVerbTable::refusesWhatIsNotARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("folder") << "folder" << "folder";
-    QTest::newRow("fifo") << "fifo" << "regular file";
-    QTest::newRow("dangling link") << "dangling" << "points to nothing";
+    QTest::newRow("folder") << "folder" << "フォルダー";
+    QTest::newRow("fifo") << "fifo" << "普通のファイル";
+    QTest::newRow("dangling link") << "dangling" << "リンク先";
     QTest::newRow("link loop") << "loop" << "";
 }
 
@@ -208,7 +208,7 @@ void TestVerbTable::readFailsWhenTheFileShrinks()
     QVERIFY(table.read(1));
     QVERIFY(QFile::resize(QString::fromLatin1(VerbTable::FileName), 1060 * 100));
     QVERIFY(!table.read(150));
-    QVERIFY(table.errorString().contains("shorter"));
+    QVERIFY(table.errorString().contains("短くなりました"));
     // Records that are still there can be read again.
     QVERIFY(table.read(5));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r5f0"));
