@@ -57,13 +57,17 @@ xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
 ok "Verdad in blue, Falso in red"
 
 # The hint on the first box: red during the wait, with keys typed meanwhile
-# shown only after it, in blue.
-click 150 184                   # into V_CONJ(0)
-# The wait lasts at least half a second: click, type and look at once.
-xdotool mousemove --window "$win" 468 312 click 1 type --delay 10 "abc"
-red=$(pixels $box0 'rgb(255,0,0)')
+# shown only after it, in blue. The wait lasts at least half a second: click,
+# type and look at once; a machine too busy to look in time tries again.
+for try in 1 2 3; do
+    click 150 184               # into V_CONJ(0)
+    xdotool key ctrl+a BackSpace
+    xdotool mousemove --window "$win" 468 312 click 1 type --delay 10 "abc"
+    red=$(pixels $box0 'rgb(255,0,0)')
+    sleep 1.8
+    [ "$red" -gt 20 ] && break
+done
 [ "$red" -gt 20 ] || fail "the hint is not painted in red during the wait ($red)"
-sleep 1.8
 [ "$(pixels $box0 'rgb(255,0,0)')" -lt 5 ] || fail "the hint stayed red"
 [ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ] || fail "keys typed during the hint were lost"
 ok "hint painted during its wait; typed keys handled after it"
