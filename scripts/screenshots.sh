@@ -28,15 +28,8 @@ program=$(realpath build/src/laparta)
 (cd "$work" && QT_SCALE_FACTOR=$scale exec "$program") &
 pid=$!
 
-window() { # title -> window id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    echo "no window $1" >&2
-    exit 1
-}
+source scripts/x11-helpers.sh
+window() { wait_for_window "$1" || { echo "no window $1" >&2; exit 1; }; }
 # Clicks at a point given in layout pixels of the window's client area.
 click() {
     xdotool mousemove --window "$win" $(awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }') click 1

@@ -57,23 +57,7 @@ cases=(
     "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
 )
 
-wait_for_window() { # name, seconds -> window id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_for_exit() { # pid -> status
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-        sleep 0.1
-    done
-    kill "$1"
-    return 124
-}
+source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 # Pixels of the verb screen's verdict box V_MSG in the red of "Falso " or the
 # blue of "Verdad" (their pure tone and its anti-aliased shades).

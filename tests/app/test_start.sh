@@ -9,24 +9,7 @@ sample=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-wait_for_window() { # name, seconds -> window id
-    for _ in $(seq $(($2 * 10))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_for_exit() { # pid -> status
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
-        sleep 0.1
-    done
-    echo "the program did not end" >&2
-    kill "$1"
-    return 124
-}
+source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 

@@ -13,14 +13,8 @@ passed=0
 fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
 
-wait_for_window() { # title -> window id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/../../scripts/x11-helpers.sh"
+
 click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
 # Pixels of a colour (within 25%) in a rectangle of the verb window: w h x y colour.
 pixels() {

@@ -1,0 +1,25 @@
+# Shell helpers for driving the real program on a virtual display; sourced by
+# the end-to-end tests and the screenshot script.
+
+# Prints the id of the visible window with exactly this title, waiting up to
+# SECONDS (default 10); fails if none shows.
+wait_for_window() { # title [seconds]
+    local id
+    for _ in $(seq $((${2:-10} * 10))); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits up to ten seconds for the process to end and returns its status; a
+# process still running then is killed and the status is 124.
+wait_for_exit() { # pid
+    for _ in $(seq 100); do
+        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+        sleep 0.1
+    done
+    kill "$1"
+    return 124
+}
