@@ -16,7 +16,7 @@ void BM_Hint(benchmark::State &state)
     BenchTable table(1);
     MainMenu menu;
     VerbScreen screen(menu, menu.verbTable(), menu.answerKey());
-    screen.showForm();
+    screen.showWindow();
     // The window's first painting, fonts and all, is not part of a hint.
     QCoreApplication::processEvents();
     menu.answerKey()[0] = u"hablo";

@@ -33,7 +33,7 @@ int main(int argc, char *argv[])
     app.setWindowIcon(icon);
 
     MainMenu menu;
-    menu.showForm();
+    menu.showWindow();
     if (ui::Program::hasEnded())
         return ui::Program::exitStatus();
     return app.exec();

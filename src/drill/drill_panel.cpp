@@ -12,7 +12,7 @@ QString boxName(int i)
 }
 } // namespace
 
-DrillPanel::DrillPanel(Form &window, Form &home, AnswerKey &answerKey, Params params)
+DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Params params)
     : V_MSG(window.control<TextBox>(QStringLiteral("V_MSG")))
     , List1(window.control<ListBox>(QStringLiteral("List1")))
     , Command1(window.control<QPushButton>(QStringLiteral("Command1")))
@@ -104,8 +104,8 @@ void DrillPanel::cancel()
         m_answerKey[i] = u"";
     }
     V_MSG->clear();
-    m_window.hideForm();
-    m_home.showForm();
+    m_window.hideWindow();
+    m_home.showWindow();
 }
 
 std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)

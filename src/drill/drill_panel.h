@@ -1,7 +1,7 @@
 #pragma once
 
 #include "answer_key.h"
-#include "ui/form.h"
+#include "ui/window.h"
 #include "ui/layout.h"
 #include "ui/list_box.h"
 #include "ui/text_box.h"
@@ -32,7 +32,7 @@ public:
         std::function<bool(int index)> loadKey;
     };
 
-    DrillPanel(ui::Form &window, ui::Form &home, AnswerKey &answerKey, Params params);
+    DrillPanel(ui::Window &window, ui::Window &home, AnswerKey &answerKey, Params params);
 
     int boxCount() const { return m_params.boxCount; }
     ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
@@ -66,8 +66,8 @@ public:
     static ui::ControlSpec entryBox(int i, int left, int top, int tab, const QString &accessibleName);
 
 private:
-    ui::Form &m_window;
-    ui::Form &m_home;
+    ui::Window &m_window;
+    ui::Window &m_home;
     AnswerKey &m_answerKey;
     Params m_params;
     std::vector<ui::TextBox *> m_boxes;

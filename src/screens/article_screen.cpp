@@ -5,7 +5,7 @@
 using namespace ui;
 
 namespace {
-const WindowSpec Window{QStringLiteral("TOV_OTHR"), QStringLiteral("その他の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{QStringLiteral("TOV_OTHR"), QStringLiteral("その他の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
@@ -27,7 +27,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ArticleScreen::ArticleScreen(Form &home, AnswerKey &answerKey)
-    : SetDrillScreen(Window, controls(), home, answerKey, ArticleTable, QStringLiteral("項目を選択してください"))
+ArticleScreen::ArticleScreen(Window &home, AnswerKey &answerKey)
+    : SetDrillScreen(WindowRow, controls(), home, answerKey, ArticleTable, QStringLiteral("項目を選択してください"))
 {
 }

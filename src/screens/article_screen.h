@@ -7,5 +7,5 @@ class ArticleScreen : public SetDrillScreen
 {
     Q_OBJECT
 public:
-    ArticleScreen(ui::Form &home, AnswerKey &answerKey);
+    ArticleScreen(ui::Window &home, AnswerKey &answerKey);
 };

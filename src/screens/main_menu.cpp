@@ -13,7 +13,7 @@
 using namespace ui;
 
 namespace {
-const WindowSpec Window{QStringLiteral("TOV_MAIN"), QStringLiteral("ラパルタ"), 1245, 2295, 7965, 5295, {}};
+const WindowSpec WindowRow{QStringLiteral("TOV_MAIN"), QStringLiteral("ラパルタ"), 1245, 2295, 7965, 5295, {}};
 
 const ControlSpec Controls[] = {
     {QStringLiteral("Label1"), Kind::Label, QStringLiteral("ラパルタソフト"), 960, 720, 5775, 495, {Face::Gothic, 24}, 0, WordWrap},
@@ -29,7 +29,7 @@ const ControlSpec Controls[] = {
 } // namespace
 
 MainMenu::MainMenu()
-    : Form(Window, Controls)
+    : Window(WindowRow, Controls)
 {
     Command1 = control<QPushButton>(QStringLiteral("Command1"));
     Command2 = control<QPushButton>(QStringLiteral("Command2"));
@@ -81,10 +81,10 @@ void MainMenu::load()
     Program::end(1);
 }
 
-void MainMenu::openDrill(std::unique_ptr<Form> &window, const std::function<std::unique_ptr<Form>()> &create)
+void MainMenu::openDrill(std::unique_ptr<Window> &window, const std::function<std::unique_ptr<Window>()> &create)
 {
     if (!window)
         window = create();
-    hideForm();
-    window->showForm();
+    hideWindow();
+    window->showWindow();
 }

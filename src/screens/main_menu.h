@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drill/answer_key.h"
-#include "ui/form.h"
+#include "ui/window.h"
 #include "words/verb_table.h"
 
 #include <QPushButton>
@@ -11,7 +11,7 @@
 // The main menu: the first window and the hub. Its load step checks that the
 // verb table holds verbs; its buttons lead to the four drills, each window
 // made on its first showing and kept, hidden, afterwards.
-class MainMenu : public ui::Form
+class MainMenu : public ui::Window
 {
     Q_OBJECT
 public:
@@ -30,14 +30,14 @@ public:
     QPushButton *Command5; // 分詞
 
     // The drill windows, null until first shown.
-    std::unique_ptr<ui::Form> TOV_VERB;
-    std::unique_ptr<ui::Form> TOV_PART;
-    std::unique_ptr<ui::Form> TOV_NOUN;
-    std::unique_ptr<ui::Form> TOV_OTHR;
+    std::unique_ptr<ui::Window> TOV_VERB;
+    std::unique_ptr<ui::Window> TOV_PART;
+    std::unique_ptr<ui::Window> TOV_NOUN;
+    std::unique_ptr<ui::Window> TOV_OTHR;
 
 private:
     void load();
-    void openDrill(std::unique_ptr<ui::Form> &window, const std::function<std::unique_ptr<ui::Form>()> &create);
+    void openDrill(std::unique_ptr<ui::Window> &window, const std::function<std::unique_ptr<ui::Window>()> &create);
 
     VerbTable m_verbTable;
     AnswerKey m_answerKey;

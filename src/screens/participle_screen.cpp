@@ -5,7 +5,7 @@
 using namespace ui;
 
 namespace {
-const WindowSpec Window{QStringLiteral("TOV_PART"), QStringLiteral("分詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{QStringLiteral("TOV_PART"), QStringLiteral("分詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
@@ -23,8 +23,8 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ParticipleScreen::ParticipleScreen(Form &home, VerbTable &verbTable, AnswerKey &answerKey)
-    : Form(Window, controls())
+ParticipleScreen::ParticipleScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
+    : Window(WindowRow, controls())
     , panel(*this, home, answerKey, {2, QStringLiteral("動詞を選択してください"), [this](int index) { return loadKey(index); }})
     , m_verbTable(verbTable)
     , m_answerKey(answerKey)

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "drill/drill_panel.h"
-#include "ui/form.h"
+#include "ui/window.h"
 #include "words/verb_table.h"
 
 // TOV_PART: the participle drill. The user selects a verb and answers its
 // past and present participle.
-class ParticipleScreen : public ui::Form
+class ParticipleScreen : public ui::Window
 {
     Q_OBJECT
 public:
-    ParticipleScreen(ui::Form &home, VerbTable &verbTable, AnswerKey &answerKey);
+    ParticipleScreen(ui::Window &home, VerbTable &verbTable, AnswerKey &answerKey);
 
     DrillPanel panel;
 

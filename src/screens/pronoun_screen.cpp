@@ -5,7 +5,7 @@
 using namespace ui;
 
 namespace {
-const WindowSpec Window{QStringLiteral("TOV_NOUN"), QStringLiteral("代名詞の活用練習"), 1305, 1965, 7965, 5175, {Face::PGothic, 12}};
+const WindowSpec WindowRow{QStringLiteral("TOV_NOUN"), QStringLiteral("代名詞の活用練習"), 1305, 1965, 7965, 5175, {Face::PGothic, 12}};
 
 std::vector<ControlSpec> controls()
 {
@@ -25,7 +25,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-PronounScreen::PronounScreen(Form &home, AnswerKey &answerKey)
-    : SetDrillScreen(Window, controls(), home, answerKey, PronounTable, QStringLiteral("代名詞を選択してください"))
+PronounScreen::PronounScreen(Window &home, AnswerKey &answerKey)
+    : SetDrillScreen(WindowRow, controls(), home, answerKey, PronounTable, QStringLiteral("代名詞を選択してください"))
 {
 }

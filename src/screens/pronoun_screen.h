@@ -7,5 +7,5 @@ class PronounScreen : public SetDrillScreen
 {
     Q_OBJECT
 public:
-    PronounScreen(ui::Form &home, AnswerKey &answerKey);
+    PronounScreen(ui::Window &home, AnswerKey &answerKey);
 };

@@ -1,8 +1,8 @@
 #include "set_drill_screen.h"
 
-SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Form &home,
+SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
                                AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt)
-    : Form(window, controls)
+    : Window(window, controls)
     , panel(*this, home, answerKey, {int(table.front().forms.size()), selectPrompt, [this](int index) { return loadKey(index); }})
     , m_table(table)
     , m_answerKey(answerKey)

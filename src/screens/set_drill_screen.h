@@ -3,18 +3,18 @@
 #include "form_set.h"
 
 #include "drill/drill_panel.h"
-#include "ui/form.h"
+#include "ui/window.h"
 
 #include <span>
 #include <vector>
 
 // A drill over a table built into the program: List1 lists the table's items,
 // and starting one loads its forms into the answer key.
-class SetDrillScreen : public ui::Form
+class SetDrillScreen : public ui::Window
 {
     Q_OBJECT
 public:
-    SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Form &home,
+    SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
                    AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt);
 
     DrillPanel panel;

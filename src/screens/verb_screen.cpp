@@ -16,7 +16,7 @@ namespace {
 const QString NoVerb = QStringLiteral("動詞を選択してください");
 const QString NoTense = QStringLiteral("時制を選択してください");
 
-const WindowSpec Window{QStringLiteral("TOV_VERB"), QStringLiteral("動詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{QStringLiteral("TOV_VERB"), QStringLiteral("動詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
@@ -39,8 +39,8 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-VerbScreen::VerbScreen(Form &home, VerbTable &verbTable, AnswerKey &answerKey)
-    : Form(Window, controls())
+VerbScreen::VerbScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
+    : Window(WindowRow, controls())
     , panel(*this, home, answerKey, {6, NoVerb, [this](int index) { return loadKey(index); }})
     , List2(control<ListBox>(QStringLiteral("List2")))
     , m_verbTable(verbTable)

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "drill/drill_panel.h"
-#include "ui/form.h"
+#include "ui/window.h"
 #include "words/verb_table.h"
 
 #include <QStringList>
 
 // TOV_VERB: the conjugation drill. The user selects a verb in List1 and a
 // tense in List2 and answers the six person forms of that tense.
-class VerbScreen : public ui::Form
+class VerbScreen : public ui::Window
 {
     Q_OBJECT
 public:
     static const QStringList TenseList;
 
-    VerbScreen(ui::Form &home, VerbTable &verbTable, AnswerKey &answerKey);
+    VerbScreen(ui::Window &home, VerbTable &verbTable, AnswerKey &answerKey);
 
     DrillPanel panel;
     ui::ListBox *List2;

@@ -34,7 +34,7 @@ QPushButton *menuButton(MainMenu &menu, Drill drill)
     return menu.Command1;
 }
 
-std::unique_ptr<ui::Form> &window(MainMenu &menu, Drill drill)
+std::unique_ptr<ui::Window> &window(MainMenu &menu, Drill drill)
 {
     switch (drill) {
     case Participle: return menu.TOV_PART;
@@ -45,7 +45,7 @@ std::unique_ptr<ui::Form> &window(MainMenu &menu, Drill drill)
     return menu.TOV_VERB;
 }
 
-DrillPanel &panelOf(ui::Form *form)
+DrillPanel &panelOf(ui::Window *form)
 {
     if (auto *set = qobject_cast<SetDrillScreen *>(form))
         return set->panel;
@@ -114,7 +114,7 @@ void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
     QFETCH(QString, caption);
     QFETCH(QStringList, forms);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
     DrillPanel &panel = panelOf(screen);
     QCOMPARE(panel.boxCount(), forms.size());
     QCOMPARE(panel.List1->item(item), caption);
@@ -215,7 +215,7 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
         {Verb, "TOV_VERB"}, {Participle, "TOV_PART"}, {Pronoun, "TOV_NOUN"}, {Article, "TOV_OTHR"}};
     for (int round = 0; round < 2; ++round) {
         for (const auto &[drill, name] : drills) {
-            auto *screen = f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill));
+            auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
             QCOMPARE(visibleWindows(), QStringList{name});
             DrillPanel &panel = panelOf(screen);
             const int items = panel.List1->count();
@@ -287,7 +287,7 @@ void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
 {
     MenuFixture f({"hablar"});
     for (Drill drill : {Verb, Participle, Pronoun, Article}) {
-        DrillPanel &panel = panelOf(f.open<ui::Form>(menuButton(*f.menu, drill), window(*f.menu, drill)));
+        DrillPanel &panel = panelOf(f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill)));
         for (int i = 0; i < panel.boxCount(); ++i) {
             QWidget *box = panel.V_CONJ(i);
             box->setFocus();

@@ -50,7 +50,7 @@ void TestMainMenu::layoutFollowsItsTable()
     folder.writeVerbs({"hablar"});
     MainMenu menu;
     // The controls get their texts, and show, with their window.
-    menu.showForm();
+    menu.showWindow();
     // Twips to pixels: 15 to one.
     QCOMPARE(menu.Command3->geometry(), QRect(408, 240, 89, 73));
     QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
@@ -107,7 +107,7 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
         folder.write(QByteArray(bytes, 'x'));
     Recorder recorder;
     MainMenu menu;
-    menu.showForm();
+    menu.showWindow();
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("活用表データがありません")});
     QCOMPARE(recorder.ends.size(), 1);
     QVERIFY(recorder.ends.first() != 0);
@@ -122,7 +122,7 @@ void TestMainMenu::unreadableTableIsReportedAndEnds()
     QVERIFY(QDir().mkdir(VerbTable::FileName));
     Recorder recorder;
     MainMenu menu;
-    menu.showForm();
+    menu.showWindow();
     QCOMPARE(recorder.messages.size(), 1);
     QVERIFY2(recorder.messages.first().startsWith("esp_verb.dat: "), qPrintable(recorder.messages.first()));
     QCOMPARE(recorder.ends, QList<int>{1});
@@ -135,7 +135,7 @@ void TestMainMenu::oddTableIsShownWithAWarning()
     folder.write(tableOf({"hablar", "comer"}).left(1700)); // a record and most of another
     Recorder recorder;
     MainMenu menu;
-    menu.showForm();
+    menu.showWindow();
     QCOMPARE(recorder.messages.size(), 1);
     QVERIFY2(recorder.messages.first().contains("半端なレコード"), qPrintable(recorder.messages.first()));
     QVERIFY(recorder.ends.isEmpty());
@@ -162,7 +162,7 @@ void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
         QTest::keyClick(box, Qt::Key_Return);
     });
     MainMenu menu;
-    menu.showForm(); // returns only once the box has been dismissed
+    menu.showWindow(); // returns only once the box has been dismissed
     ui::Program::setEndHandler({});
     QCOMPARE(title, QStringLiteral("ラパルタ"));
     QCOMPARE(text, QStringLiteral("活用表データがありません"));

@@ -114,7 +114,7 @@ public:
     explicit MenuFixture(std::initializer_list<VerbRecord> records) { start(tableOf(records)); }
 
     template<class Screen>
-    Screen *open(QPushButton *button, const std::unique_ptr<ui::Form> &window)
+    Screen *open(QPushButton *button, const std::unique_ptr<ui::Window> &window)
     {
         QTest::mouseClick(button, Qt::LeftButton);
         auto *screen = static_cast<Screen *>(window.get());
@@ -132,7 +132,7 @@ private:
     {
         folder.write(table);
         menu = std::make_unique<MainMenu>();
-        menu->showForm();
+        menu->showWindow();
         if (!QTest::qWaitForWindowActive(menu.get()))
             qFatal("the menu did not show");
     }

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "window.h"
 
 #include "fonts.h"
 #include "list_box.h"
@@ -30,8 +30,8 @@ constexpr int Margin = 8;
 // so a screen reader says which window the learner is in.
 QAccessibleInterface *accessibleWindow(const QString &, QObject *object)
 {
-    if (auto *form = qobject_cast<Form *>(object))
-        return new QAccessibleWidget(form, QAccessible::Window);
+    if (auto *window = qobject_cast<Window *>(object))
+        return new QAccessibleWidget(window, QAccessible::Window);
     return nullptr;
 }
 
@@ -44,7 +44,7 @@ void setBackground(QWidget *widget, const QColor &colour)
 }
 } // namespace
 
-Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent)
+Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
     setObjectName(window.name);
@@ -79,7 +79,7 @@ Form::Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWid
            std::max(pixels(window.height) - FrameHeight, extent.bottom() + 1 + Margin));
 }
 
-QWidget *Form::createControl(const ControlSpec &row)
+QWidget *Window::createControl(const ControlSpec &row)
 {
     QWidget *widget = nullptr;
     switch (row.kind) {
@@ -126,7 +126,7 @@ QWidget *Form::createControl(const ControlSpec &row)
     }
     }
     widget->setObjectName(row.name);
-    // Hidden until its window is on screen (see showForm).
+    // Hidden until its window is on screen (see showWindow).
     widget->hide();
     m_onFirstShowing.push_back([widget] { widget->show(); });
     // A picture's text is where its image comes from; it is named only by its row.
@@ -142,7 +142,7 @@ QWidget *Form::createControl(const ControlSpec &row)
     return widget;
 }
 
-void Form::showForm()
+void Window::showWindow()
 {
     if (!m_loaded) {
         m_loaded = true;
@@ -168,12 +168,12 @@ void Form::showForm()
     activateWindow();
 }
 
-void Form::hideForm()
+void Window::hideWindow()
 {
     hide();
 }
 
-void Form::closeEvent(QCloseEvent *event)
+void Window::closeEvent(QCloseEvent *event)
 {
     // The handler decides what a close request does; the window itself never
     // closes on its own.

@@ -15,17 +15,17 @@ namespace ui {
 // load step runs once, on the first showing, before it becomes visible. The
 // controls get the texts and names of their rows, and show, just after the
 // window itself first shows. Hiding keeps every control's content.
-class Form : public QWidget
+class Window : public QWidget
 {
     Q_OBJECT
 public:
-    Form(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
+    Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
 
     // Runs the load step if this is the first showing, then makes the window
     // visible (unless the load step ended the program) with the focus on the
     // first control of the tab order the first time.
-    void showForm();
-    void hideForm();
+    void showWindow();
+    void hideWindow();
     bool isLoaded() const { return m_loaded; }
 
     void onLoad(std::function<void()> handler) { m_load = std::move(handler); }
