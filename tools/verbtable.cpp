@@ -1,10 +1,10 @@
 // verbtable: builds the verb table esp_verb.dat from its source text, and
 // shows or checks a table.
 
-#include "words/ascii_spelling.h"
-#include "words/table_check.h"
+#include "builder/ascii_spelling.h"
+#include "builder/table_check.h"
 #include "words/verb_record.h"
-#include "words/verb_source.h"
+#include "builder/verb_source.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 // says of the same bytes.
 
 #include "words/cp932.h"
-#include "words/table_check.h"
+#include "builder/table_check.h"
 #include "words/verb_table.h"
 
 #include <QDir>

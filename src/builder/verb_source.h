@@ -1,6 +1,6 @@
 #pragma once
 
-#include "verb_record.h"
+#include "words/verb_record.h"
 
 #include <QHash>
 #include <QString>

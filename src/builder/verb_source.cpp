@@ -2,7 +2,7 @@
 
 #include "ascii_spelling.h"
 #include "conjugator.h"
-#include "cp932.h"
+#include "words/cp932.h"
 #include "table_check.h"
 
 #include <QCollator>

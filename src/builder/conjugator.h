@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <optional>
@@ -42,9 +41,6 @@ public:
 
     // The tense's English name, for messages.
     static QString tenseName(int tense);
-
-    // The model names that conjugate() accepts.
-    static QStringList modelNames();
 
     // Conjugates infinitive (lower case, Spanish letters) after model, or
     // as a regular verb when model is empty. Returns nothing, with error

@@ -1,4 +1,4 @@
-#include "words/conjugator.h"
+#include "builder/conjugator.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "table_check.h"
 
 #include "conjugator.h"
-#include "verb_record.h"
-#include "verb_table.h"
+#include "words/verb_record.h"
+#include "words/verb_table.h"
 
 #include <QCoreApplication>
 #include <QHash>

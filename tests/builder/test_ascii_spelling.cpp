@@ -1,4 +1,4 @@
-#include "words/ascii_spelling.h"
+#include "builder/ascii_spelling.h"
 
 #include <QTest>
 

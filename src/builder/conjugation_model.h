@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QStringView>
+
+// How a class of verbs changes the last vowel of its stem where the stem
+// is stressed.
+enum class StemChange {
+    None,
+    EIe, // pensar: piensa
+    OUe, // contar: cuenta
+    EI, // pedir: pide
+    UUe, // jugar: juega
+    IIe, // adquirir: adquiere
+    Accent, // enviar: envía, actuar: actúa, reunir: reúne
+};
+
+// A model that verbs conjugate like; the models themselves are the table in
+// conjugation_model.cpp. A class model (no root) gives its stem change or
+// accent to any verb whose infinitive ends in `ending`. An irregular model
+// conjugates its root, and a verb ending in that root is conjugated as the
+// root with a prefix (mantener is man + tener). The fields left unset
+// follow the regular pattern.
+struct ConjugationModel
+{
+    const char16_t *name;
+    const char16_t *ending = nullptr;
+    const char16_t *root = nullptr;
+    StemChange change = StemChange::None;
+    bool zc = false; // conocer: conozco, conozca
+    bool y = false; // oír: oyes, oye
+    const char16_t *yo = nullptr; // present, first person; its stem makes the present subjunctive
+    const char16_t *subjunctiveStem = nullptr; // when the yo form gives none (saber: sé, sepa)
+    const char16_t *future = nullptr; // future and conditional stem
+    const char16_t *preteriteStem = nullptr; // a preterite stressed on the stem: tuv-e, tuv-o
+    const char16_t *participle = nullptr;
+    const char16_t *gerund = nullptr;
+    const char16_t *tu = nullptr; // imperative of tú
+    // Whole tenses, six forms separated by spaces, "-" for none.
+    const char16_t *present = nullptr;
+    const char16_t *imperfect = nullptr;
+    const char16_t *subjunctive = nullptr;
+    const char16_t *preterite = nullptr;
+    const char16_t *imperative = nullptr;
+
+    // The model called name, or nullptr when there is none.
+    static const ConjugationModel *find(QStringView name);
+};

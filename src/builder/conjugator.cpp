@@ -1,0 +1,79 @@
+#include "conjugator.h"
+
+#include "conjugation_model.h"
+#include "model_verb.h"
+#include "spanish_accents.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace SpanishAccents;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Conjugator", text);
+}
+
+bool isInfinitive(const QString &word)
+{
+    static const QString letters = QStringLiteral("abcdefghijklmnopqrstuvwxyzáéíóúüñ");
+    const bool allLetters = std::all_of(word.begin(), word.end(), [](QChar c) { return letters.contains(c); });
+    return allLetters && word.size() >= 2
+        && (word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s));
+}
+
+} // namespace
+
+QString Conjugator::tenseName(int tense)
+{
+    static const char *const Names[TenseCount] = {
+        "present", "imperfect", "future", "present subjunctive",
+        "past subjunctive", "conditional", "preterite", "imperative",
+    };
+    return tr(Names[tense]);
+}
+
+std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const QString &modelName, QString *error)
+{
+    const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
+        if (error)
+            *error = message;
+        return std::nullopt;
+    };
+    if (!isInfinitive(infinitive))
+        return fail(tr("'%1' is no infinitive in -ar, -er or -ir").arg(infinitive));
+
+    static const ConjugationModel Regular{.name = u""};
+    const ConjugationModel *model = modelName.isEmpty() ? &Regular : ConjugationModel::find(modelName);
+    if (!model)
+        return fail(tr("unknown model '%1'").arg(modelName));
+
+    QString prefix;
+    QString conjugated = infinitive;
+    const QString ending = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
+    if (!infinitive.endsWith(ending))
+        return fail(tr("'%1' does not end in '%2' like its model '%3'").arg(infinitive, ending, modelName));
+    if (model->root) {
+        prefix = infinitive.chopped(ending.size());
+        conjugated = ending;
+    }
+
+    const ModelVerb verb(conjugated, *model);
+    if (const QString misfit = verb.misfit(); !misfit.isEmpty())
+        return fail(misfit);
+
+    Conjugation conjugation = verb.conjugate();
+    const auto finish = [&prefix](QString &form) {
+        if (!form.isEmpty())
+            form = withCurrentAccents(prefixed(prefix, form));
+    };
+    finish(conjugation.pastParticiple);
+    finish(conjugation.presentParticiple);
+    for (auto &tense : conjugation.forms)
+        std::for_each(tense.begin(), tense.end(), finish);
+    return conjugation;
+}

@@ -1,0 +1,255 @@
+#include "model_verb.h"
+
+#include "spanish_accents.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace SpanishAccents;
+using namespace EndingTables;
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("Conjugator", text);
+}
+
+QStringList split(const char16_t *forms)
+{
+    QStringList list = QString::fromUtf16(forms).split(u' ');
+    std::replace(list.begin(), list.end(), QStringLiteral("-"), QString());
+    return list;
+}
+
+} // namespace
+
+ModelVerb::ModelVerb(const QString &infinitive, const ConjugationModel &model)
+    : m_infinitive(infinitive)
+    , m_model(model)
+    , m_kind(infinitive.endsWith(u"ar"_s) ? EndingTables::Ar : infinitive.endsWith(u"er"_s) ? EndingTables::Er : EndingTables::Ir)
+    , m_y(model.y || (infinitive.endsWith(u"uir"_s) && !infinitive.endsWith(u"guir"_s) && !infinitive.endsWith(u"quir"_s)))
+    , m_stem(infinitive.chopped(2))
+{
+    m_strong = strongStem();
+    m_weak = weakStem();
+}
+
+// The vowel that a stem change or accent falls on: the stem's last, where
+// the u of gu and qu is no vowel (seguir changes its e).
+int ModelVerb::changingVowel() const
+{
+    for (int i = m_stem.size() - 1; i >= 0; --i) {
+        const bool silentU = m_stem[i] == u'u' && i == m_stem.size() - 1 && i > 0 && isOneOf(m_stem[i - 1], u"gq");
+        if (isVowel(m_stem[i]) && !silentU)
+            return i;
+    }
+    return -1;
+}
+
+QString ModelVerb::misfit() const
+{
+    const int i = changingVowel();
+    const QChar vowel = i < 0 ? QChar() : m_stem[i];
+    bool fits = true;
+    switch (m_model.change) {
+    case StemChange::None:
+        break;
+    case StemChange::EIe:
+    case StemChange::EI:
+        fits = vowel == u'e';
+        break;
+    case StemChange::OUe:
+        fits = vowel == u'o';
+        break;
+    case StemChange::UUe:
+        fits = vowel == u'u';
+        break;
+    case StemChange::IIe:
+        fits = vowel == u'i';
+        break;
+    case StemChange::Accent:
+        fits = vowel == u'i' || vowel == u'u';
+        break;
+    }
+    if (fits)
+        return {};
+    return tr("the stem of '%1' has no vowel that the model '%2' changes")
+        .arg(m_infinitive, QString::fromUtf16(m_model.name));
+}
+
+QString ModelVerb::strongStem() const
+{
+    const int i = changingVowel();
+    if (i < 0)
+        return m_stem;
+    QString stem = m_stem;
+    switch (m_model.change) {
+    case StemChange::None:
+        break;
+    case StemChange::EIe:
+        stem.replace(i, 1, i == 0 ? u"ye"_s : u"ie"_s); // errar: yerro
+        break;
+    case StemChange::OUe:
+        stem.replace(i, 1, i == 0 ? u"hue"_s : (i > 0 && stem[i - 1] == u'g') ? u"üe"_s : u"ue"_s); // huelo, avergüenzo
+        break;
+    case StemChange::EI:
+        stem[i] = i == stem.size() - 1 ? u'í' : u'i'; // río, pido
+        break;
+    case StemChange::UUe:
+        stem.replace(i, 1, u"ue"_s);
+        break;
+    case StemChange::IIe:
+        stem.replace(i, 1, u"ie"_s);
+        break;
+    case StemChange::Accent:
+        stem[i] = accented(stem[i]);
+        break;
+    }
+    return stem;
+}
+
+QString ModelVerb::weakStem() const
+{
+    const int i = changingVowel();
+    if (m_kind != Ir || i < 0)
+        return m_stem;
+    QString stem = m_stem;
+    if (m_model.change == StemChange::EIe || m_model.change == StemChange::EI)
+        stem[i] = u'i';
+    else if (m_model.change == StemChange::OUe)
+        stem[i] = u'u';
+    return stem;
+}
+
+QString ModelVerb::subjunctiveStem() const
+{
+    if (m_model.subjunctiveStem)
+        return QString::fromUtf16(m_model.subjunctiveStem);
+    const QString yo = QString::fromUtf16(m_model.yo);
+    return yo.endsWith(u'o') ? yo.chopped(1) : QString();
+}
+
+// Joins a stem and an ending, keeping the stem's sound (busqué, llegué,
+// empecé, averigüé, cojo, sigo, venzo, conozco) and the vowels apart
+// (leyó, leído, construyo, gruñó, rio).
+QString ModelVerb::join(QString stem, QStringView ending) const
+{
+    if (stem.isEmpty() || ending.isEmpty())
+        return stem + ending.toString();
+    const QChar first = ending.front();
+    if (m_kind == Ar && isOneOf(first, u"eé")) {
+        if (stem.endsWith(u"gu"_s))
+            stem.back() = u'ü';
+        else if (stem.endsWith(u'c'))
+            stem.replace(stem.size() - 1, 1, u"qu"_s);
+        else if (stem.endsWith(u'g'))
+            stem += u'u';
+        else if (stem.endsWith(u'z'))
+            stem.back() = u'c';
+    } else if (m_kind != Ar && isOneOf(first, u"aáoó")) {
+        if (stem.endsWith(u"gu"_s))
+            stem.chop(1);
+        else if (stem.endsWith(u'c') && m_model.zc)
+            stem.insert(stem.size() - 1, u'z');
+        else if (stem.endsWith(u'c'))
+            stem.back() = u'z';
+        else if (stem.endsWith(u'g'))
+            stem.back() = u'j';
+    }
+
+    const QChar last = stem.back();
+    if (first == u'i' && ending.size() > 1 && isVowel(ending[1])) {
+        if (last == u'ñ' || last == u'i' || stem.endsWith(u"ll"_s))
+            return stem + ending.mid(1).toString();
+        if (isStrong(last) || (m_y && last == u'u'))
+            return stem + u'y' + ending.mid(1).toString();
+    } else if (first == u'i' && isStrong(last)) {
+        return stem + u'í' + ending.mid(1).toString();
+    } else if (m_y && isVowel(last) && isOneOf(first, u"aeoáéó")) {
+        return stem + u'y' + ending.toString();
+    }
+    return stem + ending.toString();
+}
+
+Conjugation ModelVerb::conjugate() const
+{
+    using T = Conjugator::Tense;
+    Conjugation c;
+    auto &f = c.forms;
+    const auto stressed = [](int p) { return p != 3 && p != 4; };
+    const auto fill = [&f](T tense, const char16_t *forms) {
+        const QStringList list = split(forms);
+        std::copy(list.begin(), list.end(), f[tense].begin());
+    };
+
+    if (m_model.present) {
+        fill(T::Present, m_model.present);
+    } else {
+        for (int p = 0; p < 6; ++p)
+            f[T::Present][p] = join(stressed(p) ? m_strong : m_stem, Present[m_kind][p]);
+        if (m_model.yo)
+            f[T::Present][0] = QString::fromUtf16(m_model.yo);
+    }
+
+    if (m_model.imperfect) {
+        fill(T::Imperfect, m_model.imperfect);
+    } else {
+        for (int p = 0; p < 6; ++p)
+            f[T::Imperfect][p] = join(m_stem, Imperfect[m_kind][p]);
+    }
+
+    QString future = m_model.future ? QString::fromUtf16(m_model.future) : m_infinitive;
+    future.replace(u'í', u'i');
+    for (int p = 0; p < 6; ++p) {
+        f[T::Future][p] = future + QStringView(Future[p]).toString();
+        f[T::Conditional][p] = future + QStringView(Conditional[p]).toString();
+    }
+
+    const QString subjunctive = subjunctiveStem();
+    if (m_model.subjunctive) {
+        fill(T::PresentSubjunctive, m_model.subjunctive);
+    } else {
+        for (int p = 0; p < 6; ++p) {
+            const QStringView ending = Subjunctive[m_kind][p];
+            f[T::PresentSubjunctive][p] =
+                !subjunctive.isEmpty() ? subjunctive + ending.toString() : join(stressed(p) ? m_strong : m_weak, ending);
+        }
+    }
+
+    if (m_model.preterite) {
+        fill(T::Preterite, m_model.preterite);
+    } else if (m_model.preteriteStem) {
+        const QString stem = QString::fromUtf16(m_model.preteriteStem);
+        for (int p = 0; p < 6; ++p)
+            f[T::Preterite][p] = stem + QStringView(StemPreterite[p]).toString();
+        if (stem.endsWith(u'j'))
+            f[T::Preterite][5] = stem + u"eron"_s; // dijeron, trajeron
+    } else {
+        for (int p = 0; p < 6; ++p)
+            f[T::Preterite][p] = join(p == 2 || p == 5 ? m_weak : m_stem, Preterite[m_kind][p]);
+    }
+
+    // The -ra subjunctive is the preterite's "-ron" form with -ra endings.
+    const QString base = f[T::Preterite][5].chopped(3);
+    const QString stressedBase = base.chopped(1) + accented(base.back());
+    for (int p = 0; p < 6; ++p)
+        f[T::PastSubjunctive][p] = (p == 3 ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
+
+    if (m_model.imperative) {
+        fill(T::Imperative, m_model.imperative);
+    } else {
+        const auto &s = f[T::PresentSubjunctive];
+        f[T::Imperative] = {QString(), m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][2],
+                            s[2], s[3], m_infinitive.chopped(1) + u'd', s[5]};
+    }
+
+    c.presentParticiple = m_model.gerund ? QString::fromUtf16(m_model.gerund)
+                                         : m_kind == Ar ? join(m_stem, u"ando") : join(m_weak, u"iendo");
+    c.pastParticiple = m_model.participle ? QString::fromUtf16(m_model.participle)
+                                          : m_kind == Ar ? m_stem + u"ado"_s : join(m_stem, u"ido");
+    return c;
+}
