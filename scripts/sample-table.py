@@ -23,7 +23,7 @@ VERBS = [
         "comi' comiste comio' comimos comisteis comieron",
         "- come coma comamos comed coman",
     ]),
-    ("vivir 住む", "vivido", "viviendo", [
+    ("vivir 生きる", "vivido", "viviendo", [
         "vivo vives vive vivimos vivi's viven",
         "vivi'a vivi'as vivi'a vivi'amos vivi'ais vivi'an",
         "vivire' vivira's vivira' viviremos vivire'is vivira'n",
