@@ -11,6 +11,7 @@ packages=(
     dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libbenchmark-dev time valgrind
     clang libclang-rt-14-dev llvm
+    dpkg-dev fakeroot file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -23,3 +23,25 @@ wait_for_exit() { # pid
     kill "$1"
     return 124
 }
+
+is_dialog() { # window id
+    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+
+# Prints the value of a key of a launcher (.desktop file).
+launcher_key() { # file key
+    sed -n "s/^$2=//p" "$1"
+}
+
+# Starts a launcher's command in the background in the launcher's folder
+# (Path=), as a desktop menu does; $! is the program. ROOT, when given, goes
+# before both paths: the launcher of an unpacked package names where it will be
+# installed, not where it was unpacked.
+start_launcher() { # file [root]
+    local command
+    # The command is one quoted path, as our launchers write it.
+    command=$(launcher_key "$1" Exec)
+    command=${command#\"}
+    command=${command%\"}
+    (cd "${2:-}$(launcher_key "$1" Path)" && exec "${2:-}$command") &
+}

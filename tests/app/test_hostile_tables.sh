@@ -107,10 +107,6 @@ verb_screen() { # menu window id, drill?
     wait_for_window "ラパルタ" 10 >/dev/null || echo "the menu did not come back"
 }
 
-is_dialog() { # window id
-    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
-}
-
 # Waits for the message box, checks that no other window of the program shows,
 # and presses OK.
 dismiss_message() {

@@ -11,6 +11,7 @@ pid=
 passed=0
 fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
 ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 desktop=$(echo "$prefix"/share/applications/*.desktop)
@@ -28,19 +29,14 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 [ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches $launchable, not $(basename "$desktop")"
 ok "launcher and metainfo valid"
 
-key() { sed -n "s/^$1=//p" "$desktop"; }
+key() { launcher_key "$desktop" "$1"; }
 [ "$(key Path)" = "$prefix/share/laparta" ] || fail "Path=$(key Path), not the installed data folder"
 [ "$(key Exec)" = "\"$prefix/bin/laparta\"" ] || fail "Exec=$(key Exec), not the installed program"
 ok "launcher names the prefix installed into"
 
-# The command is one quoted path, as the launcher writes it.
-command=$(key Exec); command=${command#\"}; command=${command%\"}
-(cd "$(key Path)" && exec "$command") &
+start_launcher "$desktop"
 pid=$!
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^ラパルタ$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
-xdotool search --onlyvisible --name '^ラパルタ$' >/dev/null 2>&1 || fail "the launcher's command showed no menu"
+menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed no window"
+! is_dialog "$menu" || fail "the launcher's command showed a message, not the menu"
 ok "started from the launcher, the menu shows"
 echo "$passed passed, 0 failed"

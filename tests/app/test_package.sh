@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# Makes the Debian package from the build, unpacks it into a fresh folder
+# (never into the machine's own root), checks its control fields, its files
+# and lintian's verdict, and starts the program the way the menu entry does.
+# Usage: test_package.sh BUILD_DIR  (run inside scripts/xsession.sh)
+set -euo pipefail
+build=$(realpath "$1")
+work=$(mktemp -d)
+pid=
+# The unpacked data folder is made read-only below; make it writable to remove it.
+trap 'kill $pid 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
+passed=0
+fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
+ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/../../scripts/x11-helpers.sh"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||
+    fail "cpack: $(cat "$work/cpack.log")"
+arch=$(dpkg --print-architecture)
+deb=$work/cpack/laparta_1.0.0_$arch.deb
+[ -f "$deb" ] || fail "no $(basename "$deb"): $(ls "$work/cpack")"
+ok "made $(basename "$deb")"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = laparta ] || fail "Package: $(field Package)"
+[ "$(field Version)" = 1.0.0 ] || fail "Version: $(field Version)"
+[ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
+[ "$(field Section)" = education ] || fail "Section: $(field Section)"
+depends=$(field Depends)
+for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho; do
+    grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
+done
+field Description | grep -q 'スペイン語' || fail "no Japanese line in the description"
+ok "control fields"
+
+root=$work/root
+dpkg-deb -x "$deb" "$root"
+for file in usr/bin/laparta usr/bin/verbtable usr/share/laparta/esp_verb.dat usr/share/laparta/verbs.txt \
+    usr/share/applications/io.github.laparta.Laparta.desktop usr/share/metainfo/io.github.laparta.Laparta.metainfo.xml \
+    usr/share/icons/hicolor/16x16/apps/laparta.png usr/share/icons/hicolor/32x32/apps/laparta.png \
+    usr/share/icons/hicolor/scalable/apps/laparta.svg \
+    usr/share/man/man1/laparta.1.gz usr/share/man/man1/verbtable.1.gz \
+    usr/share/man/ja/man1/laparta.1.gz usr/share/man/ja/man1/verbtable.1.gz \
+    usr/share/doc/laparta/copyright usr/share/doc/laparta/changelog.gz; do
+    [ -s "$root/$file" ] || fail "no $file in the package"
+done
+leaks=$(grep -rl -e "$work" -e _CPack_Packages "$root" || true)
+[ -z "$leaks" ] || fail "the staging folder is named in: $leaks"
+ok "files in place, no staging folder named"
+
+desktop=$root/usr/share/applications/io.github.laparta.Laparta.desktop
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+[ "$(launcher_key "$desktop" Exec)" = '"/usr/bin/laparta"' ] || fail "Exec=$(launcher_key "$desktop" Exec)"
+[ "$(launcher_key "$desktop" Path)" = /usr/share/laparta ] || fail "Path=$(launcher_key "$desktop" Path)"
+ok "launcher names /usr/bin/laparta and /usr/share/laparta"
+
+# Errors and warnings fail; lintian's notes (info) do not.
+lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
+ok "lintian: no errors, no warnings"
+
+"$root/usr/bin/verbtable" check "$root/usr/share/laparta/esp_verb.dat" >/dev/null ||
+    fail "verbtable check on the packaged table"
+ok "the packaged verbtable finds no problem in the packaged table"
+
+# Installed, the data folder belongs to root: the program must start there
+# without writing. The package is unpacked, not installed, so the launcher's
+# /usr/bin/laparta and /usr/share/laparta are taken inside the unpacked root.
+# The package has no libraries of its own; the system's Qt serves, as it does
+# for an installed package.
+table=$root/usr/share/laparta/esp_verb.dat
+before=$(sha1sum <"$table")
+chmod -R a-w "$root/usr/share/laparta"
+start_launcher "$desktop" "$root"
+pid=$!
+menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed no window"
+! is_dialog "$menu" || fail "the launcher's command showed a message, not the menu"
+wmctrl -c "ラパルタ"
+status=0; wait_for_exit $pid || status=$?
+[ "$status" -eq 0 ] || fail "status $status after closing the menu"
+[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'esp_verb.dat\nverbs.txt')" ] ||
+    fail "the program changed its data folder"
+ok "started from the launcher, the menu shows with the packaged table"
+
+# From a terminal in a folder without a table: an empty table is left there,
+# a message box shows (that there is no verb data), and the program ends.
+mkdir "$work/empty"
+(cd "$work/empty" && exec "$root/usr/bin/laparta") 2>/dev/null &
+pid=$!
+box=$(wait_for_window "ラパルタ" 10) || fail "no message in a folder without a table"
+is_dialog "$box" || fail "a folder without a table showed the menu"
+[ -f "$work/empty/esp_verb.dat" ] && [ ! -s "$work/empty/esp_verb.dat" ] || fail "no empty esp_verb.dat left"
+xdotool windowactivate --sync "$box" key Return
+status=0; wait_for_exit $pid || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "status $status after the message"
+ok "in a folder without a table: message, empty table, status $status"
+echo "$passed passed, 0 failed"
