@@ -70,9 +70,10 @@ void MainMenu::load()
     for (const QString &warning : warnings)
         std::fprintf(stderr, "%s\n", qPrintable(warning));
     if (m_verbTable.recordCount() != 0) {
-        // The learner sees what is odd about the table before drilling on it.
-        if (!warnings.isEmpty())
-            MessageBox::show(warnings.join(u'\n'));
+        // Verbs the lists will not show are worth telling the learner before
+        // the menu; a part-record is listed and read like the others.
+        if (!m_verbTable.recordsLeftOut().isEmpty())
+            MessageBox::show(m_verbTable.recordsLeftOut());
         return;
     }
     MessageBox::show(NoDataMessage);

@@ -39,6 +39,7 @@ bool VerbTable::open()
     m_recordLength = VerbRecord::Size;
     m_error.clear();
     m_warnings.clear();
+    m_recordsLeftOut.clear();
 
     const QString name = QString::fromLatin1(FileName);
     QFileInfo info(name);
@@ -73,8 +74,10 @@ bool VerbTable::open()
                           .arg(m_recordCount > wholeRecords ? tr("足りない部分は空白として読みます")
                                                             : tr("この部分は使いません"));
     }
-    if (wholeRecords > MaxRecords)
-        m_warnings << tr("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
+    if (wholeRecords > MaxRecords) {
+        m_recordsLeftOut = tr("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
+        m_warnings << m_recordsLeftOut;
+    }
 
     if (m_dataFile)
         m_retiredFiles.push_back(std::move(m_dataFile));

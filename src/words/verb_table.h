@@ -48,6 +48,8 @@ public:
     // Notes about a table that opened but is not quite sound (a part-record at
     // its end, more records than can be listed); empty when it is.
     QStringList warnings() const { return m_warnings; }
+    // The note that records beyond MaxRecords are left out; empty when none are.
+    QString recordsLeftOut() const { return m_recordsLeftOut; }
 
     // round(length / 1060), a half rounding to even, capped at MaxRecords.
     static qint16 countRecords(qint64 length);
@@ -72,4 +74,5 @@ private:
 
     QString m_error;
     QStringList m_warnings;
+    QString m_recordsLeftOut;
 };

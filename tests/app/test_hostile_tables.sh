@@ -5,10 +5,13 @@
 #                   file and REASON, the same on standard error; OK ends the
 #                   program with status 1
 #   empty           the no-verbs message box; OK ends it with status 1
-#   menu            the menu shows; "動詞" opens the verb screen on the table,
-#                   closing it brings the menu back, and a close request on
-#                   the menu ends the program with status 0
+#   menu            the menu shows at once, with no message box before it;
+#                   "動詞" opens the verb screen on the table, closing it
+#                   brings the menu back, and a close request on the menu ends
+#                   the program with status 0
 #   drill           as menu, with a drill on the verb screen in between
+#   warned          a message box holding the warning first; OK shows the
+#                   menu, and the rest is as menu
 # An optional fourth column is a warning that must be on standard error. An
 # optional fifth holds commands run while the menu shows, before "動詞" is
 # pressed: the table changes while the program runs, and the outcome is that
@@ -42,9 +45,12 @@ cases=(
     "a link loop|ln -s esp_verb.dat esp_verb.dat|refused リンク先|"
     "an empty file|: > esp_verb.dat|empty|"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
+    "531 bytes|\"\$sample\" esp_verb.dat; truncate -s 531 esp_verb.dat|menu|足りない部分は空白として読みます"
+    "one and a half records|\"\$sample\" esp_verb.dat; truncate -s 1590 esp_verb.dat|drill|足りない部分は空白として読みます"
+    "two and a half records|\"\$sample\" esp_verb.dat; truncate -s 2650 esp_verb.dat|drill|この部分は使いません"
     "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|足りない部分は空白として読みます"
-    "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|menu|40000 件のレコードのうち、最初の 32767 件"
-    "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|menu|最初の 32767 件"
+    "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|warned|40000 件のレコードのうち、最初の 32767 件"
+    "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|warned|最初の 32767 件"
     "invalid code page 932|table 'rec(b\"hablar \\xff\\xfd\\x85\\x40\", b\"hablado\") * 2'|menu|"
     "lone lead bytes at field ends|table 'rec(b\"hablar\".ljust(19) + b\"\\x98\", b\"bebido\", b\"\\x82\" * 20)'|menu|"
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
@@ -146,18 +152,18 @@ for entry in "${cases[@]}"; do
     pid=$!
     if ! window=$(wait_for_window "ラパルタ" 10); then
         problem="no window showed"
-    elif is_dialog "$window" && [ -n "$warning" ] && { [ "$outcome" = menu ] || [ "$outcome" = drill ]; }; then
-        # A table that opens with a warning shows it first, then the menu.
+    elif is_dialog "$window" && [ "$outcome" = warned ]; then
+        # Records left out are told first, then the menu shows.
         xdotool windowactivate --sync "$window" key Return
         sleep 0.5
         if ! window=$(wait_for_window "ラパルタ" 10) || is_dialog "$window"; then
             problem="no menu after the warning"
         else
-            problem=$(verb_screen "$window" "$outcome")
+            problem=$(verb_screen "$window" menu)
             wmctrl -c "ラパルタ" || true
         fi
     elif is_dialog "$window"; then
-        if [ "$outcome" = menu ] || [ "$outcome" = drill ] || [ -n "$then" ]; then
+        if [ "$outcome" = menu ] || [ "$outcome" = drill ] || [ "$outcome" = warned ] || [ -n "$then" ]; then
             problem="a message box instead of the menu: $(cat "$dir.err")"
             xdotool windowactivate --sync "$window" key Return
         else
@@ -166,7 +172,9 @@ for entry in "${cases[@]}"; do
     else
         (cd "$dir" && eval "$then")
         before=$(cd "$dir" && folder_state)
-        if [ "$outcome" = menu ] || [ "$outcome" = drill ]; then
+        if [ "$outcome" = warned ]; then
+            problem="the menu showed without the warning"
+        elif [ "$outcome" = menu ] || [ "$outcome" = drill ]; then
             problem=$(verb_screen "$window" "$outcome")
         elif [ -n "$then" ]; then
             xdotool windowactivate --sync "$window" key space
@@ -180,7 +188,7 @@ for entry in "${cases[@]}"; do
     wait_for_exit $pid || status=$?
 
     case $outcome in
-    menu | drill) expected=0 ;;
+    menu | drill | warned) expected=0 ;;
     *) expected=1 ;;
     esac
     [ "$status" -eq 124 ] && problem="the program did not end"

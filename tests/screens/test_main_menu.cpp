@@ -1,4 +1,5 @@
 #include "screens/main_menu.h"
+#include "screens/verb_screen.h"
 #include "support/test_support.h"
 
 #include <QApplication>
@@ -20,7 +21,9 @@ private slots:
     void emptyTableSaysSoAndNeverShowsTheMenu_data();
     void emptyTableSaysSoAndNeverShowsTheMenu();
     void unreadableTableIsReportedAndEnds();
-    void oddTableIsShownWithAWarning();
+    void partRecordOpensStraightIntoTheMenu_data();
+    void partRecordOpensStraightIntoTheMenu();
+    void recordsLeftOutAreToldBeforeTheMenu();
     void realMessageBoxIsModalWithTitleAndOk();
 };
 
@@ -129,18 +132,54 @@ void TestMainMenu::unreadableTableIsReportedAndEnds()
     QVERIFY(!menu.isVisible());
 }
 
-void TestMainMenu::oddTableIsShownWithAWarning()
+void TestMainMenu::partRecordOpensStraightIntoTheMenu_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<int>("records");
+    QTest::newRow("531 bytes") << 531 << 1;
+    QTest::newRow("1.5 records") << 1590 << 2;
+    QTest::newRow("2.5 records") << 2650 << 2;
+}
+
+// A part-record that the count includes is a record like the others, and one
+// it leaves out is no record at all: neither is worth a message.
+void TestMainMenu::partRecordOpensStraightIntoTheMenu()
+{
+    QFETCH(int, bytes);
+    QFETCH(int, records);
+    TableFolder folder;
+    folder.write(tableOf({"hablar", "comer", "vivir"}).left(bytes));
+    Recorder recorder;
+    MainMenu menu;
+    menu.showWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&menu));
+    QCOMPARE(recorder.messages, QStringList());
+    QCOMPARE(QApplication::focusWidget(), menu.Command1);
+    QCOMPARE(menu.verbTable().recordCount(), records);
+
+    // The verb list shows the part-record that counts.
+    QTest::mouseClick(menu.Command1, Qt::LeftButton);
+    auto *verbs = static_cast<VerbScreen *>(menu.TOV_VERB.get());
+    QCOMPARE(verbs->panel.List1->count(), records);
+    QCOMPARE(verbs->panel.List1->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
+    QCOMPARE(recorder.messages, QStringList());
+    QVERIFY(recorder.ends.isEmpty());
+}
+
+void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
 {
     TableFolder folder;
-    folder.write(tableOf({"hablar", "comer"}).left(1700)); // a record and most of another
+    QFile table(QString::fromLatin1(VerbTable::FileName));
+    QVERIFY(table.open(QIODevice::WriteOnly) && table.resize(qint64(40000) * VerbRecord::Size));
+    table.close();
     Recorder recorder;
     MainMenu menu;
     menu.showWindow();
     QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().contains("半端なレコード"), qPrintable(recorder.messages.first()));
+    QVERIFY2(recorder.messages.first().contains("40000 件のレコードのうち、最初の 32767 件"), qPrintable(recorder.messages.first()));
     QVERIFY(recorder.ends.isEmpty());
     QVERIFY(menu.isVisible());
-    QCOMPARE(menu.verbTable().recordCount(), 2);
+    QCOMPARE(menu.verbTable().recordCount(), VerbTable::MaxRecords);
 }
 
 void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
