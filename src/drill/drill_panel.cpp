@@ -32,7 +32,7 @@ DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Param
     QObject::connect(Command1, &QPushButton::clicked, [this] { start(); });
     QObject::connect(Command2, &QPushButton::clicked, [this] { cancel(); });
     QObject::connect(Command3, &QPushButton::clicked, [this] { hint(); });
-    List1->onFocusLost([this] { start(); });
+    List1->onFocusLost([this](QWidget *next) { return listLeft(start(), next); });
     // Closing a drill window from its title bar acts as キャンセル, so the menu
     // comes back and the program is never left without a visible window.
     window.onCloseRequest([this] { cancel(); });
@@ -45,10 +45,10 @@ void DrillPanel::clearBoxes()
     V_MSG->clear();
 }
 
-void DrillPanel::start()
+bool DrillPanel::start()
 {
     clearBoxes();
-    startItem();
+    return startItem();
 }
 
 bool DrillPanel::startItem()
@@ -63,6 +63,13 @@ bool DrillPanel::startItem()
         return false;
     V_CONJ(0)->setFocus(Qt::OtherFocusReason);
     return true;
+}
+
+ui::ListBox::Left DrillPanel::listLeft(bool started, const QWidget *next) const
+{
+    if (!started)
+        return ListBox::Left::ShowedMessage;
+    return next == Command1 ? ListBox::Left::DidTheClick : ListBox::Left::Quiet;
 }
 
 void DrillPanel::enterCheck(int i, int &code)

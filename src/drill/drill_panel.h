@@ -44,10 +44,15 @@ public:
     // The entry box that most recently had the focus.
     int currentBox = 0;
 
-    // Start: empties the boxes, then starts the selected item.
-    void start();
-    // Start without emptying first; returns whether the item was started.
+    // Start: empties the boxes, then starts the selected item. Returns whether
+    // it started; when not, it said why in a message box.
+    bool start();
+    // Start without emptying first.
     bool startItem();
+    // What a list's focus-lost step that starts the item reports to the list:
+    // whether it showed a message, or started the item that a click on 開始
+    // would start again.
+    ui::ListBox::Left listLeft(bool started, const QWidget *next) const;
     void clearBoxes();
     void enterCheck(int i, int &code);
     void hint();

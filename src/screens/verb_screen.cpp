@@ -47,8 +47,8 @@ VerbScreen::VerbScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
     , m_answerKey(answerKey)
 {
     onLoad([this] { load(); });
-    panel.List1->onFocusLost([this] { verbListLeft(); });
-    List2->onFocusLost([this] { panel.start(); });
+    panel.List1->onFocusLost([this](QWidget *next) { return panel.listLeft(verbListLeft(), next); });
+    List2->onFocusLost([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
 }
 
 void VerbScreen::load()
@@ -73,10 +73,12 @@ bool VerbScreen::loadKey(int index)
     return true;
 }
 
-void VerbScreen::verbListLeft()
+bool VerbScreen::verbListLeft()
 {
     // Leaving the verb list starts the item as 開始 does, but empties the boxes
     // only once it has started.
-    if (panel.startItem())
-        panel.clearBoxes();
+    if (!panel.startItem())
+        return false;
+    panel.clearBoxes();
+    return true;
 }

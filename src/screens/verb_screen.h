@@ -22,7 +22,7 @@ public:
 private:
     void load();
     bool loadKey(int index);
-    void verbListLeft();
+    bool verbListLeft();
 
     VerbTable &m_verbTable;
     AnswerKey &m_answerKey;

@@ -1,20 +1,18 @@
 #include "list_box.h"
 
-#include "message_box.h"
-
 #include <QApplication>
 #include <QFocusEvent>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QTimer>
+#include <QToolTip>
 
 namespace ui {
 
 namespace {
-// Drops the rest of one mouse press. When a click on another control took the
-// focus from a list and the list's hook answered with a message box or sent
-// the focus elsewhere, the click itself must not act as well: a button would
-// run its handler a second time, a list would change its selection behind the
-// message.
+// Drops the rest of one mouse press: the press whose focus change ran a
+// list's hook, delivered right after the hook returns, when the hook's
+// message box took the learner's click or the hook did what it would do.
 class PressSwallower : public QObject
 {
 public:
@@ -22,8 +20,7 @@ public:
     {
         static PressSwallower instance;
         qApp->installEventFilter(&instance);
-        // A press is delivered right after the focus change it caused; if none
-        // is on its way, stand down at the next turn of the event loop.
+        // If no press is on its way, stand down at the next turn of the event loop.
         QTimer::singleShot(0, &instance, [] { qApp->removeEventFilter(&instance); });
     }
 
@@ -37,6 +34,15 @@ protected:
         return false;
     }
 };
+
+QString withoutTrailingSpaces(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    text.truncate(end);
+    return text;
+}
 } // namespace
 
 ListBox::ListBox(QWidget *parent)
@@ -109,13 +115,72 @@ void ListBox::focusOutEvent(QFocusEvent *event)
     if (!std::exchange(m_focusReceived, false))
         return;
 
-    const bool byMouse = QGuiApplication::mouseButtons() != Qt::NoButton;
-    const int messagesBefore = MessageBox::shownCount();
     m_inHook = true;
-    m_focusLost();
+    const Left left = m_focusLost(next);
     m_inHook = false;
-    if (byMouse && (MessageBox::shownCount() != messagesBefore || window()->focusWidget() != next))
+    // A mouse press moves the focus before it reaches the control pressed.
+    if (event->reason() == Qt::MouseFocusReason && left != Left::Quiet)
         PressSwallower::armOnce();
+}
+
+bool ListBox::holdsWindowFocus() const
+{
+    return window()->focusWidget() == this;
+}
+
+// A press reaches a list that does not hold the focus only when the hook of
+// the list it came from sent the focus elsewhere, having started an item: the
+// list keeps its selection, so the lists go on showing the item started.
+void ListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (holdsWindowFocus())
+        QListView::mousePressEvent(event);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton || holdsWindowFocus())
+        QListView::mouseMoveEvent(event);
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (holdsWindowFocus())
+        QListView::mouseDoubleClickEvent(event);
+}
+
+QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
+{
+    // Ctrl+click or Ctrl+Space on the selected item would deselect it, and a
+    // place without an item would only clear the selection: the learner
+    // changes the selection but never takes it away.
+    const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+    if (!index.isValid() || command.testAnyFlags(QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+        return QItemSelectionModel::NoUpdate;
+    return command;
+}
+
+bool ListBox::viewportEvent(QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QListView::viewportEvent(event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex index = indexAt(help->pos());
+    if (index.isValid() && isCutOff(index))
+        QToolTip::showText(help->globalPos(), withoutTrailingSpaces(item(index.row())), viewport(), visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+// Measured only for the item under the mouse, when a tooltip is asked for.
+bool ListBox::isCutOff(const QModelIndex &index) const
+{
+    // The item's text begins this far in from the left of its row.
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QRect row = visualRect(index);
+    const int textRight = row.left() + margin + fontMetrics().horizontalAdvance(withoutTrailingSpaces(item(index.row())));
+    return textRight > std::min(row.right(), viewport()->width() - 1) + 1;
 }
 
 } // namespace ui

@@ -11,12 +11,10 @@ MessageBox::Handler &handler()
     static MessageBox::Handler instance;
     return instance;
 }
-int shown = 0;
 } // namespace
 
 void MessageBox::show(const QString &text)
 {
-    ++shown;
     if (handler()) {
         handler()(text);
         return;
@@ -24,11 +22,6 @@ void MessageBox::show(const QString &text)
     QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     box.exec();
-}
-
-int MessageBox::shownCount()
-{
-    return shown;
 }
 
 void MessageBox::setHandler(Handler h)

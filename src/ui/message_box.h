@@ -16,9 +16,6 @@ public:
     // Shows the box and returns when the user has dismissed it.
     static void show(const QString &text);
 
-    // How many boxes have been shown so far in this run.
-    static int shownCount();
-
     using Handler = std::function<void(const QString &text)>;
     // Replaces the real box; an empty handler brings it back.
     static void setHandler(Handler handler);

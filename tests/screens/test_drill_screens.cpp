@@ -60,9 +60,63 @@ void startItem(DrillPanel &panel, int k)
     clickItem(panel.List1, k);
     QTest::mouseClick(panel.Command1, Qt::LeftButton);
 }
+
+ui::ListBox *tenseList(ui::Window *screen)
+{
+    auto *verbs = qobject_cast<VerbScreen *>(screen);
+    return verbs ? verbs->List2 : nullptr;
+}
+
+// Starts the first item with the mouse, as a learner does (on the verb screen
+// the first tense too, after the prompt for it), and answers every box: the
+// item is done and the focus is back in List1.
+void finishFirstItem(ui::Window *screen, AnswerKey &key)
+{
+    DrillPanel &panel = panelOf(screen);
+    clickItem(panel.List1, 0);
+    if (ui::ListBox *tenses = tenseList(screen)) {
+        clickItem(tenses, 0); // leaving the verbs asks for a tense
+        clickItem(tenses, 0);
+    }
+    QTest::mouseClick(panel.Command1, Qt::LeftButton);
+    for (int i = 0; i < panel.boxCount(); ++i)
+        answer(key[i].trimmedText());
+}
+
+enum Button { Start, Cancel, Hint };
+
+QPushButton *button(DrillPanel &panel, Button which)
+{
+    switch (which) {
+    case Start: return panel.Command1;
+    case Cancel: return panel.Command2;
+    case Hint: break;
+    }
+    return panel.Command3;
+}
+
+void addDrillAndButtonRows()
+{
+    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<Button>("which");
+    const std::pair<Drill, const char *> drills[] = {{Verb, "verb"}, {Participle, "participle"}, {Pronoun, "pronoun"}, {Article, "article"}};
+    const std::pair<Button, const char *> buttons[] = {{Start, "開始"}, {Cancel, "キャンセル"}, {Hint, "？"}};
+    for (const auto &[drill, screen] : drills)
+        for (const auto &[which, caption] : buttons)
+            QTest::addRow("%s, %s", screen, caption) << drill << which;
+}
+
+// What a hint showed in its box while it waited.
+struct HintSeen {
+    int waits = 0;
+    QString text;
+    QColor colour;
+    QWidget *focus = nullptr;
+};
 } // namespace
 
 Q_DECLARE_METATYPE(Drill)
+Q_DECLARE_METATYPE(Button)
 
 class TestDrillScreens : public QObject
 {
@@ -76,16 +130,46 @@ private slots:
     void cancelBlanksExactlyTheEntriesItUses();
     void eachWindowLoadsOnceAndOneWindowShowsAtATime();
     void leavingTheListAfterAnItemStartsItAgain();
+    void oneClickAfterAFinishedItem_data();
+    void oneClickAfterAFinishedItem();
+    void clickAfterThePromptIsDropped_data();
+    void clickAfterThePromptIsDropped();
+    void learnerCannotClearASelection_data();
+    void learnerCannotClearASelection();
     void layoutsFollowTheirTables();
     void entryBoxesAskTheInputMethodForLatinText();
     void textFromTheInputMethodIsCheckedAsItIs();
+
+private:
+    // Records what the next hint shows while it waits.
+    HintSeen *watchHint(DrillPanel &panel);
+
+    double m_now = 0;
+    std::function<void()> m_duringWait;
+    HintSeen m_hintSeen;
 };
+
+HintSeen *TestDrillScreens::watchHint(DrillPanel &panel)
+{
+    m_hintSeen = {};
+    m_duringWait = [this, &panel] {
+        if (m_hintSeen.waits++ == 0)
+            m_hintSeen = {1, panel.V_CONJ(0)->text(), panel.V_CONJ(0)->textColour(), focused()};
+    };
+    return &m_hintSeen;
+}
 
 void TestDrillScreens::init()
 {
-    static double now = 0;
-    HintWait::setClock([] { return now; });
-    HintWait::setSleep([](int ms) { now += ms / 1000.0; });
+    // A hint's wait takes no real time: the clock moves when the wait sleeps,
+    // after a look at the screen.
+    m_now = 0;
+    m_duringWait = [] {};
+    HintWait::setClock([this] { return m_now; });
+    HintWait::setSleep([this](int ms) {
+        m_duringWait();
+        m_now += ms / 1000.0;
+    });
 }
 
 void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes_data()
@@ -253,6 +337,157 @@ void TestDrillScreens::leavingTheListAfterAnItemStartsItAgain()
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(f.recorder.messages, QStringList{"代名詞を選択してください"});
     QCOMPARE(focused(), pronouns->panel.List1);
+}
+
+void TestDrillScreens::oneClickAfterAFinishedItem_data()
+{
+    addDrillAndButtonRows();
+}
+
+// The focus is back in List1 after an item; one click on a button first
+// leaves the list, which starts the item again, and then acts.
+void TestDrillScreens::oneClickAfterAFinishedItem()
+{
+    QFETCH(Drill, drill);
+    QFETCH(Button, which);
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = panelOf(screen);
+    AnswerKey &key = f.menu->answerKey();
+    finishFirstItem(screen, key);
+    QCOMPARE(focused(), panel.List1);
+    f.recorder.messages.clear();
+    const FixedText20 first = key[0];
+    key[0] = u"changed";
+    HintSeen *hint = watchHint(panel);
+
+    // The press takes the focus out of the list, whose step starts the item
+    // again before the button sees the press.
+    QTest::mousePress(button(panel, which), Qt::LeftButton);
+    QCOMPARE(key[0], first);
+    QCOMPARE(focused(), panel.V_CONJ(0));
+    key[0] = u"once"; // 開始 would load it again
+    QTest::mouseRelease(button(panel, which), Qt::LeftButton);
+
+    QCOMPARE(f.recorder.messages, QStringList());
+    switch (which) {
+    case Start:
+        QCOMPARE(key[0].trimmedText(), QStringLiteral("once"));
+        QCOMPARE(focused(), panel.V_CONJ(0));
+        QVERIFY(screen->isVisible());
+        break;
+    case Cancel:
+        QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+        for (int i = 0; i < panel.boxCount(); ++i)
+            QCOMPARE(key[i].text(), QString(20, u' '));
+        break;
+    case Hint:
+        QCOMPARE(hint->waits > 0, true);
+        QCOMPARE(hint->text, QStringLiteral("once").leftJustified(20));
+        QCOMPARE(hint->colour, ui::colours::Red);
+        QCOMPARE(hint->focus, panel.V_CONJ(0));
+        // After the wait the box is empty and blue again.
+        QCOMPARE(panel.V_CONJ(0)->text(), QString());
+        QCOMPARE(panel.V_CONJ(0)->textColour(), ui::colours::Blue);
+        QCOMPARE(focused(), panel.V_CONJ(0));
+        break;
+    }
+    for (int i = 1; i < panel.boxCount(); ++i)
+        QCOMPARE(panel.V_CONJ(i)->text(), QString());
+    QCOMPARE(panel.V_MSG->text(), QString());
+}
+
+void TestDrillScreens::clickAfterThePromptIsDropped_data()
+{
+    addDrillAndButtonRows();
+}
+
+// With nothing selected, leaving the list asks for an item; the click that
+// tried to leave went to that message and does nothing more.
+void TestDrillScreens::clickAfterThePromptIsDropped()
+{
+    QFETCH(Drill, drill);
+    QFETCH(Button, which);
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = panelOf(screen);
+    AnswerKey &key = f.menu->answerKey();
+    key[0] = u"kept";
+    QTest::keyClicks(panel.V_CONJ(0), "abc");
+    HintSeen *hint = watchHint(panel);
+    const QString prompt = drill == Pronoun ? "代名詞を選択してください" : drill == Article ? "項目を選択してください" : "動詞を選択してください";
+
+    panel.List1->setFocus();
+    QTest::mouseClick(button(panel, which), Qt::LeftButton);
+    QCOMPARE(f.recorder.messages, QStringList{prompt});
+    QCOMPARE(focused(), panel.List1);
+    QCOMPARE(visibleWindows(), QStringList{screen->objectName()});
+    QCOMPARE(hint->waits, 0);
+    QCOMPARE(key[0].trimmedText(), QStringLiteral("kept"));
+
+    // On the verb screen a verb without a tense asks for the tense, and the
+    // click is dropped all the same.
+    if (ui::ListBox *tenses = tenseList(screen)) {
+        clickItem(panel.List1, 0);
+        QTest::mouseClick(button(panel, which), Qt::LeftButton);
+        QCOMPARE(f.recorder.messages, (QStringList{prompt, "時制を選択してください"}));
+        QCOMPARE(focused(), tenses);
+        QCOMPARE(visibleWindows(), QStringList{"TOV_VERB"});
+        QCOMPARE(hint->waits, 0);
+        QCOMPARE(key[0].trimmedText(), QStringLiteral("kept"));
+    }
+}
+
+void TestDrillScreens::learnerCannotClearASelection_data()
+{
+    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<bool>("tenses"); // the verb screen's second list
+    QTest::newRow("verbs") << Verb << false;
+    QTest::newRow("tenses") << Verb << true;
+    QTest::newRow("participles") << Participle << false;
+    QTest::newRow("pronouns") << Pronoun << false;
+    QTest::newRow("articles") << Article << false;
+}
+
+// Ctrl+click and Ctrl+Space on the selected item would take the selection
+// away; once an item is selected, one stays selected.
+void TestDrillScreens::learnerCannotClearASelection()
+{
+    QFETCH(Drill, drill);
+    QFETCH(bool, tenses);
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    ui::ListBox *list = tenses ? tenseList(screen) : panelOf(screen).List1;
+    clickItem(list, 0);
+    QCOMPARE(focused(), list);
+    QCOMPARE(list->selectedIndex(), 0);
+
+    const QRect item = list->visualRect(list->model()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
+    QCOMPARE(list->selectedIndex(), 0);
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list->selectedIndex(), 0);
+    // Twice, in case the first only took the selection away half-way.
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, item.center());
+    QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
+    QCOMPARE(list->selectedIndex(), 0);
+    QVERIFY(list->selectionModel()->isSelected(list->model()->index(0, 0)));
+
+    // Below the last item, where a list has room for more, nothing changes either.
+    const QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
+    if (last.bottom() + 3 < list->viewport()->height()) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, list->viewport()->height() - 2));
+        QCOMPARE(list->selectedIndex(), 0);
+    }
+    // Another item is selected as usual, with or without Ctrl.
+    if (list->count() > 1) {
+        clickItem(list, 1);
+        QCOMPARE(list->selectedIndex(), 1);
+        QTest::keyClick(list, Qt::Key_Up, Qt::NoModifier);
+        QCOMPARE(list->selectedIndex(), 0);
+    }
+    QCOMPARE(f.recorder.messages, QStringList());
 }
 
 void TestDrillScreens::layoutsFollowTheirTables()

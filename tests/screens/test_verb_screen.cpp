@@ -2,7 +2,9 @@
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 
+#include <QHelpEvent>
 #include <QMessageBox>
+#include <QToolTip>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,6 +38,8 @@ private slots:
     void leavingTensesWithoutAVerbAsksForAVerb();
     void leavingTheVerbListWithBothSelectedRestartsTheItem();
     void sameInfinitiveTwiceLeadsToEachRecord();
+    void clickOnTheOtherListAfterAStartKeepsItsSelection();
+    void cutOffVerbsShowWholeInATooltip();
     void hintShowsTheAnswerInRedDuringTheWait();
     void hintBeforeAnyBoxHadTheFocusShowsTheFirst();
 
@@ -291,7 +295,6 @@ void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
     screen->panel.List1->setFocus();
     QTRY_COMPARE(focused(), screen->panel.List1);
-    const int before = ui::MessageBox::shownCount();
     QStringList texts;
     std::function<void()> dismiss = [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -307,8 +310,8 @@ void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
     // The list keeps the window's focus; it has it again once the window is active.
     QCOMPARE(screen->focusWidget(), screen->panel.List1);
     QTest::qWait(50); // nothing else comes up after the box has gone
-    QCOMPARE(ui::MessageBox::shownCount() - before, 1);
     QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(texts, QStringList{NoVerb});
 }
 
 void TestVerbScreen::verbThenListOfTensesAsksForATense()
@@ -367,6 +370,63 @@ void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
     clickItem(screen->panel.List1, 0);
     QTest::mouseClick(screen->panel.Command1, Qt::LeftButton); // the tense is still selected
     QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("ir-t0p0"));
+}
+
+// A press on one list takes the focus out of the other, whose step starts the
+// item from both selections and puts the focus into the first box. The press
+// then leaves the list it landed on as it was, so both lists go on showing the
+// item the boxes drill; a second click selects there.
+void TestVerbScreen::clickOnTheOtherListAfterAStartKeepsItsSelection()
+{
+    MenuFixture f({"hablar", "comer"});
+    AnswerKey &key = f.menu->answerKey();
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    startItem(f, screen, 0, 0);
+    for (int p = 0; p < 6; ++p)
+        answer(QStringLiteral("hablar-t0p%1").arg(p));
+    QCOMPARE(focused(), screen->panel.List1);
+
+    // From the verbs to a tense.
+    clickItem(screen->List2, 3);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    QCOMPARE(screen->List2->selectedIndex(), 0);
+    QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-t0p0"));
+    clickItem(screen->List2, 3);
+    QCOMPARE(focused(), screen->List2);
+    QCOMPARE(screen->List2->selectedIndex(), 3);
+
+    // From the tenses to a verb.
+    clickItem(screen->panel.List1, 1);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    QCOMPARE(screen->panel.List1->selectedIndex(), 0);
+    QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-t3p0"));
+    clickItem(screen->panel.List1, 1);
+    QCOMPARE(focused(), screen->panel.List1);
+    QCOMPARE(screen->panel.List1->selectedIndex(), 1);
+    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
+    QCOMPARE(key[0].trimmedText(), QStringLiteral("comer-t3p0"));
+    QCOMPARE(f.recorder.messages, QStringList());
+}
+
+// The verb list is narrow: a verb with its gloss may not fit. Hovering over
+// such an item shows it whole; an item that fits shows no tooltip.
+void TestVerbScreen::cutOffVerbsShowWholeInATooltip()
+{
+    MenuFixture f({"ir 行く", "abrazar 抱きしめる"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    const auto hover = [](ui::ListBox *list, int row) {
+        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(list->viewport(), &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(hover(screen->panel.List1, 0), QString());
+    QCOMPARE(hover(screen->List2, 1), QString()); // 直説法不完了過去 fits
+    QCOMPARE(hover(screen->panel.List1, 1), QStringLiteral("abrazar 抱きしめる"));
+    // Moving on to an item that fits takes the tooltip away.
+    hover(screen->panel.List1, 0);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(screen->panel.List1->selectedIndex(), -1);
 }
 
 void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
