@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Drives the verb drill of the real program on a virtual display with real
 # mouse clicks and keys, and reads the screen back: the verdict's colours,
-# the hint painted in red during its wait, and keys typed during the wait
-# handled after it.
+# the hint painted in red during its wait, keys typed during the wait
+# handled after it, and one click on キャンセル after a finished item.
 # Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
 set -euo pipefail
 program=$(realpath "$1")
@@ -15,16 +15,24 @@ ok() { echo "ok: $*"; passed=$((passed + 1)); }
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
-click() { xdotool mousemove --window "$win" "$1" "$2" click 1; sleep 0.3; }
+click() { xdotool mousemove --window "$win" $1 click 1; sleep 0.3; }
 # Pixels of a colour (within 25%) in a rectangle of the verb window: w h x y colour.
 pixels() {
     import -window "$win" "$work/shot.png"
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fuzz 25% -fill black +opaque "$5" \
         -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
 }
-# The controls, in pixels of the client area.
+# The controls, in pixels of the client area: rectangles (w h x y) to read
+# and points (x y) to click.
 verdict="57 33 440 176"
 box0="161 33 88 168"
+hablar="90 56"                  # the first verb of List1
+present="300 56"                # the first tense of List2
+in_box0="150 184"
+start="140 312"                 # 開始
+cancel="324 312"                # キャンセル
+hint="468 312"                  # ？
+verb_button="56 256"            # 動詞 on the menu
 
 "$sample" "$work/esp_verb.dat"
 (cd "$work" && exec "$program") 2>/dev/null &
@@ -34,13 +42,13 @@ xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
 win=$(wait_for_window "動詞の活用練習") || fail "Enter on 動詞 did not open the verb drill"
 ok "the verb drill opened from the menu"
 
-click 90 56                     # hablar
-click 300 56                    # a tense while none is selected yet: the drill asks for one
+click "$hablar"
+click "$present"                # a tense while none is selected yet: the drill asks for one
 box=$(wait_for_window "ラパルタ") || fail "no message asking for a tense"
 xdotool windowactivate --sync "$box" key Return
 sleep 0.5
-click 300 56                    # 直説法現在
-click 140 312                   # 開始
+click "$present"
+click "$start"
 ok "verb and tense chosen"
 
 xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
@@ -54,9 +62,9 @@ ok "Verdad in blue, Falso in red"
 # shown only after it, in blue. The wait lasts at least half a second: click,
 # type and look at once; a machine too busy to look in time tries again.
 for try in 1 2 3; do
-    click 150 184               # into V_CONJ(0)
+    click "$in_box0"
     xdotool key ctrl+a BackSpace
-    xdotool mousemove --window "$win" 468 312 click 1 type --delay 10 "abc"
+    xdotool mousemove --window "$win" $hint click 1 type --delay 10 "abc"
     red=$(pixels $box0 'rgb(255,0,0)')
     sleep 1.8
     [ "$red" -gt 20 ] && break
@@ -66,6 +74,24 @@ done
 [ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ] || fail "keys typed during the hint were lost"
 ok "hint painted during its wait; typed keys handled after it"
 
+# The six forms finish the item and put the focus back into the verb list;
+# one click on キャンセル then leaves the list, which starts the item again,
+# and goes back to the menu.
+click "$in_box0"
+xdotool key ctrl+a BackSpace
+for form in hablo hablas habla hablamos "habla'is" hablan; do
+    xdotool type --delay 20 "$form"; xdotool key Return
+done
+sleep 0.4
+[ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] && [ "$(pixels $verdict 'rgb(255,0,0)')" -lt 5 ] || fail "the item did not finish (a verdict still shows)"
+click "$cancel"
+menu=$(wait_for_window "ラパルタ") || fail "one click on キャンセル after a finished item did not bring back the menu"
+[ -z "$(xdotool search --onlyvisible --name '^動詞の活用練習$' 2>/dev/null || true)" ] || fail "the drill still shows"
+ok "one click on キャンセル after a finished item brings back the menu"
+
+win=$menu
+click "$verb_button"
+win=$(wait_for_window "動詞の活用練習") || fail "動詞 did not open the verb drill again"
 wmctrl -c "動詞の活用練習"
 wait_for_window "ラパルタ" >/dev/null || fail "closing the drill did not bring back the menu"
 ok "closing the drill brings back the menu"
