@@ -8,11 +8,11 @@
 namespace ui {
 
 // A list of texts in the order they were added, with at most one selected;
-// once an item is selected, one always is. Its focus-lost hook runs when the
-// focus moves to another control of the same window (by mouse, Tab or a
-// handler), never because a message box or another window took it; where the
-// hook puts the focus, it stays. An item cut off at the list's edge shows
-// whole in a tooltip.
+// the learner can change the selection but not clear it. Its focus-lost hook
+// runs when the focus moves to another control of the same window (by mouse,
+// Tab or a handler), never because a message box or another window took it;
+// where the hook puts the focus, it stays. An item cut off at the list's edge
+// shows whole in a tooltip.
 class ListBox : public QListView
 {
     Q_OBJECT

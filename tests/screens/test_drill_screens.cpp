@@ -382,7 +382,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
             QCOMPARE(key[i].text(), QString(20, u' '));
         break;
     case Hint:
-        QCOMPARE(hint->waits > 0, true);
+        QVERIFY(hint->waits > 0);
         QCOMPARE(hint->text, QStringLiteral("once").leftJustified(20));
         QCOMPARE(hint->colour, ui::colours::Red);
         QCOMPARE(hint->focus, panel.V_CONJ(0));
