@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -34,19 +35,26 @@ bool isSpanishWord(const QString &word)
     return letters.match(word).hasMatch();
 }
 
-// Where an override "key=form" goes: "pp" and "ger" are the participles,
-// "t.p" is tense t (0 to 7), person p (0 to 5).
-int overrideField(const QString &key)
+// The form of a conjugation that an override "key=form" replaces: "pp"
+// and "ger" are the participles, "t.p" is tense t (0 to 7), person p (0 to
+// 5). Nothing for any other key.
+QString *overridden(Conjugation &conjugation, const QString &key)
 {
     if (key == u"pp")
-        return VerbRecord::PastParticiple;
+        return &conjugation.pastParticiple;
     if (key == u"ger")
-        return VerbRecord::PresentParticiple;
+        return &conjugation.presentParticiple;
     static const QRegularExpression form(QStringLiteral("^([0-7])\\.([0-5])$"));
     const QRegularExpressionMatch match = form.match(key);
     if (!match.hasMatch())
-        return -1;
-    return VerbRecord::formField(match.captured(1).toInt(), match.captured(2).toInt());
+        return nullptr;
+    return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
+}
+
+// A tense "t" (0 to 7), or -1.
+int tenseKey(const QString &key)
+{
+    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
 }
 
 } // namespace
@@ -124,7 +132,11 @@ void VerbSource::readLine(const QString &text, int number)
     m_previousLine = number;
 
     QString model;
-    QList<std::pair<int, QString>> overrides;
+    QList<std::pair<QString, QString>> overrides;
+    std::array<bool, Conjugator::TenseCount> tenseInUse;
+    tenseInUse.fill(true);
+    std::array<bool, Conjugator::PersonCount> personInUse;
+    personInUse.fill(true);
     for (const QString &word : words.mid(2)) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
@@ -135,27 +147,64 @@ void VerbSource::readLine(const QString &text, int number)
             model = word;
             continue;
         }
-        const int field = overrideField(word.left(equals));
-        const QString form = word.mid(equals + 1);
-        if (field < 0) {
-            error(number, tr("unknown form '%1': use pp, ger or tense.person such as 6.2").arg(word.left(equals)));
+        const QString key = word.left(equals);
+        const QString value = word.mid(equals + 1);
+        if (const int tense = tenseKey(key); tense >= 0) {
+            if (value != u"-") {
+                error(number, tr("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
+                return;
+            }
+            tenseInUse[tense] = false;
+            continue;
+        }
+        if (key == u"persons") {
+            static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
+            if (!list.match(value).hasMatch()) {
+                error(number, tr("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
+                return;
+            }
+            personInUse.fill(false);
+            for (const QString &person : value.split(u','))
+                personInUse[person.toInt()] = true;
+            continue;
+        }
+        Conjugation probe;
+        if (!overridden(probe, key)) {
+            error(number, tr("unknown form '%1': use pp, ger or tense.person such as 6.2").arg(key));
             return;
         }
-        if (!isSpanishWord(form)) {
-            error(number, tr("the form '%1' is not in lower-case Spanish letters").arg(form));
+        if (!isSpanishWord(value)) {
+            error(number, tr("the form '%1' is not in lower-case Spanish letters").arg(value));
             return;
         }
-        overrides.append({field, form});
+        overrides.append({key, value});
     }
 
     QString problem;
-    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem);
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem);
     if (!conjugation) {
         error(number, problem);
         return;
     }
+    for (const auto &[key, form] : overrides)
+        *overridden(*conjugation, key) = form;
+    // Forms that Spanish does not use are left empty, and are answered by
+    // an empty box.
+    bool anyInUse = false;
+    for (int t = 0; t < Conjugator::TenseCount; ++t) {
+        for (int p = 0; p < Conjugator::PersonCount; ++p) {
+            QString &form = conjugation->forms[t][p];
+            if (!tenseInUse[t] || !personInUse[p])
+                form.clear();
+            anyInUse = anyInUse || !form.isEmpty();
+        }
+    }
+    if (!anyInUse) {
+        error(number, tr("no form of '%1' is left in use").arg(infinitive));
+        return;
+    }
 
-    // Every field in the table's spelling, overrides last.
+    // Every field in the table's spelling.
     QString fields[VerbRecord::FieldCount];
     fields[VerbRecord::PastParticiple] = conjugation->pastParticiple;
     fields[VerbRecord::PresentParticiple] = conjugation->presentParticiple;
@@ -163,8 +212,6 @@ void VerbSource::readLine(const QString &text, int number)
         for (int p = 0; p < Conjugator::PersonCount; ++p)
             fields[VerbRecord::formField(t, p)] = conjugation->forms[t][p];
     }
-    for (const auto &[field, form] : overrides)
-        fields[field] = form;
 
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);
