@@ -22,11 +22,15 @@ QString tr(const char *text)
 }
 
 // Spanish order: accents do not count unless the words are otherwise equal,
-// and ñ comes after n.
-const QCollator &spanishOrder()
+// and ñ comes after n. A pronominal verb sorts as its base verb, right
+// after it: ir, irse, irritar.
+int spanishOrder(const QString &a, const QString &b)
 {
     static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
-    return collator;
+    const bool aPronominal = Conjugator::isPronominal(a);
+    const bool bPronominal = Conjugator::isPronominal(b);
+    const int bases = collator.compare(aPronominal ? a.chopped(2) : a, bPronominal ? b.chopped(2) : b);
+    return bases != 0 ? bases : int(aPronominal) - int(bPronominal);
 }
 
 bool isSpanishWord(const QString &word)
@@ -124,7 +128,7 @@ void VerbSource::readLine(const QString &text, int number)
         return;
     }
     m_lines.insert(infinitive, number);
-    if (!m_previous.isEmpty() && spanishOrder().compare(m_previous, infinitive) > 0)
+    if (!m_previous.isEmpty() && spanishOrder(m_previous, infinitive) > 0)
         error(number, tr("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
                           .arg(infinitive, m_previous)
                           .arg(m_previousLine));
@@ -180,8 +184,11 @@ void VerbSource::readLine(const QString &text, int number)
         overrides.append({key, value});
     }
 
+    // Overrides and forms not in use are the base verb's; the pronoun
+    // comes last.
+    const bool pronominal = Conjugator::isPronominal(infinitive);
     QString problem;
-    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem);
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(pronominal ? infinitive.chopped(2) : infinitive, model, &problem);
     if (!conjugation) {
         error(number, problem);
         return;
@@ -203,6 +210,8 @@ void VerbSource::readLine(const QString &text, int number)
         error(number, tr("no form of '%1' is left in use").arg(infinitive));
         return;
     }
+    if (pronominal)
+        conjugation = Conjugator::pronominal(*conjugation);
 
     // Every field in the table's spelling.
     QString fields[VerbRecord::FieldCount];
