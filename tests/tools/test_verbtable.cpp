@@ -61,6 +61,7 @@ private slots:
     void buildThenDump();
     void dumpShowsAccentsOnRequest();
     void formsNotInUseAreEmpty();
+    void pronominalVerbsSortAfterTheirBase();
     void checkFindsBrokenTables_data();
     void checkFindsBrokenTables();
     void buildRefusesBadSources_data();
@@ -180,6 +181,31 @@ void TestVerbTable::formsNotInUseAreEmpty()
     QVERIFY2(check.exitCode == 0, qPrintable(check.err));
 }
 
+// A pronominal verb sorts as its base verb, right after it when both are
+// there; its forms carry the pronoun, its overrides are the base verb's.
+void TestVerbTable::pronominalVerbsSortAfterTheirBase()
+{
+    QVERIFY(writeFile(path("verbs.txt"), "ir 行く ir\n"
+                                         "irse 立ち去る ir\n"
+                                         "irritar 苛立たせる\n"
+                                         "quedar 残る\n"
+                                         "quejarse 不平を言う\n"
+                                         "romperse 壊れる pp=roto\n"));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    const Run dump = verbtable({"dump", path("esp_verb.dat")});
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    const QStringList irse = lines[1].split(u'\t');
+    QCOMPARE(irse.mid(0, 3), QStringList({"irse 立ち去る", "ido", "ye'ndose"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(0, 0), 6), QStringList({"me voy", "te vas", "se va", "nos vamos", "os vais", "se van"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(7, 0), 6), QStringList({"", "vete", "va'yase", "va'monos", "idos", "va'yanse"}));
+    const QStringList romperse = lines[5].split(u'\t');
+    QCOMPARE(romperse[VerbRecord::PastParticiple], "roto");
+    QCOMPARE(romperse[VerbRecord::formField(6, 4)], "os rompisteis");
+    QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
+}
+
 void TestVerbTable::checkFindsBrokenTables_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -272,6 +298,12 @@ void TestVerbTable::buildRefusesBadSources_data()
                                   << ":2: 'comer' is out of alphabetical order: it belongs before 'hablar' (line 1)";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
                                 << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
+    QTest::newRow("pronominal before its base") << QByteArray("irse 立ち去る ir\nir 行く ir\n")
+                                                << ":2: 'ir' is out of alphabetical order: it belongs before 'irse' (line 1)";
+    QTest::newRow("pronominal after the next verb") << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
+                                                    << ":3: 'irse' is out of alphabetical order: it belongs before 'irritar' (line 2)";
+    QTest::newRow("pronominal form too long") << QByteArray("acostumbrarse 慣れる\n")
+                                              << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
@@ -344,8 +376,11 @@ void TestVerbTable::shippedTableIsSoundAndLarge()
     const Run dump = verbtable({"dump", table});
     QCOMPARE(dump.exitCode, 0);
     QSet<QString> verbs;
-    for (const QString &line : dump.out.split(u'\n', Qt::SkipEmptyParts))
+    QSet<QString> listed; // the verb list's lines
+    for (const QString &line : dump.out.split(u'\n', Qt::SkipEmptyParts)) {
         verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
+        listed.insert(line.section(u'\t', 0, 0));
+    }
     const QStringList everyday = QStringLiteral(
         "ser estar haber tener hacer poder decir ir ver dar saber querer llegar pasar deber poner parecer "
         "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
@@ -359,6 +394,11 @@ void TestVerbTable::shippedTableIsSoundAndLarge()
         "responder sufrir obtener vender preferir andar dormir bajar rei'r sonrei'r construir ensen~ar").split(u' ');
     for (const QString &verb : everyday)
         QVERIFY2(verbs.contains(verb), qPrintable(verb));
+
+    // Pronominal verbs are their own items, listed with their gloss.
+    for (const char *item : {"levantarse 起きる", "irse 立ち去る", "quejarse 不平を言う", "arrepentirse 悔いる"})
+        QVERIFY2(listed.contains(QString::fromUtf8(item)), item);
+    QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
 }
 
 QTEST_GUILESS_MAIN(TestVerbTable)
