@@ -172,9 +172,11 @@ void VerbSource::readLine(const QString &text, int number)
                 personInUse[person.toInt()] = true;
             continue;
         }
-        Conjugation probe;
-        if (!overridden(probe, key)) {
-            error(number, tr("unknown form '%1': use pp, ger or tense.person such as 6.2").arg(key));
+        Conjugation keyOnly; // the key is checked now, the form set once conjugated
+        if (!overridden(keyOnly, key)) {
+            error(number, tr("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
+                             "or persons=")
+                              .arg(key));
             return;
         }
         if (!isSpanishWord(value)) {
