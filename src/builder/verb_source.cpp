@@ -135,54 +135,55 @@ void VerbSource::readLine(const QString &text, int number)
     m_previous = infinitive;
     m_previousLine = number;
 
+    const std::optional<Conjugation> conjugation = conjugate(infinitive, words.mid(2), number);
+    if (conjugation)
+        addRecord(infinitive, gloss, *conjugation, number);
+}
+
+std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
+{
+    const auto fail = [this, number](const QString &message) -> std::optional<Conjugation> {
+        error(number, message);
+        return std::nullopt;
+    };
     QString model;
     QList<std::pair<QString, QString>> overrides;
     std::array<bool, Conjugator::TenseCount> tenseInUse;
     tenseInUse.fill(true);
     std::array<bool, Conjugator::PersonCount> personInUse;
     personInUse.fill(true);
-    for (const QString &word : words.mid(2)) {
+    for (const QString &word : options) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
-            if (!model.isEmpty()) {
-                error(number, tr("a second model '%1' (the first is '%2')").arg(word, model));
-                return;
-            }
+            if (!model.isEmpty())
+                return fail(tr("a second model '%1' (the first is '%2')").arg(word, model));
             model = word;
             continue;
         }
         const QString key = word.left(equals);
         const QString value = word.mid(equals + 1);
         if (const int tense = tenseKey(key); tense >= 0) {
-            if (value != u"-") {
-                error(number, tr("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
-                return;
-            }
+            if (value != u"-")
+                return fail(tr("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
             tenseInUse[tense] = false;
             continue;
         }
         if (key == u"persons") {
             static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
-            if (!list.match(value).hasMatch()) {
-                error(number, tr("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
-                return;
-            }
+            if (!list.match(value).hasMatch())
+                return fail(tr("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
             personInUse.fill(false);
             for (const QString &person : value.split(u','))
                 personInUse[person.toInt()] = true;
             continue;
         }
         Conjugation keyOnly; // the key is checked now, the form set once conjugated
-        if (!overridden(keyOnly, key)) {
-            error(number, tr("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
-                             "or persons=")
-                              .arg(key));
-            return;
-        }
-        if (!isSpanishWord(value)) {
-            error(number, tr("the form '%1' is not in lower-case Spanish letters").arg(value));
-            return;
-        }
+        if (!overridden(keyOnly, key))
+            return fail(tr("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
+                           "or persons=")
+                            .arg(key));
+        if (!isSpanishWord(value))
+            return fail(tr("the form '%1' is not in lower-case Spanish letters").arg(value));
         overrides.append({key, value});
     }
 
@@ -191,10 +192,8 @@ void VerbSource::readLine(const QString &text, int number)
     const bool pronominal = Conjugator::isPronominal(infinitive);
     QString problem;
     std::optional<Conjugation> conjugation = Conjugator::conjugate(pronominal ? infinitive.chopped(2) : infinitive, model, &problem);
-    if (!conjugation) {
-        error(number, problem);
-        return;
-    }
+    if (!conjugation)
+        return fail(problem);
     for (const auto &[key, form] : overrides)
         *overridden(*conjugation, key) = form;
     // Forms that Spanish does not use are left empty, and are answered by
@@ -208,20 +207,20 @@ void VerbSource::readLine(const QString &text, int number)
             anyInUse = anyInUse || !form.isEmpty();
         }
     }
-    if (!anyInUse) {
-        error(number, tr("no form of '%1' is left in use").arg(infinitive));
-        return;
-    }
-    if (pronominal)
-        conjugation = Conjugator::pronominal(*conjugation);
+    if (!anyInUse)
+        return fail(tr("no form of '%1' is left in use").arg(infinitive));
+    return pronominal ? Conjugator::pronominal(*conjugation) : *conjugation;
+}
 
-    // Every field in the table's spelling.
+void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
+{
+    // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
-    fields[VerbRecord::PastParticiple] = conjugation->pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation->presentParticiple;
+    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
+    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
     for (int t = 0; t < Conjugator::TenseCount; ++t) {
         for (int p = 0; p < Conjugator::PersonCount; ++p)
-            fields[VerbRecord::formField(t, p)] = conjugation->forms[t][p];
+            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
 
     VerbRecord record;
