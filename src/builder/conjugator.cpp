@@ -37,8 +37,18 @@ QString Conjugator::tenseName(int tense)
     return tr(Names[tense]);
 }
 
+bool Conjugator::isPronominal(const QString &infinitive)
+{
+    return infinitive.endsWith(u"se"_s) && isInfinitive(infinitive.chopped(2));
+}
+
 std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const QString &modelName, QString *error)
 {
+    if (isPronominal(infinitive)) {
+        const std::optional<Conjugation> base = conjugate(infinitive.chopped(2), modelName, error);
+        return base ? std::optional(pronominal(*base)) : std::nullopt;
+    }
+
     const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
         if (error)
             *error = message;
@@ -76,4 +86,35 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     for (auto &tense : conjugation.forms)
         std::for_each(tense.begin(), tense.end(), finish);
     return conjugation;
+}
+
+Conjugation Conjugator::pronominal(const Conjugation &base)
+{
+    static const QString Pronouns[PersonCount] = {u"me"_s, u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
+    Conjugation c = base;
+    for (int t = 0; t < Imperative; ++t) {
+        for (int p = 0; p < PersonCount; ++p) {
+            if (!c.forms[t][p].isEmpty())
+                c.forms[t][p] = Pronouns[p] + u' ' + c.forms[t][p];
+        }
+    }
+
+    // The affirmative imperative takes the pronoun at its end. Nosotros
+    // loses its -s (levantémonos) and vosotros its -d (levantaos), save
+    // idos, the only form that keeps it.
+    auto &imperative = c.forms[Imperative];
+    for (int p = 1; p < PersonCount; ++p) {
+        QString &form = imperative[p];
+        if (form.isEmpty())
+            continue;
+        if (p == 4 && form == u"id")
+            form = u"idos"_s;
+        else if ((p == 3 && form.endsWith(u's')) || (p == 4 && form.endsWith(u'd')))
+            form = withEnclitic(form, Pronouns[p], 1);
+        else
+            form = withEnclitic(form, Pronouns[p]);
+    }
+    if (!c.presentParticiple.isEmpty())
+        c.presentParticiple = withEnclitic(c.presentParticiple, u"se"_s);
+    return c;
 }

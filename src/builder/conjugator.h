@@ -45,6 +45,17 @@ public:
     // Conjugates infinitive (lower case, Spanish letters) after model, or
     // as a regular verb when model is empty. Returns nothing, with error
     // set, when the infinitive is no -ar, -er or -ir verb, the model is
-    // unknown, or the verb does not fit it.
+    // unknown, or the verb does not fit it. A pronominal verb (levantarse)
+    // names its base verb's model and conjugates as pronominal() says.
     static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error);
+
+    // Whether infinitive is a verb with -se (levantarse, irse).
+    static bool isPronominal(const QString &infinitive);
+
+    // The forms of a pronominal verb from its base verb's: the pronoun
+    // before every finite form (me levanto, os levantasteis), after the
+    // affirmative imperative and the gerund with the accent they then need
+    // (levántate, levantémonos, levantaos, vestíos, idos; levantándose),
+    // the past participle as it is (levantado). Empty forms stay empty.
+    static Conjugation pronominal(const Conjugation &base);
 };

@@ -45,23 +45,70 @@ bool SpanishAccents::hasAccent(QStringView word)
     return std::any_of(word.begin(), word.end(), [](QChar c) { return isOneOf(c, Accented); });
 }
 
-int SpanishAccents::syllables(QStringView word)
+QList<SpanishAccents::Nucleus> SpanishAccents::nuclei(QStringView word)
 {
-    int count = 0;
-    QChar previous;
-    for (QChar c : word) {
-        if (!isVowel(c)) {
-            previous = QChar();
+    QList<Nucleus> found;
+    for (int i = 0; i < word.size(); ++i) {
+        const QChar c = word[i];
+        if (!isVowel(c))
             continue;
-        }
-        const bool hiatus = !previous.isNull()
+        const bool follows = !found.isEmpty() && found.back().last == i - 1;
+        const QChar previous = follows ? word[i - 1] : QChar();
+        const bool hiatus = follows
             && ((isStrong(previous) && isStrong(c)) || (isStrong(previous) && isOneOf(c, u"íú"))
                 || (isOneOf(previous, u"íú") && isStrong(c)));
-        if (previous.isNull() || hiatus)
-            ++count;
-        previous = c;
+        if (follows && !hiatus)
+            found.back().last = i;
+        else
+            found.append({i, i});
     }
-    return count;
+    return found;
+}
+
+int SpanishAccents::syllables(QStringView word)
+{
+    return int(nuclei(word).size());
+}
+
+int SpanishAccents::stressedVowel(QStringView word)
+{
+    const auto written = std::find_if(word.begin(), word.end(), [](QChar c) { return isOneOf(c, Accented); });
+    if (written != word.end())
+        return int(written - word.begin());
+    const QList<Nucleus> all = nuclei(word);
+    if (all.isEmpty())
+        return -1;
+    const bool onPenult = all.size() > 1 && isOneOf(word.back(), u"aeiouns");
+    const Nucleus &stressed = all[all.size() - (onPenult ? 2 : 1)];
+    // The strong vowel of a diphthong carries the stress (cuen-, tie-); of
+    // two weak vowels, the second (cuida, distinguir).
+    for (int i = stressed.first; i <= stressed.last; ++i) {
+        if (isStrong(word[i]))
+            return i;
+    }
+    return stressed.last;
+}
+
+QString SpanishAccents::withEnclitic(const QString &form, const QString &pronoun, int dropped)
+{
+    const int stress = stressedVowel(form);
+    const QString plain = withoutAccents(form.chopped(dropped)) + pronoun;
+    if (stress < 0)
+        return plain;
+    QString marked = plain;
+    marked[stress] = accented(plain[stress]);
+
+    // A stressed i or u beside a strong vowel is written with its accent
+    // (vestíos, ríete); any other stress is written where it is not on the
+    // syllable that the ending leads one to expect.
+    const bool besideStrong = (stress > 0 && isStrong(plain[stress - 1]))
+        || (stress + 1 < plain.size() && isStrong(plain[stress + 1]));
+    if (!isStrong(plain[stress]) && besideStrong)
+        return marked;
+    const QList<Nucleus> all = nuclei(marked);
+    const auto at = std::find_if(all.begin(), all.end(), [stress](const Nucleus &n) { return n.first <= stress && stress <= n.last; });
+    const qsizetype expected = all.size() - (all.size() > 1 && isOneOf(plain.back(), u"aeiouns") ? 2 : 1);
+    return at - all.begin() == expected ? plain : marked;
 }
 
 QString SpanishAccents::withCurrentAccents(const QString &word)

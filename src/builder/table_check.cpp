@@ -8,6 +8,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -20,6 +21,42 @@ QString tr(const char *text)
 bool isPrintableAscii(QByteArrayView bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c >= 0x20 && c <= 0x7e; });
+}
+
+// Which of a record's forms are empty, [tense][person].
+using EmptyForms = std::array<std::array<bool, VerbRecord::PersonCount>, VerbRecord::TenseCount>;
+
+EmptyForms emptyForms(const VerbRecord &record)
+{
+    EmptyForms empty;
+    for (int t = 0; t < VerbRecord::TenseCount; ++t) {
+        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+            empty[t][p] = record.form(t, p).trimmedText().isEmpty();
+    }
+    return empty;
+}
+
+bool allEmpty(const EmptyForms &empty)
+{
+    return std::all_of(empty.begin(), empty.end(), [](const auto &tense) {
+        return std::all_of(tense.begin(), tense.end(), [](bool e) { return e; });
+    });
+}
+
+// Whether a form may be empty on purpose. The imperative has no first
+// person; a verb may lack whole tenses (soler has no future) or whole
+// persons (acontecer has only the third; the imperative, which never has
+// a first person, does not count). A single form missing anywhere else is
+// a fault.
+bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
+{
+    const auto &forms = empty[tense];
+    const bool noForm = tense == Conjugator::Imperative && person == 0;
+    const bool tenseNotInUse =
+        std::all_of(forms.begin() + (tense == Conjugator::Imperative ? 1 : 0), forms.end(), [](bool e) { return e; });
+    const bool personNotInUse =
+        std::all_of(empty.begin(), empty.begin() + Conjugator::Imperative, [person](const auto &t) { return t[person]; });
+    return noForm || tenseNotInUse || personNotInUse;
 }
 
 } // namespace
@@ -58,10 +95,16 @@ QStringList TableCheck::problems(QByteArrayView table)
         problems << tr("it has %1 records; only %2 can be listed").arg(records).arg(VerbTable::MaxRecords);
 
     QHash<QString, qsizetype> seen; // infinitive → record
-    const int noForm = VerbRecord::formField(Conjugator::Imperative, 0);
     for (qsizetype n = 1; n <= records; ++n) {
         VerbRecord record;
         std::memcpy(record.data(), table.data() + (n - 1) * VerbRecord::Size, VerbRecord::Size);
+        const EmptyForms empty = emptyForms(record);
+        if (allEmpty(empty))
+            problems << tr("record %1: no form in use").arg(n);
+        const auto emptyOnPurpose = [&empty](int field) {
+            const int form = field - VerbRecord::FirstForm;
+            return form >= 0 && mayBeEmpty(empty, form / VerbRecord::PersonCount, form % VerbRecord::PersonCount);
+        };
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
                 continue;
@@ -76,7 +119,7 @@ QStringList TableCheck::problems(QByteArrayView table)
                 problems << tr("%1: '%2' is not plain ASCII").arg(where, text);
             } else if (bytes.startsWith(' ') && !text.isEmpty()) {
                 problems << tr("%1: '%2' starts with a space").arg(where, text);
-            } else if (text.isEmpty() && field != noForm) {
+            } else if (text.isEmpty() && !emptyOnPurpose(field)) {
                 problems << tr("%1: empty").arg(where);
             }
         }

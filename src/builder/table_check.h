@@ -5,7 +5,9 @@
 
 // Checks the bytes of a verb table file: whole 1060-byte records, fields
 // that decode as code page 932 and are padded with spaces, forms in plain
-// printable ASCII, no form missing and no infinitive twice. The reserved
+// printable ASCII, no form missing and no infinitive twice. A form may be
+// empty only where Spanish has none: the imperative's first person, or a
+// whole tense or person that a verb does not use. The reserved
 // fields are not looked at, since nothing reads them.
 class TableCheck
 {

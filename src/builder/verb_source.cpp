@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -21,11 +22,15 @@ QString tr(const char *text)
 }
 
 // Spanish order: accents do not count unless the words are otherwise equal,
-// and ñ comes after n.
-const QCollator &spanishOrder()
+// and ñ comes after n. A pronominal verb sorts as its base verb, right
+// after it: ir, irse, irritar.
+int spanishOrder(const QString &a, const QString &b)
 {
     static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
-    return collator;
+    const bool aPronominal = Conjugator::isPronominal(a);
+    const bool bPronominal = Conjugator::isPronominal(b);
+    const int bases = collator.compare(aPronominal ? a.chopped(2) : a, bPronominal ? b.chopped(2) : b);
+    return bases != 0 ? bases : int(aPronominal) - int(bPronominal);
 }
 
 bool isSpanishWord(const QString &word)
@@ -34,19 +39,26 @@ bool isSpanishWord(const QString &word)
     return letters.match(word).hasMatch();
 }
 
-// Where an override "key=form" goes: "pp" and "ger" are the participles,
-// "t.p" is tense t (0 to 7), person p (0 to 5).
-int overrideField(const QString &key)
+// The form of a conjugation that an override "key=form" replaces: "pp"
+// and "ger" are the participles, "t.p" is tense t (0 to 7), person p (0 to
+// 5). Nothing for any other key.
+QString *overridden(Conjugation &conjugation, const QString &key)
 {
     if (key == u"pp")
-        return VerbRecord::PastParticiple;
+        return &conjugation.pastParticiple;
     if (key == u"ger")
-        return VerbRecord::PresentParticiple;
+        return &conjugation.presentParticiple;
     static const QRegularExpression form(QStringLiteral("^([0-7])\\.([0-5])$"));
     const QRegularExpressionMatch match = form.match(key);
     if (!match.hasMatch())
-        return -1;
-    return VerbRecord::formField(match.captured(1).toInt(), match.captured(2).toInt());
+        return nullptr;
+    return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
+}
+
+// A tense "t" (0 to 7), or -1.
+int tenseKey(const QString &key)
+{
+    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
 }
 
 } // namespace
@@ -116,55 +128,100 @@ void VerbSource::readLine(const QString &text, int number)
         return;
     }
     m_lines.insert(infinitive, number);
-    if (!m_previous.isEmpty() && spanishOrder().compare(m_previous, infinitive) > 0)
+    if (!m_previous.isEmpty() && spanishOrder(m_previous, infinitive) > 0)
         error(number, tr("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
                           .arg(infinitive, m_previous)
                           .arg(m_previousLine));
     m_previous = infinitive;
     m_previousLine = number;
 
+    const std::optional<Conjugation> conjugation = conjugate(infinitive, words.mid(2), number);
+    if (conjugation)
+        addRecord(infinitive, gloss, *conjugation, number);
+}
+
+std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
+{
+    const auto fail = [this, number](const QString &message) -> std::optional<Conjugation> {
+        error(number, message);
+        return std::nullopt;
+    };
     QString model;
-    QList<std::pair<int, QString>> overrides;
-    for (const QString &word : words.mid(2)) {
+    QList<std::pair<QString, QString>> overrides;
+    std::array<bool, Conjugator::TenseCount> tenseInUse;
+    tenseInUse.fill(true);
+    std::array<bool, Conjugator::PersonCount> personInUse;
+    personInUse.fill(true);
+    for (const QString &word : options) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
-            if (!model.isEmpty()) {
-                error(number, tr("a second model '%1' (the first is '%2')").arg(word, model));
-                return;
-            }
+            if (!model.isEmpty())
+                return fail(tr("a second model '%1' (the first is '%2')").arg(word, model));
             model = word;
             continue;
         }
-        const int field = overrideField(word.left(equals));
-        const QString form = word.mid(equals + 1);
-        if (field < 0) {
-            error(number, tr("unknown form '%1': use pp, ger or tense.person such as 6.2").arg(word.left(equals)));
-            return;
+        const QString key = word.left(equals);
+        const QString value = word.mid(equals + 1);
+        if (const int tense = tenseKey(key); tense >= 0) {
+            if (value != u"-")
+                return fail(tr("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
+            tenseInUse[tense] = false;
+            continue;
         }
-        if (!isSpanishWord(form)) {
-            error(number, tr("the form '%1' is not in lower-case Spanish letters").arg(form));
-            return;
+        if (key == u"persons") {
+            static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
+            if (!list.match(value).hasMatch())
+                return fail(tr("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
+            personInUse.fill(false);
+            for (const QString &person : value.split(u','))
+                personInUse[person.toInt()] = true;
+            continue;
         }
-        overrides.append({field, form});
+        Conjugation keyOnly; // the key is checked now, the form set once conjugated
+        if (!overridden(keyOnly, key))
+            return fail(tr("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
+                           "or persons=")
+                            .arg(key));
+        if (!isSpanishWord(value))
+            return fail(tr("the form '%1' is not in lower-case Spanish letters").arg(value));
+        overrides.append({key, value});
     }
 
+    // Overrides and forms not in use are the base verb's; the pronoun
+    // comes last.
+    const bool pronominal = Conjugator::isPronominal(infinitive);
     QString problem;
-    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem);
-    if (!conjugation) {
-        error(number, problem);
-        return;
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(pronominal ? infinitive.chopped(2) : infinitive, model, &problem);
+    if (!conjugation)
+        return fail(problem);
+    for (const auto &[key, form] : overrides)
+        *overridden(*conjugation, key) = form;
+    // Forms that Spanish does not use are left empty, and are answered by
+    // an empty box.
+    bool anyInUse = false;
+    for (int t = 0; t < Conjugator::TenseCount; ++t) {
+        for (int p = 0; p < Conjugator::PersonCount; ++p) {
+            QString &form = conjugation->forms[t][p];
+            if (!tenseInUse[t] || !personInUse[p])
+                form.clear();
+            anyInUse = anyInUse || !form.isEmpty();
+        }
     }
+    if (!anyInUse)
+        return fail(tr("no form of '%1' is left in use").arg(infinitive));
+    return pronominal ? Conjugator::pronominal(*conjugation) : *conjugation;
+}
 
-    // Every field in the table's spelling, overrides last.
+void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
+{
+    // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
-    fields[VerbRecord::PastParticiple] = conjugation->pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation->presentParticiple;
+    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
+    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
     for (int t = 0; t < Conjugator::TenseCount; ++t) {
         for (int p = 0; p < Conjugator::PersonCount; ++p)
-            fields[VerbRecord::formField(t, p)] = conjugation->forms[t][p];
+            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
-    for (const auto &[field, form] : overrides)
-        fields[field] = form;
 
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "conjugator.h"
 #include "words/verb_record.h"
 
 #include <QHash>
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 // The human-written list of verbs that the verb table is built from: a
@@ -26,6 +28,11 @@ public:
 
 private:
     void readLine(const QString &line, int number);
+    // The forms of a verb after what its line says beyond the gloss: the
+    // model, forms given by hand, forms not in use. Nothing, with the error
+    // reported, when they do not make sense.
+    std::optional<Conjugation> conjugate(const QString &infinitive, const QStringList &options, int number);
+    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number);
     void error(int line, const QString &message);
 
     QString m_path;

@@ -6,7 +6,8 @@ namespace {
 
 // Full conjugations as the standard tables give them: participle and
 // gerund, then the eight tenses in the table's order, six persons each
-// (the imperative's "-" is the missing first person).
+// (the imperative's "-" is the missing first person; a pronoun and the
+// word after it are one form).
 struct Known
 {
     const char16_t *infinitive;
@@ -742,6 +743,97 @@ const Known Conjugations[] = {
       u"atraería atraerías atraería atraeríamos atraeríais atraerían",
       u"atraje atrajiste atrajo atrajimos atrajisteis atrajeron",
       u"- atrae atraiga atraigamos atraed atraigan"}},
+
+    // Pronominal verbs: the pronoun before every finite form, after the
+    // imperative and the gerund, which then take the accent they need.
+    {u"levantarse", u"", u"levantado levantándose",
+     {u"me levanto te levantas se levanta nos levantamos os levantáis se levantan",
+      u"me levantaba te levantabas se levantaba nos levantábamos os levantabais se levantaban",
+      u"me levantaré te levantarás se levantará nos levantaremos os levantaréis se levantarán",
+      u"me levante te levantes se levante nos levantemos os levantéis se levanten",
+      u"me levantara te levantaras se levantara nos levantáramos os levantarais se levantaran",
+      u"me levantaría te levantarías se levantaría nos levantaríamos os levantaríais se levantarían",
+      u"me levanté te levantaste se levantó nos levantamos os levantasteis se levantaron",
+      u"- levántate levántese levantémonos levantaos levántense"}},
+    {u"irse", u"ir", u"ido yéndose",
+     {u"me voy te vas se va nos vamos os vais se van",
+      u"me iba te ibas se iba nos íbamos os ibais se iban",
+      u"me iré te irás se irá nos iremos os iréis se irán",
+      u"me vaya te vayas se vaya nos vayamos os vayáis se vayan",
+      u"me fuera te fueras se fuera nos fuéramos os fuerais se fueran",
+      u"me iría te irías se iría nos iríamos os iríais se irían",
+      u"me fui te fuiste se fue nos fuimos os fuisteis se fueron",
+      u"- vete váyase vámonos idos váyanse"}},
+    {u"vestirse", u"pedir", u"vestido vistiéndose",
+     {u"me visto te vistes se viste nos vestimos os vestís se visten",
+      u"me vestía te vestías se vestía nos vestíamos os vestíais se vestían",
+      u"me vestiré te vestirás se vestirá nos vestiremos os vestiréis se vestirán",
+      u"me vista te vistas se vista nos vistamos os vistáis se vistan",
+      u"me vistiera te vistieras se vistiera nos vistiéramos os vistierais se vistieran",
+      u"me vestiría te vestirías se vestiría nos vestiríamos os vestiríais se vestirían",
+      u"me vestí te vestiste se vistió nos vestimos os vestisteis se vistieron",
+      u"- vístete vístase vistámonos vestíos vístanse"}},
+    {u"reírse", u"reír", u"reído riéndose",
+     {u"me río te ríes se ríe nos reímos os reís se ríen",
+      u"me reía te reías se reía nos reíamos os reíais se reían",
+      u"me reiré te reirás se reirá nos reiremos os reiréis se reirán",
+      u"me ría te rías se ría nos riamos os riais se rían",
+      u"me riera te rieras se riera nos riéramos os rierais se rieran",
+      u"me reiría te reirías se reiría nos reiríamos os reiríais se reirían",
+      u"me reí te reíste se rio nos reímos os reísteis se rieron",
+      u"- ríete ríase riámonos reíos ríanse"}},
+    {u"ponerse", u"poner", u"puesto poniéndose",
+     {u"me pongo te pones se pone nos ponemos os ponéis se ponen",
+      u"me ponía te ponías se ponía nos poníamos os poníais se ponían",
+      u"me pondré te pondrás se pondrá nos pondremos os pondréis se pondrán",
+      u"me ponga te pongas se ponga nos pongamos os pongáis se pongan",
+      u"me pusiera te pusieras se pusiera nos pusiéramos os pusierais se pusieran",
+      u"me pondría te pondrías se pondría nos pondríamos os pondríais se pondrían",
+      u"me puse te pusiste se puso nos pusimos os pusisteis se pusieron",
+      u"- ponte póngase pongámonos poneos pónganse"}},
+    {u"arrepentirse", u"sentir", u"arrepentido arrepintiéndose",
+     {u"me arrepiento te arrepientes se arrepiente nos arrepentimos os arrepentís se arrepienten",
+      u"me arrepentía te arrepentías se arrepentía nos arrepentíamos os arrepentíais se arrepentían",
+      u"me arrepentiré te arrepentirás se arrepentirá nos arrepentiremos os arrepentiréis se arrepentirán",
+      u"me arrepienta te arrepientas se arrepienta nos arrepintamos os arrepintáis se arrepientan",
+      u"me arrepintiera te arrepintieras se arrepintiera nos arrepintiéramos os arrepintierais se arrepintieran",
+      u"me arrepentiría te arrepentirías se arrepentiría nos arrepentiríamos os arrepentiríais se arrepentirían",
+      u"me arrepentí te arrepentiste se arrepintió nos arrepentimos os arrepentisteis se arrepintieron",
+      u"- arrepiéntete arrepiéntase arrepintámonos arrepentíos arrepiéntanse"}},
+};
+
+// The affirmative imperative and the gerund of pronominal verbs: where the
+// pronoun moves the stress back a syllable the accent is written
+// (siéntate), a one-syllable imperative needs none (hazte, dite, ponte,
+// vete), nor does vosotros when its -d goes (sentaos, poneos), save on a
+// stressed i beside a vowel (divertíos, reuníos); dé loses its accent
+// (dese).
+struct Imperative
+{
+    const char16_t *infinitive;
+    const char16_t *model;
+    const char16_t *gerund;
+    const char16_t *imperative;
+};
+
+const Imperative PronominalImperatives[] = {
+    {u"sentarse", u"pensar", u"sentándose", u"- siéntate siéntese sentémonos sentaos siéntense"},
+    {u"acostarse", u"contar", u"acostándose", u"- acuéstate acuéstese acostémonos acostaos acuéstense"},
+    {u"moverse", u"mover", u"moviéndose", u"- muévete muévase movámonos moveos muévanse"},
+    {u"divertirse", u"sentir", u"divirtiéndose", u"- diviértete diviértase divirtámonos divertíos diviértanse"},
+    {u"dormirse", u"dormir", u"durmiéndose", u"- duérmete duérmase durmámonos dormíos duérmanse"},
+    {u"hacerse", u"hacer", u"haciéndose", u"- hazte hágase hagámonos haceos háganse"},
+    {u"decirse", u"decir", u"diciéndose", u"- dite dígase digámonos decíos díganse"},
+    {u"darse", u"dar", u"dándose", u"- date dese démonos daos dense"},
+    {u"caerse", u"caer", u"cayéndose", u"- cáete cáigase caigámonos caeos cáiganse"},
+    {u"detenerse", u"tener", u"deteniéndose", u"- detente deténgase detengámonos deteneos deténganse"},
+    {u"reunirse", u"reunir", u"reuniéndose", u"- reúnete reúnase reunámonos reuníos reúnanse"},
+    {u"fiarse", u"enviar", u"fiándose", u"- fíate fíese fiémonos fiaos fíense"},
+    {u"graduarse", u"actuar", u"graduándose", u"- gradúate gradúese graduémonos graduaos gradúense"},
+    {u"cuidarse", u"", u"cuidándose", u"- cuídate cuídese cuidémonos cuidaos cuídense"},
+    {u"distinguirse", u"", u"distinguiéndose", u"- distínguete distíngase distingámonos distinguíos distínganse"},
+    {u"quejarse", u"", u"quejándose", u"- quéjate quéjese quejémonos quejaos quéjense"},
+    {u"atreverse", u"", u"atreviéndose", u"- atrévete atrévase atrevámonos atreveos atrévanse"},
 };
 
 } // namespace
@@ -752,6 +844,9 @@ class TestConjugator : public QObject
 private slots:
     void knownConjugations_data();
     void knownConjugations();
+    void pronominalImperatives_data();
+    void pronominalImperatives();
+    void pronominalKeepsEmptyForms();
     void refusesWhatItCannotConjugate_data();
     void refusesWhatItCannotConjugate();
 };
@@ -765,10 +860,15 @@ void TestConjugator::knownConjugations_data()
     for (const Known &known : Conjugations) {
         QList<QStringList> tenses;
         for (const char16_t *tense : known.tenses) {
-            QStringList forms = QString::fromUtf16(tense).split(u' ');
-            for (QString &form : forms) {
-                if (form == u"-")
-                    form.clear();
+            // A pronoun and its verb are one form: "me levanto".
+            QStringList forms;
+            bool pronoun = false;
+            for (const QString &word : QString::fromUtf16(tense).split(u' ')) {
+                if (pronoun)
+                    forms.back() += u' ' + word;
+                else
+                    forms << (word == u"-" ? QString() : word);
+                pronoun = !pronoun && QStringList({"me", "te", "se", "nos", "os"}).contains(word);
             }
             tenses << forms;
         }
@@ -795,6 +895,51 @@ void TestConjugator::knownConjugations()
     }
 }
 
+void TestConjugator::pronominalImperatives_data()
+{
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("gerund");
+    QTest::addColumn<QStringList>("imperative");
+    for (const Imperative &known : PronominalImperatives) {
+        QStringList forms = QString::fromUtf16(known.imperative).split(u' ');
+        forms[0].clear();
+        QTest::newRow(QString::fromUtf16(known.infinitive).toUtf8().constData())
+            << QString::fromUtf16(known.infinitive) << QString::fromUtf16(known.model)
+            << QString::fromUtf16(known.gerund) << forms;
+    }
+}
+
+void TestConjugator::pronominalImperatives()
+{
+    QFETCH(QString, infinitive);
+    QFETCH(QString, model);
+    QFETCH(QString, gerund);
+    QFETCH(QStringList, imperative);
+
+    QString error;
+    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
+    QVERIFY2(conjugation, qPrintable(error));
+    QCOMPARE(conjugation->presentParticiple, gerund);
+    const auto &forms = conjugation->forms[Conjugator::Imperative];
+    QCOMPARE(QStringList(forms.begin(), forms.end()), imperative);
+}
+
+// A form that the base verb does not use stays empty with its pronoun.
+void TestConjugator::pronominalKeepsEmptyForms()
+{
+    std::optional<Conjugation> base = Conjugator::conjugate(QStringLiteral("soler"), QStringLiteral("mover"), nullptr);
+    QVERIFY(base);
+    base->forms[Conjugator::Future].fill(QString());
+    base->forms[Conjugator::Imperative].fill(QString());
+    const Conjugation pronominal = Conjugator::pronominal(*base);
+    for (int tense : {Conjugator::Future, Conjugator::Imperative}) {
+        for (const QString &form : pronominal.forms[tense])
+            QVERIFY2(form.isEmpty(), qPrintable(form));
+    }
+    QCOMPARE(pronominal.forms[Conjugator::Present][0], QStringLiteral("me suelo"));
+}
+
 void TestConjugator::refusesWhatItCannotConjugate_data()
 {
     QTest::addColumn<QString>("infinitive");
@@ -807,6 +952,8 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::newRow("not built on the model") << "comer" << "tener" << "does not end in 'tener'";
     QTest::newRow("no o to change") << "pisar" << "contar" << "no vowel that the model 'contar' changes";
     QTest::newRow("no i or u to accent") << "pasar" << "aislar" << "no vowel that the model 'aislar' changes";
+    QTest::newRow("pronominal, model of another class") << "quejarse" << "pedir" << "does not end in 'ir'";
+    QTest::newRow("pronominal without a verb") << "clase" << "" << "no infinitive";
 }
 
 void TestConjugator::refusesWhatItCannotConjugate()

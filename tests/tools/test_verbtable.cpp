@@ -60,6 +60,8 @@ private slots:
     void init();
     void buildThenDump();
     void dumpShowsAccentsOnRequest();
+    void formsNotInUseAreEmpty();
+    void pronominalVerbsSortAfterTheirBase();
     void checkFindsBrokenTables_data();
     void checkFindsBrokenTables();
     void buildRefusesBadSources_data();
@@ -149,6 +151,61 @@ void TestVerbTable::dumpShowsAccentsOnRequest()
     QCOMPARE(lines[3].split(u'\t')[VerbRecord::formField(0, 3)], "reímos");
 }
 
+// Forms that Spanish does not use are empty fields, which the check
+// accepts as a whole tense or a whole person, and nowhere else.
+void TestVerbTable::formsNotInUseAreEmpty()
+{
+    QVERIFY(writeFile(path("verbs.txt"), "acontecer 起こる conocer persons=2,5 7=-\n"
+                                         "haber ある haber 7=-\n"
+                                         "soler 常とする mover 2=- 5=- 7=-\n"));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    const Run dump = verbtable({"dump", "--accents", path("esp_verb.dat")});
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 3);
+    const auto forms = [&lines](int verb, int tense) {
+        return lines[verb].split(u'\t').mid(VerbRecord::formField(tense, 0), VerbRecord::PersonCount);
+    };
+    QCOMPARE(forms(0, 0), QStringList({"", "", "acontece", "", "", "acontecen"}));
+    QCOMPARE(forms(0, 3), QStringList({"", "", "acontezca", "", "", "acontezcan"}));
+    QCOMPARE(forms(0, 7), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(lines[0].split(u'\t').mid(1, 2), QStringList({"acontecido", "aconteciendo"}));
+    QCOMPARE(forms(1, 2), QStringList({"habré", "habrás", "habrá", "habremos", "habréis", "habrán"}));
+    QCOMPARE(forms(1, 7), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(forms(2, 0), QStringList({"suelo", "sueles", "suele", "solemos", "soléis", "suelen"}));
+    for (int tense : {2, 5, 7})
+        QCOMPARE(forms(2, tense), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(forms(2, 6)[2], "solió");
+
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QVERIFY2(check.exitCode == 0, qPrintable(check.err));
+}
+
+// A pronominal verb sorts as its base verb, right after it when both are
+// there; its forms carry the pronoun, its overrides are the base verb's.
+void TestVerbTable::pronominalVerbsSortAfterTheirBase()
+{
+    QVERIFY(writeFile(path("verbs.txt"), "ir 行く ir\n"
+                                         "irse 立ち去る ir\n"
+                                         "irritar 苛立たせる\n"
+                                         "quedar 残る\n"
+                                         "quejarse 不平を言う\n"
+                                         "romperse 壊れる pp=roto\n"));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    const Run dump = verbtable({"dump", path("esp_verb.dat")});
+    const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 6);
+    const QStringList irse = lines[1].split(u'\t');
+    QCOMPARE(irse.mid(0, 3), QStringList({"irse 立ち去る", "ido", "ye'ndose"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(0, 0), 6), QStringList({"me voy", "te vas", "se va", "nos vamos", "os vais", "se van"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(7, 0), 6), QStringList({"", "vete", "va'yase", "va'monos", "idos", "va'yanse"}));
+    const QStringList romperse = lines[5].split(u'\t');
+    QCOMPARE(romperse[VerbRecord::PastParticiple], "roto");
+    QCOMPARE(romperse[VerbRecord::formField(6, 4)], "os rompisteis");
+    QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
+}
+
 void TestVerbTable::checkFindsBrokenTables_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -177,6 +234,21 @@ void TestVerbTable::checkFindsBrokenTables_data()
                                  << "record 3, preterite, person 0: padded with NUL bytes instead of spaces";
     QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
                                   << "record 1, future, person 5: empty";
+    // Spaces where the imperative has its forms: hablar's tú, nosotros
+    // and vosotros are not in use in any other tense.
+    QByteArray halfImperative = good;
+    for (int p : {1, 3, 4})
+        halfImperative.replace(at(3, VerbRecord::formField(7, p)), 20, QByteArray(20, ' '));
+    QTest::newRow("part of a tense") << halfImperative << "record 3, imperative, person 1: empty";
+    QByteArray noPresentYo = good;
+    for (int t = 0; t < 7; ++t) {
+        if (t != 4)
+            noPresentYo.replace(at(3, VerbRecord::formField(t, 0)), 20, QByteArray(20, ' '));
+    }
+    QTest::newRow("part of a person") << noPresentYo << "record 3, present, person 0: empty";
+    QByteArray noForms = good;
+    noForms.replace(at(2, VerbRecord::FirstForm), 48 * 20, QByteArray(48 * 20, ' '));
+    QTest::newRow("no form at all") << noForms << "record 2: no form in use";
     QTest::newRow("not left-aligned") << withField(1, VerbRecord::PastParticiple, " abierto")
                                       << "record 1, past participle: ' abierto' starts with a space";
     QByteArray twice = good;
@@ -210,6 +282,14 @@ void TestVerbTable::buildRefusesBadSources_data()
     QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n") << ":1: the form 'Abierto'";
     QTest::newRow("form too long") << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
                                    << ":2: the form 'internacionaliza'bamos' (imperfect, person 3) is longer than 20 characters";
+    QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
+                                       << ":1: '2=soleré' marks a tense not in use and takes no form: write 2=-";
+    QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n") << ":1: the form '-' is not in lower-case";
+    QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
+                                         << ":1: 'persons=2,6': list the persons in use, 0 to 5";
+    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 'persons=': list the persons in use";
+    QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
+                                         << ":1: no form of 'ser' is left in use";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
                                        << ":1: the form 'abiertoabiertoabiertoo' (past participle) is longer than 20 characters";
     QTest::newRow("gloss not in code page 932") << QByteArray("hablar 話す😀\n") << ":1: the gloss '話す😀' cannot be written in code page 932";
@@ -218,6 +298,12 @@ void TestVerbTable::buildRefusesBadSources_data()
                                   << ":2: 'comer' is out of alphabetical order: it belongs before 'hablar' (line 1)";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
                                 << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
+    QTest::newRow("pronominal before its base") << QByteArray("irse 立ち去る ir\nir 行く ir\n")
+                                                << ":2: 'ir' is out of alphabetical order: it belongs before 'irse' (line 1)";
+    QTest::newRow("pronominal after the next verb") << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
+                                                    << ":3: 'irse' is out of alphabetical order: it belongs before 'irritar' (line 2)";
+    QTest::newRow("pronominal form too long") << QByteArray("acostumbrarse 慣れる\n")
+                                              << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
@@ -290,8 +376,11 @@ void TestVerbTable::shippedTableIsSoundAndLarge()
     const Run dump = verbtable({"dump", table});
     QCOMPARE(dump.exitCode, 0);
     QSet<QString> verbs;
-    for (const QString &line : dump.out.split(u'\n', Qt::SkipEmptyParts))
+    QSet<QString> listed; // the verb list's lines
+    for (const QString &line : dump.out.split(u'\n', Qt::SkipEmptyParts)) {
         verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
+        listed.insert(line.section(u'\t', 0, 0));
+    }
     const QStringList everyday = QStringLiteral(
         "ser estar haber tener hacer poder decir ir ver dar saber querer llegar pasar deber poner parecer "
         "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
@@ -305,6 +394,11 @@ void TestVerbTable::shippedTableIsSoundAndLarge()
         "responder sufrir obtener vender preferir andar dormir bajar rei'r sonrei'r construir ensen~ar").split(u' ');
     for (const QString &verb : everyday)
         QVERIFY2(verbs.contains(verb), qPrintable(verb));
+
+    // Pronominal verbs are their own items, listed with their gloss.
+    for (const char *item : {"levantarse 起きる", "irse 立ち去る", "quejarse 不平を言う", "arrepentirse 悔いる"})
+        QVERIFY2(listed.contains(QString::fromUtf8(item)), item);
+    QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
 }
 
 QTEST_GUILESS_MAIN(TestVerbTable)
