@@ -83,17 +83,6 @@ int ListBox::selectedIndex() const
     return selected.isEmpty() ? -1 : selected.first().row();
 }
 
-void ListBox::setSelectedIndex(int index)
-{
-    if (index < 0) {
-        selectionModel()->clearSelection();
-        return;
-    }
-    const QModelIndex i = m_model.index(index);
-    selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect);
-    scrollTo(i);
-}
-
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);

@@ -36,7 +36,6 @@ public:
     QString item(int index) const;
     // The selected item, -1 when none is.
     int selectedIndex() const;
-    void setSelectedIndex(int index);
 
     void onFocusLost(FocusLostHandler handler) { m_focusLost = std::move(handler); }
 

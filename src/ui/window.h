@@ -26,7 +26,6 @@ public:
     // first control of the tab order the first time.
     void showWindow();
     void hideWindow();
-    bool isLoaded() const { return m_loaded; }
 
     void onLoad(std::function<void()> handler) { m_load = std::move(handler); }
     // Runs for every request to close the window; the window stays open unless

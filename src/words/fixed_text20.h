@@ -22,7 +22,6 @@ public:
     QString text() const;
     // The text without its trailing spaces (and NULs), for tools and messages.
     QString trimmedText() const;
-    QChar at(int i) const { return m_chars[i]; }
 
     friend bool operator==(const FixedText20 &a, const FixedText20 &b) { return a.m_chars == b.m_chars; }
 

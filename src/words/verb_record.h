@@ -29,8 +29,6 @@ public:
     FixedText20 infinitive() const { return field(Infinitive); }
     FixedText20 pastParticiple() const { return field(PastParticiple); }
     FixedText20 presentParticiple() const { return field(PresentParticiple); }
-    FixedText20 reserved1() const { return field(Reserved1); }
-    FixedText20 reserved2() const { return field(Reserved2); }
     // forms[6t + p]: tense t (0 to 7), person p (0 to 5).
     FixedText20 form(int tense, int person) const { return field(formField(tense, person)); }
 

@@ -1,6 +1,5 @@
 #include "verb_table.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -8,11 +7,6 @@
 
 namespace {
 constexpr int BufferRecords = 64;
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VerbTable", text);
-}
 } // namespace
 
 VerbTable::VerbTable() = default;
@@ -45,20 +39,20 @@ bool VerbTable::open()
     QFileInfo info(name);
     if (!info.exists()) {
         if (info.isSymLink())
-            return fail(tr("リンク先 %1 がありません").arg(info.symLinkTarget()));
+            return fail(QStringLiteral("リンク先 %1 がありません").arg(info.symLinkTarget()));
         QFile created(name);
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(name))
-            return fail(tr("空の動詞表を作れません: %1").arg(created.errorString()));
+            return fail(QStringLiteral("空の動詞表を作れません: %1").arg(created.errorString()));
         created.close();
         info.refresh();
     }
     // Anything but a regular file (a folder, a pipe, a device) could block or
     // give no sensible length; refuse it before opening.
     if (info.isDir())
-        return fail(tr("フォルダーで、動詞表ではありません"));
+        return fail(QStringLiteral("フォルダーで、動詞表ではありません"));
     if (!info.isFile())
-        return fail(tr("普通のファイルではありません"));
+        return fail(QStringLiteral("普通のファイルではありません"));
 
     auto file = std::make_unique<QFile>(name);
     if (!file->open(QIODevice::ReadOnly))
@@ -68,14 +62,14 @@ bool VerbTable::open()
     m_recordCount = countRecords(m_fileLength);
     const qint64 wholeRecords = m_fileLength / VerbRecord::Size;
     if (m_fileLength % VerbRecord::Size != 0) {
-        m_warnings << tr("%1: ファイルの終わりに %2 バイトの半端なレコードがあります。%3")
+        m_warnings << QStringLiteral("%1: ファイルの終わりに %2 バイトの半端なレコードがあります。%3")
                           .arg(name)
                           .arg(m_fileLength % VerbRecord::Size)
-                          .arg(m_recordCount > wholeRecords ? tr("足りない部分は空白として読みます")
-                                                            : tr("この部分は使いません"));
+                          .arg(m_recordCount > wholeRecords ? QStringLiteral("足りない部分は空白として読みます")
+                                                            : QStringLiteral("この部分は使いません"));
     }
     if (wholeRecords > MaxRecords) {
-        m_recordsLeftOut = tr("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
+        m_recordsLeftOut = QStringLiteral("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
         m_warnings << m_recordsLeftOut;
     }
 
@@ -103,7 +97,7 @@ bool VerbTable::fillBuffer(int n)
         if (r < 0)
             return fail(m_dataFile->errorString());
         if (r == 0)
-            return fail(tr("使用中にファイルが短くなりました"));
+            return fail(QStringLiteral("使用中にファイルが短くなりました"));
         got += r;
     }
     std::memset(m_buffer.data() + got, ' ', wanted - got);
@@ -116,9 +110,9 @@ bool VerbTable::read(int n)
 {
     m_error.clear();
     if (!m_dataFile || !m_dataFile->isOpen())
-        return fail(tr("動詞表が開かれていません"));
+        return fail(QStringLiteral("動詞表が開かれていません"));
     if (n < 1 || n > m_recordCount)
-        return fail(tr("レコード %1 はありません").arg(n));
+        return fail(QStringLiteral("レコード %1 はありません").arg(n));
     if (n < m_bufferFirst || n >= m_bufferFirst + m_bufferRecords) {
         if (!fillBuffer(n)) {
             m_bufferFirst = 0;
