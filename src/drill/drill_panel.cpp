@@ -4,6 +4,7 @@
 #include "ui/message_box.h"
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 QString boxName(int i)
@@ -12,16 +13,17 @@ QString boxName(int i)
 }
 } // namespace
 
-DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Params params)
-    : V_MSG(window.control<TextBox>(QStringLiteral("V_MSG")))
-    , List1(window.control<ListBox>(QStringLiteral("List1")))
-    , Command1(window.control<QPushButton>(QStringLiteral("Command1")))
-    , Command2(window.control<QPushButton>(QStringLiteral("Command2")))
-    , Command3(window.control<QPushButton>(QStringLiteral("Command3")))
+DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Params params, LoadKey loadKey)
+    : V_MSG(window.control<TextBox>(u"V_MSG"))
+    , List1(window.control<ListBox>(u"List1"))
+    , Command1(window.control<QPushButton>(u"Command1"))
+    , Command2(window.control<QPushButton>(u"Command2"))
+    , Command3(window.control<QPushButton>(u"Command3"))
     , m_window(window)
     , m_home(home)
     , m_answerKey(answerKey)
     , m_params(std::move(params))
+    , m_loadKey(std::move(loadKey))
 {
     for (int i = 0; i < m_params.boxCount; ++i) {
         TextBox *box = window.control<TextBox>(boxName(i));
@@ -32,10 +34,17 @@ DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Param
     QObject::connect(Command1, &QPushButton::clicked, [this] { start(); });
     QObject::connect(Command2, &QPushButton::clicked, [this] { cancel(); });
     QObject::connect(Command3, &QPushButton::clicked, [this] { hint(); });
-    List1->onFocusLost([this](QWidget *next) { return listLeft(start(), next); });
-    // Closing a drill window from its title bar acts as キャンセル, so the menu
-    // comes back and the program is never left without a visible window.
-    window.onCloseRequest([this] { cancel(); });
+    List1->onFocusLost([this](QWidget *next) { return listLeft(leaveList(), next); });
+}
+
+bool DrillPanel::leaveList()
+{
+    if (m_params.leavingList == LeavingList::Start)
+        return start();
+    if (!startItem())
+        return false;
+    clearBoxes();
+    return true;
 }
 
 void DrillPanel::clearBoxes()
@@ -59,7 +68,7 @@ bool DrillPanel::startItem()
         List1->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    if (!m_params.loadKey(index))
+    if (!m_loadKey(index))
         return false;
     V_CONJ(0)->setFocus(Qt::OtherFocusReason);
     return true;
@@ -117,27 +126,34 @@ void DrillPanel::cancel()
 
 std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
 {
+    const FontSpec pGothic12{Face::PGothic, 12};
     return {
-        {QStringLiteral("Command1"), Kind::Button, QStringLiteral("開始"), at.startLeft, 4440, 1215, 495, {Face::PGothic, 12}, at.startTab},
-        {QStringLiteral("Command2"), Kind::Button, QStringLiteral("キャンセル"), 4200, 4440, 1332, 492, {Face::PGothic, 12}, at.cancelTab},
-        {QStringLiteral("V_MSG"), Kind::TextBox, QString(), 6600, 2640, 855, 495, {Face::Mincho, 12}, at.verdictTab, NoFlags, QStringLiteral("判定")},
-        {QStringLiteral("Label5"), Kind::Label, QStringLiteral("判定"), 6720, 2160, 615, 255, {Face::PGothic, 12}, at.verdictLabelTab, Centred, {}, QStringLiteral("V_MSG")},
-        {QStringLiteral("Command3"), Kind::Button, QStringLiteral("？"), 6720, 4320, 732, 612, {Face::Gothic, 18, true}, at.hintTab, NoFlags, QStringLiteral("ヒント")},
+        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {at.startLeft, 4440, 1215, 495},
+         .font = pGothic12, .tab = at.startTab},
+        {.name = u"Command2"_s, .kind = Kind::Button, .text = u"キャンセル"_s, .at = {4200, 4440, 1332, 492},
+         .font = pGothic12, .tab = at.cancelTab},
+        {.name = u"V_MSG"_s, .kind = Kind::TextBox, .at = {6600, 2640, 855, 495}, .font = {Face::Mincho, 12},
+         .tab = at.verdictTab, .accessibleName = u"判定"_s},
+        {.name = u"Label5"_s, .kind = Kind::Label, .text = u"判定"_s, .at = {6720, 2160, 615, 255}, .font = pGothic12,
+         .tab = at.verdictLabelTab, .flags = Centred, .buddy = u"V_MSG"_s},
+        {.name = u"Command3"_s, .kind = Kind::Button, .text = u"？"_s, .at = {6720, 4320, 732, 612},
+         .font = {Face::Gothic, 18, true}, .tab = at.hintTab, .accessibleName = u"ヒント"_s},
     };
 }
 
 ControlSpec DrillPanel::entryBox(int i, int left, int top, int tab, const QString &accessibleName)
 {
-    return {boxName(i), Kind::TextBox, QString(), left, top, 2415, 495, {Face::Mincho, 12}, tab, NoFlags, accessibleName};
+    return {.name = boxName(i), .kind = Kind::TextBox, .at = {left, top, 2415, 495}, .font = {Face::Mincho, 12},
+            .tab = tab, .accessibleName = accessibleName};
 }
 
 std::vector<ControlSpec> DrillPanel::personGrid()
 {
-    static const QString persons[] = {QStringLiteral("１人称"), QStringLiteral("２人称"), QStringLiteral("３人称")};
+    static const QString persons[] = {u"１人称"_s, u"２人称"_s, u"３人称"_s};
     std::vector<ControlSpec> rows;
     for (int i = 0; i < 6; ++i) {
         const bool plural = i >= 3;
-        const QString name = persons[i % 3] + (plural ? QStringLiteral(" 複数") : QStringLiteral(" 単数"));
+        const QString name = persons[i % 3] + (plural ? u" 複数"_s : u" 単数"_s);
         rows.push_back(entryBox(i, plural ? 3720 : 1320, 2520 + 480 * (i % 3), i, name));
     }
     return rows;

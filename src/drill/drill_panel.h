@@ -1,14 +1,13 @@
 #pragma once
 
 #include "answer_key.h"
-#include "ui/window.h"
 #include "ui/layout.h"
 #include "ui/list_box.h"
 #include "ui/text_box.h"
+#include "ui/window.h"
 
 #include <QPushButton>
 
-#include <array>
 #include <functional>
 #include <vector>
 
@@ -23,24 +22,37 @@ public:
     static inline const QString Right = QStringLiteral("Verdad");
     static inline const QString Wrong = QStringLiteral("Falso ");
 
-    struct Params {
-        int boxCount;
-        QString selectPrompt;
-        // Fills answer key entries 0 to boxCount - 1 from the item at this
-        // index of List1; returns false when it stopped with a message of its
-        // own instead.
-        std::function<bool(int index)> loadKey;
+    // What leaving List1 for another control does.
+    enum class LeavingList {
+        // Starts the item as 開始 does: empties the boxes, then starts.
+        Start,
+        // Starts the item and empties the boxes only once it has started, so
+        // a message that asks for something more (the verb screen's tense)
+        // leaves the boxes as they were.
+        StartThenEmpty,
     };
 
-    DrillPanel(ui::Window &window, ui::Window &home, AnswerKey &answerKey, Params params);
+    struct Params {
+        int boxCount;
+        // The message when 開始 finds nothing selected in List1.
+        QString selectPrompt;
+        LeavingList leavingList = LeavingList::Start;
+    };
+    // Fills answer key entries 0 to boxCount - 1 from the item at this index
+    // of List1; returns false when it stopped with a message of its own
+    // instead.
+    using LoadKey = std::function<bool(int index)>;
+
+    // The panel of `window`; キャンセル goes back to `home`.
+    DrillPanel(ui::Window &window, ui::Window &home, AnswerKey &answerKey, Params params, LoadKey loadKey);
 
     int boxCount() const { return m_params.boxCount; }
     ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
-    ui::TextBox *V_MSG;
-    ui::ListBox *List1;
-    QPushButton *Command1; // 開始
-    QPushButton *Command2; // キャンセル
-    QPushButton *Command3; // ？
+    ui::TextBox *const V_MSG;
+    ui::ListBox *const List1;
+    QPushButton *const Command1; // 開始
+    QPushButton *const Command2; // キャンセル
+    QPushButton *const Command3; // ？
     // The entry box that most recently had the focus.
     int currentBox = 0;
 
@@ -68,12 +80,17 @@ public:
     // Six boxes in the grid of persons: singular on the left, plural on the
     // right, first to third person from top to bottom.
     static std::vector<ui::ControlSpec> personGrid();
+    // Entry box V_CONJ(i) with its top-left corner at (left, top), in twips.
     static ui::ControlSpec entryBox(int i, int left, int top, int tab, const QString &accessibleName);
 
 private:
+    // Leaving List1: starts the item as leavingList says; returns whether it started.
+    bool leaveList();
+
     ui::Window &m_window;
     ui::Window &m_home;
     AnswerKey &m_answerKey;
     Params m_params;
+    LoadKey m_loadKey;
     std::vector<ui::TextBox *> m_boxes;
 };

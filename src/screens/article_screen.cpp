@@ -3,31 +3,40 @@
 #include "article_table.h"
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{QStringLiteral("TOV_OTHR"), QStringLiteral("その他の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{.name = u"TOV_OTHR"_s, .caption = u"その他の活用練習"_s, .frame = DrillScreen::Frame,
+                           .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
+    const FontSpec pGothic12{Face::PGothic, 12};
+    const FontSpec mincho12{Face::Mincho, 12};
     std::vector<ControlSpec> rows = {
-        {QStringLiteral("Label3"), Kind::Label, QStringLiteral("項目"), 1440, 360, 612, 252, {Face::PGothic, 12}, 11, Centred},
-        {QStringLiteral("List1"), Kind::ListBox, QString(), 960, 840, 2055, 780, {Face::PGothic, 12}, 14, NoFlags, QStringLiteral("項目")},
-        {QStringLiteral("Label2(0)"), Kind::Label, QStringLiteral("単数"), 2160, 2040, 615, 255, {Face::Mincho, 12}, 9, Centred},
-        {QStringLiteral("Label2(1)"), Kind::Label, QStringLiteral("複数"), 4440, 2040, 615, 255, {Face::Mincho, 12}, 8, Centred},
-        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("男性"), 360, 2640, 495, 255, {Face::PGothic, 12}, 6},
-        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("女性"), 360, 3120, 495, 255, {Face::PGothic, 12}, 7},
-        DrillPanel::entryBox(0, 1320, 2520, 0, QStringLiteral("男性 単数")),
-        DrillPanel::entryBox(1, 1320, 3000, 1, QStringLiteral("女性 単数")),
-        DrillPanel::entryBox(2, 3720, 2520, 2, QStringLiteral("男性 複数")),
-        DrillPanel::entryBox(3, 3720, 3000, 3, QStringLiteral("女性 複数")),
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"項目"_s, .at = {1440, 360, 612, 252}, .font = pGothic12,
+         .tab = 11, .flags = Centred},
+        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {960, 840, 2055, 780}, .font = pGothic12, .tab = 14,
+         .accessibleName = u"項目"_s},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"単数"_s, .at = {2160, 2040, 615, 255}, .font = mincho12,
+         .tab = 9, .flags = Centred},
+        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4440, 2040, 615, 255}, .font = mincho12,
+         .tab = 8, .flags = Centred},
+        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"男性"_s, .at = {360, 2640, 495, 255}, .font = pGothic12, .tab = 6},
+        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"女性"_s, .at = {360, 3120, 495, 255}, .font = pGothic12, .tab = 7},
+        DrillPanel::entryBox(0, 1320, 2520, 0, u"男性 単数"_s),
+        DrillPanel::entryBox(1, 1320, 3000, 1, u"女性 単数"_s),
+        DrillPanel::entryBox(2, 3720, 2520, 2, u"男性 複数"_s),
+        DrillPanel::entryBox(3, 3720, 3000, 3, u"女性 複数"_s),
     };
-    const auto shared = DrillPanel::sharedControls({1920, 4, 5, 10, 12, 13});
+    const auto shared = DrillPanel::sharedControls(
+        {.startLeft = 1920, .startTab = 4, .cancelTab = 5, .verdictTab = 10, .verdictLabelTab = 12, .hintTab = 13});
     rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
 }
 } // namespace
 
 ArticleScreen::ArticleScreen(Window &home, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, answerKey, ArticleTable, QStringLiteral("項目を選択してください"))
+    : SetDrillScreen(WindowRow, controls(), home, answerKey, ArticleTable, u"項目を選択してください"_s)
 {
 }

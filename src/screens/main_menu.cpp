@@ -11,51 +11,67 @@
 #include <cstdio>
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{QStringLiteral("TOV_MAIN"), QStringLiteral("ラパルタ"), 1245, 2295, 7965, 5295, {}};
+const WindowSpec WindowRow{.name = u"TOV_MAIN"_s, .caption = u"ラパルタ"_s, .frame = {1245, 2295, 7965, 5295}};
+
+const FontSpec PGothic12{Face::PGothic, 12};
 
 const ControlSpec Controls[] = {
-    {QStringLiteral("Label1"), Kind::Label, QStringLiteral("ラパルタソフト"), 960, 720, 5775, 495, {Face::Gothic, 24}, 0, WordWrap},
-    {QStringLiteral("Picture1"), Kind::Picture, QStringLiteral(":/icons/laparta-32.xpm"), 240, 720, 480, 480, {}, 7, NoFlags, QStringLiteral("ラパルタのアイコン")},
-    {QStringLiteral("Label2(0)"), Kind::Label, QStringLiteral("V1.0.0"), 3360, 1560, 735, 255, {Face::PGothic, 12}, 1},
-    {QStringLiteral("Label2(1)"), Kind::Label, QStringLiteral("スペイン語の活用を練習しましょう"), 1680, 2160, 4215, 255, {Face::PGothic, 12}, 5},
-    {QStringLiteral("Command1"), Kind::Button, QStringLiteral("動詞"), 360, 3600, 975, 495, {Face::Gothic, 12}, 2},
-    {QStringLiteral("Command5"), Kind::Button, QStringLiteral("分詞"), 1800, 3600, 975, 495, {Face::PGothic, 12}, 8, DefaultFace},
-    {QStringLiteral("Command2"), Kind::Button, QStringLiteral("代名詞"), 3240, 3600, 975, 495, {Face::PGothic, 12}, 3},
-    {QStringLiteral("Command4"), Kind::Button, QStringLiteral("その他"), 4680, 3600, 975, 495, {Face::PGothic, 12}, 6},
-    {QStringLiteral("Command3"), Kind::Button, QStringLiteral("終了"), 6120, 3600, 1332, 1092, {Face::PGothic, 12}, 4},
+    {.name = u"Label1"_s, .kind = Kind::Label, .text = u"ラパルタソフト"_s, .at = {960, 720, 5775, 495},
+     .font = {Face::Gothic, 24}, .tab = 0, .flags = WordWrap},
+    {.name = u"Picture1"_s, .kind = Kind::Picture, .text = u":/icons/laparta-32.xpm"_s, .at = {240, 720, 480, 480},
+     .tab = 7, .accessibleName = u"ラパルタのアイコン"_s},
+    {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"V1.0.0"_s, .at = {3360, 1560, 735, 255}, .font = PGothic12, .tab = 1},
+    {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"スペイン語の活用を練習しましょう"_s, .at = {1680, 2160, 4215, 255},
+     .font = PGothic12, .tab = 5},
+    {.name = u"Command1"_s, .kind = Kind::Button, .text = u"動詞"_s, .at = {360, 3600, 975, 495}, .font = {Face::Gothic, 12}, .tab = 2},
+    {.name = u"Command5"_s, .kind = Kind::Button, .text = u"分詞"_s, .at = {1800, 3600, 975, 495}, .font = PGothic12, .tab = 8,
+     .flags = DefaultFace},
+    {.name = u"Command2"_s, .kind = Kind::Button, .text = u"代名詞"_s, .at = {3240, 3600, 975, 495}, .font = PGothic12, .tab = 3},
+    {.name = u"Command4"_s, .kind = Kind::Button, .text = u"その他"_s, .at = {4680, 3600, 975, 495}, .font = PGothic12, .tab = 6},
+    {.name = u"Command3"_s, .kind = Kind::Button, .text = u"終了"_s, .at = {6120, 3600, 1332, 1092}, .font = PGothic12, .tab = 4},
+};
+
+// The four drills: the button that opens each, the member that keeps its
+// window, and how the window is made on its first showing.
+struct Drill {
+    QPushButton *const MainMenu::*button;
+    std::unique_ptr<DrillScreen> MainMenu::*window;
+    std::unique_ptr<DrillScreen> (*create)(MainMenu &menu);
+};
+
+const Drill Drills[] = {
+    {&MainMenu::Command1, &MainMenu::TOV_VERB,
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<VerbScreen>(m, m.verbTable(), m.answerKey()); }},
+    {&MainMenu::Command5, &MainMenu::TOV_PART,
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ParticipleScreen>(m, m.verbTable(), m.answerKey()); }},
+    {&MainMenu::Command2, &MainMenu::TOV_NOUN,
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<PronounScreen>(m, m.answerKey()); }},
+    {&MainMenu::Command4, &MainMenu::TOV_OTHR,
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ArticleScreen>(m, m.answerKey()); }},
 };
 } // namespace
 
 MainMenu::MainMenu()
     : Window(WindowRow, Controls)
+    , Command1(control<QPushButton>(u"Command1"))
+    , Command2(control<QPushButton>(u"Command2"))
+    , Command3(control<QPushButton>(u"Command3"))
+    , Command4(control<QPushButton>(u"Command4"))
+    , Command5(control<QPushButton>(u"Command5"))
 {
-    Command1 = control<QPushButton>(QStringLiteral("Command1"));
-    Command2 = control<QPushButton>(QStringLiteral("Command2"));
-    Command3 = control<QPushButton>(QStringLiteral("Command3"));
-    Command4 = control<QPushButton>(QStringLiteral("Command4"));
-    Command5 = control<QPushButton>(QStringLiteral("Command5"));
-
-    onLoad([this] { load(); });
-    // A close request, whatever its cause, ends the program; it is never refused.
-    onCloseRequest([this] {
-        m_verbTable.close();
-        Program::end(0);
-    });
     connect(Command3, &QPushButton::clicked, this, [] { Program::end(0); });
-    connect(Command1, &QPushButton::clicked, this, [this] {
-        openDrill(TOV_VERB, [this] { return std::make_unique<VerbScreen>(*this, m_verbTable, m_answerKey); });
-    });
-    connect(Command5, &QPushButton::clicked, this, [this] {
-        openDrill(TOV_PART, [this] { return std::make_unique<ParticipleScreen>(*this, m_verbTable, m_answerKey); });
-    });
-    connect(Command2, &QPushButton::clicked, this, [this] {
-        openDrill(TOV_NOUN, [this] { return std::make_unique<PronounScreen>(*this, m_answerKey); });
-    });
-    connect(Command4, &QPushButton::clicked, this, [this] {
-        openDrill(TOV_OTHR, [this] { return std::make_unique<ArticleScreen>(*this, m_answerKey); });
-    });
+    for (const Drill &drill : Drills) {
+        connect(this->*drill.button, &QPushButton::clicked, this, [this, &drill] {
+            std::unique_ptr<DrillScreen> &window = this->*drill.window;
+            if (!window)
+                window = drill.create(*this);
+            hideWindow();
+            window->showWindow();
+        });
+    }
 }
 
 MainMenu::~MainMenu() = default;
@@ -82,10 +98,8 @@ void MainMenu::load()
     Program::end(1);
 }
 
-void MainMenu::openDrill(std::unique_ptr<Window> &window, const std::function<std::unique_ptr<Window>()> &create)
+void MainMenu::closeRequest()
 {
-    if (!window)
-        window = create();
-    hideWindow();
-    window->showWindow();
+    m_verbTable.close();
+    Program::end(0);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drill/answer_key.h"
+#include "drill/drill_screen.h"
 #include "ui/window.h"
 #include "words/verb_table.h"
 
@@ -23,22 +24,24 @@ public:
     VerbTable &verbTable() { return m_verbTable; }
     AnswerKey &answerKey() { return m_answerKey; }
 
-    QPushButton *Command1; // 動詞
-    QPushButton *Command2; // 代名詞
-    QPushButton *Command3; // 終了
-    QPushButton *Command4; // その他
-    QPushButton *Command5; // 分詞
+    QPushButton *const Command1; // 動詞
+    QPushButton *const Command2; // 代名詞
+    QPushButton *const Command3; // 終了
+    QPushButton *const Command4; // その他
+    QPushButton *const Command5; // 分詞
 
     // The drill windows, null until first shown.
-    std::unique_ptr<ui::Window> TOV_VERB;
-    std::unique_ptr<ui::Window> TOV_PART;
-    std::unique_ptr<ui::Window> TOV_NOUN;
-    std::unique_ptr<ui::Window> TOV_OTHR;
+    std::unique_ptr<DrillScreen> TOV_VERB;
+    std::unique_ptr<DrillScreen> TOV_PART;
+    std::unique_ptr<DrillScreen> TOV_NOUN;
+    std::unique_ptr<DrillScreen> TOV_OTHR;
+
+protected:
+    void load() override;
+    // A close request, whatever its cause, ends the program; it is never refused.
+    void closeRequest() override;
 
 private:
-    void load();
-    void openDrill(std::unique_ptr<ui::Window> &window, const std::function<std::unique_ptr<ui::Window>()> &create);
-
     VerbTable m_verbTable;
     AnswerKey m_answerKey;
 };

@@ -3,33 +3,43 @@
 #include "verb_list.h"
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{QStringLiteral("TOV_PART"), QStringLiteral("分詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{.name = u"TOV_PART"_s, .caption = u"分詞の活用練習"_s, .frame = DrillScreen::Frame,
+                           .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
+    const FontSpec pGothic12{Face::PGothic, 12};
     std::vector<ControlSpec> rows = {
-        {QStringLiteral("Label3"), Kind::Label, QStringLiteral("動詞"), 1080, 360, 615, 255, {Face::PGothic, 12}, 5, Centred},
-        {QStringLiteral("List1"), Kind::ListBox, QString(), 480, 720, 2055, 1020, {Face::Mincho, 12}, 8, NoFlags, QStringLiteral("動詞")},
-        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("過去分詞"), 1200, 2160, 1095, 255, {Face::PGothic, 12}, 9, NoFlags, {}, QStringLiteral("V_CONJ(0)")},
-        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("現在分詞"), 1200, 2640, 1095, 255, {Face::PGothic, 12}, 10, NoFlags, {}, QStringLiteral("V_CONJ(1)")},
-        DrillPanel::entryBox(0, 3120, 2040, 0, QStringLiteral("過去分詞")),
-        DrillPanel::entryBox(1, 3120, 2520, 1, QStringLiteral("現在分詞")),
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1080, 360, 615, 255}, .font = pGothic12,
+         .tab = 5, .flags = Centred},
+        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {480, 720, 2055, 1020}, .font = {Face::Mincho, 12}, .tab = 8,
+         .accessibleName = u"動詞"_s},
+        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"過去分詞"_s, .at = {1200, 2160, 1095, 255},
+         .font = pGothic12, .tab = 9, .buddy = u"V_CONJ(0)"_s},
+        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"現在分詞"_s, .at = {1200, 2640, 1095, 255},
+         .font = pGothic12, .tab = 10, .buddy = u"V_CONJ(1)"_s},
+        DrillPanel::entryBox(0, 3120, 2040, 0, u"過去分詞"_s),
+        DrillPanel::entryBox(1, 3120, 2520, 1, u"現在分詞"_s),
     };
-    const auto shared = DrillPanel::sharedControls({1800, 2, 3, 4, 6, 7});
+    const auto shared = DrillPanel::sharedControls(
+        {.startLeft = 1800, .startTab = 2, .cancelTab = 3, .verdictTab = 4, .verdictLabelTab = 6, .hintTab = 7});
     rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
 }
 } // namespace
 
 ParticipleScreen::ParticipleScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
-    : Window(WindowRow, controls())
-    , panel(*this, home, answerKey, {2, QStringLiteral("動詞を選択してください"), [this](int index) { return loadKey(index); }})
+    : DrillScreen(WindowRow, controls(), home, answerKey, {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
     , m_verbTable(verbTable)
-    , m_answerKey(answerKey)
 {
-    onLoad([this] { VerbList::fill(m_verbTable, *panel.List1); });
+}
+
+void ParticipleScreen::load()
+{
+    VerbList::fill(m_verbTable, *panel.List1);
 }
 
 bool ParticipleScreen::loadKey(int index)

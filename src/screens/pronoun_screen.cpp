@@ -3,29 +3,37 @@
 #include "pronoun_table.h"
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{QStringLiteral("TOV_NOUN"), QStringLiteral("代名詞の活用練習"), 1305, 1965, 7965, 5175, {Face::PGothic, 12}};
+const WindowSpec WindowRow{.name = u"TOV_NOUN"_s, .caption = u"代名詞の活用練習"_s, .frame = DrillScreen::Frame,
+                           .font = {Face::PGothic, 12}};
 
 std::vector<ControlSpec> controls()
 {
     // Rows without a font use the window's.
+    const FontSpec mincho12{Face::Mincho, 12};
     std::vector<ControlSpec> rows = {
-        {QStringLiteral("Label3"), Kind::Label, QStringLiteral("代名詞"), 1680, 360, 732, 252, {}, 14},
-        {QStringLiteral("List1"), Kind::ListBox, QString(), 960, 840, 2895, 780, {}, 17, NoFlags, QStringLiteral("代名詞")},
-        {QStringLiteral("Label2(0)"), Kind::Label, QStringLiteral("単数"), 2160, 2040, 615, 255, {Face::Mincho, 12}, 12, Centred},
-        {QStringLiteral("Label2(1)"), Kind::Label, QStringLiteral("複数"), 4320, 2040, 615, 255, {Face::Mincho, 12}, 11, Centred},
-        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("１人称"), 360, 2640, 735, 255, {}, 8},
-        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("２人称"), 360, 3120, 735, 255, {}, 9},
-        {QStringLiteral("Label1(2)"), Kind::Label, QStringLiteral("３人称"), 360, 3600, 735, 255, {}, 10},
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"代名詞"_s, .at = {1680, 360, 732, 252}, .tab = 14},
+        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {960, 840, 2895, 780}, .tab = 17, .accessibleName = u"代名詞"_s},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"単数"_s, .at = {2160, 2040, 615, 255}, .font = mincho12,
+         .tab = 12, .flags = Centred},
+        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4320, 2040, 615, 255}, .font = mincho12,
+         .tab = 11, .flags = Centred},
+        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"１人称"_s, .at = {360, 2640, 735, 255}, .tab = 8},
+        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .tab = 9},
+        {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .tab = 10},
     };
-    for (const auto &list : {DrillPanel::personGrid(), DrillPanel::sharedControls({1800, 6, 7, 13, 15, 16})})
-        rows.insert(rows.end(), list.begin(), list.end());
+    const auto grid = DrillPanel::personGrid();
+    const auto shared = DrillPanel::sharedControls(
+        {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 15, .hintTab = 16});
+    rows.insert(rows.end(), grid.begin(), grid.end());
+    rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
 }
 } // namespace
 
 PronounScreen::PronounScreen(Window &home, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, answerKey, PronounTable, QStringLiteral("代名詞を選択してください"))
+    : SetDrillScreen(WindowRow, controls(), home, answerKey, PronounTable, u"代名詞を選択してください"_s)
 {
 }

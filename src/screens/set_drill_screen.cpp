@@ -2,12 +2,9 @@
 
 SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
                                AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt)
-    : Window(window, controls)
-    , panel(*this, home, answerKey, {int(table.front().forms.size()), selectPrompt, [this](int index) { return loadKey(index); }})
+    : DrillScreen(window, controls, home, answerKey, {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
     , m_table(table)
-    , m_answerKey(answerKey)
 {
-    onLoad([this] { load(); });
 }
 
 void SetDrillScreen::load()

@@ -2,28 +2,25 @@
 
 #include "form_set.h"
 
-#include "drill/drill_panel.h"
-#include "ui/window.h"
+#include "drill/drill_screen.h"
 
 #include <span>
 #include <vector>
 
 // A drill over a table built into the program: List1 lists the table's items,
 // and starting one loads its forms into the answer key.
-class SetDrillScreen : public ui::Window
+class SetDrillScreen : public DrillScreen
 {
     Q_OBJECT
 public:
     SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
                    AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt);
 
-    DrillPanel panel;
+protected:
+    void load() override;
+    bool loadKey(int index) override;
 
 private:
-    void load();
-    bool loadKey(int index);
-
     std::span<const FormSet> m_table;
     std::vector<std::vector<FixedText20>> m_forms;
-    AnswerKey &m_answerKey;
 };

@@ -2,23 +2,22 @@
 
 #include "ui/program.h"
 
-bool VerbList::fill(VerbTable &table, ui::ListBox &list)
+void VerbList::fill(VerbTable &table, ui::ListBox &list)
 {
     if (!table.open()) {
         ui::Program::fail(table.errorString());
-        return false;
+        return;
     }
     QStringList names;
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
         if (!table.read(n)) {
             ui::Program::fail(table.errorString());
-            return false;
+            return;
         }
         names << table.record().infinitive().text();
     }
     list.addItems(names);
-    return true;
 }
 
 bool VerbList::read(VerbTable &table, int index)

@@ -10,7 +10,7 @@ class VerbList
 public:
     // Opens the table again and lists every record's infinitive, all twenty
     // characters. A table that cannot be read ends the program.
-    static bool fill(VerbTable &table, ui::ListBox &list);
+    static void fill(VerbTable &table, ui::ListBox &list);
     // Reads the record of the verb at this list index into the table's buffer.
     static bool read(VerbTable &table, int index);
 };

@@ -4,57 +4,65 @@
 #include "ui/message_box.h"
 
 using namespace ui;
+using namespace Qt::Literals::StringLiterals;
 
 // In the order of the tenses in each record of the verb table.
 const QStringList VerbScreen::TenseList = {
-    QStringLiteral("直説法現在"),     QStringLiteral("直説法不完了過去"), QStringLiteral("直説法未来"),
-    QStringLiteral("接続法現在"),     QStringLiteral("接続法過去"),       QStringLiteral("直説法過去未来"),
-    QStringLiteral("直説法過去"),     QStringLiteral("命令法"),
+    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s,     u"接続法現在"_s,
+    u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s,     u"命令法"_s,
 };
 
 namespace {
-const QString NoVerb = QStringLiteral("動詞を選択してください");
-const QString NoTense = QStringLiteral("時制を選択してください");
+const QString NoVerb = u"動詞を選択してください"_s;
+const QString NoTense = u"時制を選択してください"_s;
 
-const WindowSpec WindowRow{QStringLiteral("TOV_VERB"), QStringLiteral("動詞の活用練習"), 1305, 1965, 7965, 5175, {Face::Mincho, 24}};
+const WindowSpec WindowRow{.name = u"TOV_VERB"_s, .caption = u"動詞の活用練習"_s, .frame = DrillScreen::Frame,
+                           .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
+    const FontSpec pGothic12{Face::PGothic, 12};
+    const FontSpec mincho12{Face::Mincho, 12};
     std::vector<ControlSpec> rows = {
-        {QStringLiteral("Label3"), Kind::Label, QStringLiteral("動詞"), 1560, 360, 615, 255, {Face::PGothic, 12}, 14, Centred},
-        {QStringLiteral("Label4"), Kind::Label, QStringLiteral("時制"), 4800, 360, 615, 255, {Face::PGothic, 12}, 15, Centred},
-        {QStringLiteral("List1"), Kind::ListBox, QString(), 960, 720, 2055, 1020, {Face::Mincho, 12}, 18, NoFlags, QStringLiteral("動詞")},
-        {QStringLiteral("List2"), Kind::ListBox, QString(), 4200, 720, 2655, 1020, {Face::Mincho, 12}, 19, NoFlags, QStringLiteral("時制")},
-        {QStringLiteral("Label2(0)"), Kind::Label, QStringLiteral("単数"), 2160, 2160, 615, 255, {Face::Mincho, 12}, 12, Centred},
-        {QStringLiteral("Label2(1)"), Kind::Label, QStringLiteral("複数"), 4560, 2160, 615, 255, {Face::Mincho, 12}, 11, Centred},
-        {QStringLiteral("Label1(0)"), Kind::Label, QStringLiteral("１人称"), 360, 2640, 735, 255, {Face::PGothic, 12}, 8},
-        {QStringLiteral("Label1(1)"), Kind::Label, QStringLiteral("２人称"), 360, 3120, 735, 255, {Face::PGothic, 12}, 9},
-        {QStringLiteral("Label1(2)"), Kind::Label, QStringLiteral("３人称"), 360, 3600, 735, 255, {Face::PGothic, 12}, 10},
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1560, 360, 615, 255}, .font = pGothic12,
+         .tab = 14, .flags = Centred},
+        {.name = u"Label4"_s, .kind = Kind::Label, .text = u"時制"_s, .at = {4800, 360, 615, 255}, .font = pGothic12,
+         .tab = 15, .flags = Centred},
+        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {960, 720, 2055, 1020}, .font = mincho12, .tab = 18,
+         .accessibleName = u"動詞"_s},
+        {.name = u"List2"_s, .kind = Kind::ListBox, .at = {4200, 720, 2655, 1020}, .font = mincho12, .tab = 19,
+         .accessibleName = u"時制"_s},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"単数"_s, .at = {2160, 2160, 615, 255}, .font = mincho12,
+         .tab = 12, .flags = Centred},
+        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4560, 2160, 615, 255}, .font = mincho12,
+         .tab = 11, .flags = Centred},
+        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"１人称"_s, .at = {360, 2640, 735, 255}, .font = pGothic12, .tab = 8},
+        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .font = pGothic12, .tab = 9},
+        {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .font = pGothic12, .tab = 10},
     };
     const auto grid = DrillPanel::personGrid();
+    const auto shared = DrillPanel::sharedControls(
+        {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 16, .hintTab = 17});
     rows.insert(rows.end(), grid.begin(), grid.end());
-    const auto shared = DrillPanel::sharedControls({1800, 6, 7, 13, 16, 17});
     rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
 }
 } // namespace
 
 VerbScreen::VerbScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
-    : Window(WindowRow, controls())
-    , panel(*this, home, answerKey, {6, NoVerb, [this](int index) { return loadKey(index); }})
-    , List2(control<ListBox>(QStringLiteral("List2")))
+    // Leaving the verb list on the way to the tenses must not empty the boxes
+    // before the item starts.
+    : DrillScreen(WindowRow, controls(), home, answerKey,
+                  {.boxCount = 6, .selectPrompt = NoVerb, .leavingList = DrillPanel::LeavingList::StartThenEmpty})
+    , List2(control<ListBox>(u"List2"))
     , m_verbTable(verbTable)
-    , m_answerKey(answerKey)
 {
-    onLoad([this] { load(); });
-    panel.List1->onFocusLost([this](QWidget *next) { return panel.listLeft(verbListLeft(), next); });
     List2->onFocusLost([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
 }
 
 void VerbScreen::load()
 {
-    if (!VerbList::fill(m_verbTable, *panel.List1))
-        return;
+    VerbList::fill(m_verbTable, *panel.List1);
     List2->addItems(TenseList);
 }
 
@@ -70,15 +78,5 @@ bool VerbScreen::loadKey(int index)
     }
     for (int p = 0; p < VerbRecord::PersonCount; ++p)
         m_answerKey[p] = m_verbTable.record().form(tense, p);
-    return true;
-}
-
-bool VerbScreen::verbListLeft()
-{
-    // Leaving the verb list starts the item as 開始 does, but empties the boxes
-    // only once it has started.
-    if (!panel.startItem())
-        return false;
-    panel.clearBoxes();
     return true;
 }

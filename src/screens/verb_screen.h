@@ -1,14 +1,13 @@
 #pragma once
 
-#include "drill/drill_panel.h"
-#include "ui/window.h"
+#include "drill/drill_screen.h"
 #include "words/verb_table.h"
 
 #include <QStringList>
 
 // TOV_VERB: the conjugation drill. The user selects a verb in List1 and a
 // tense in List2 and answers the six person forms of that tense.
-class VerbScreen : public ui::Window
+class VerbScreen : public DrillScreen
 {
     Q_OBJECT
 public:
@@ -16,14 +15,12 @@ public:
 
     VerbScreen(ui::Window &home, VerbTable &verbTable, AnswerKey &answerKey);
 
-    DrillPanel panel;
-    ui::ListBox *List2;
+    ui::ListBox *const List2;
+
+protected:
+    void load() override;
+    bool loadKey(int index) override;
 
 private:
-    void load();
-    bool loadKey(int index);
-    bool verbListLeft();
-
     VerbTable &m_verbTable;
-    AnswerKey &m_answerKey;
 };

@@ -36,13 +36,20 @@ enum ControlFlag {
     DefaultFace = 4, // a button drawn with the toolkit's own face, not the window colour
 };
 
+// A rectangle in twips: its top-left corner and its size.
+struct Twips {
+    int left, top, width, height;
+};
+
+// One control. Rows are written with designated initialisers, so each value
+// says what it is; what a row leaves out takes the default here.
 struct ControlSpec {
-    QString name;
+    QString name; // the objectName, by which the screen finds its control
     Kind kind;
-    QString text;
-    int left, top, width, height; // twips
-    FontSpec font;
-    int tabIndex; // -1: not in the tab order
+    QString text = {}; // a picture's text is where its image comes from
+    Twips at;
+    FontSpec font = {};
+    int tab = -1; // the tab index; -1: not in the tab order
     int flags = NoFlags;
     QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
     QString buddy = {}; // for a label: the control it names, so screen readers pair them
@@ -51,8 +58,8 @@ struct ControlSpec {
 struct WindowSpec {
     QString name;
     QString caption;
-    int left, top, width, height; // twips, the outer frame
-    FontSpec font;
+    Twips frame; // the outer frame, title bar included
+    FontSpec font = {};
 };
 
 } // namespace ui

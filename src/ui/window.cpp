@@ -60,12 +60,12 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
     for (const ControlSpec &row : controls) {
         QWidget *widget = createControl(row);
         extent |= widget->geometry();
-        if (row.tabIndex >= 0 && widget->focusPolicy() != Qt::NoFocus)
-            tabOrder.emplace_back(row.tabIndex, widget);
+        if (row.tab >= 0 && widget->focusPolicy() != Qt::NoFocus)
+            tabOrder.emplace_back(row.tab, widget);
     }
     for (const ControlSpec &row : controls)
         if (!row.buddy.isEmpty())
-            control<QLabel>(row.name)->setBuddy(m_controls.value(row.buddy));
+            control<QLabel>(row.name)->setBuddy(control(row.buddy));
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
@@ -74,9 +74,9 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
 
     // The position is that of the outer frame. The client area is the outer
     // size less the frame, but never so small that it cuts off a control.
-    move(pixels(window.left), pixels(window.top));
-    resize(std::max(pixels(window.width) - FrameWidth, extent.right() + 1 + Margin),
-           std::max(pixels(window.height) - FrameHeight, extent.bottom() + 1 + Margin));
+    move(pixels(window.frame.left), pixels(window.frame.top));
+    resize(std::max(pixels(window.frame.width) - FrameWidth, extent.right() + 1 + Margin),
+           std::max(pixels(window.frame.height) - FrameHeight, extent.bottom() + 1 + Margin));
 }
 
 QWidget *Window::createControl(const ControlSpec &row)
@@ -135,9 +135,11 @@ QWidget *Window::createControl(const ControlSpec &row)
             widget->setAccessibleName(name);
         });
     }
-    widget->setGeometry(pixels(row.left), pixels(row.top), pixels(row.width), pixels(row.height));
+    widget->setGeometry(pixels(row.at.left), pixels(row.at.top), pixels(row.at.width), pixels(row.at.height));
     if (row.font.face != Face::None)
         widget->setFont(Fonts::font(row.font));
+    if (m_controls.contains(row.name))
+        throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
     m_controls.insert(row.name, widget);
     return widget;
 }
@@ -146,8 +148,7 @@ void Window::showWindow()
 {
     if (!m_loaded) {
         m_loaded = true;
-        if (m_load)
-            m_load();
+        load();
         if (Program::hasEnded())
             return;
     }
@@ -178,8 +179,7 @@ void Window::closeEvent(QCloseEvent *event)
     // The handler decides what a close request does; the window itself never
     // closes on its own.
     event->ignore();
-    if (m_closeRequest)
-        m_closeRequest();
+    closeRequest();
 }
 
 } // namespace ui

@@ -2,11 +2,13 @@
 
 #include "layout.h"
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QWidget>
 
 #include <functional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace ui {
@@ -15,6 +17,9 @@ namespace ui {
 // load step runs once, on the first showing, before it becomes visible. The
 // controls get the texts and names of their rows, and show, just after the
 // window itself first shows. Hiding keeps every control's content.
+//
+// A screen keeps its controls in typed members, each found once, in its
+// constructor, by the name of its row (see control()).
 class Window : public QWidget
 {
     Q_OBJECT
@@ -22,23 +27,33 @@ public:
     Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
 
     // Runs the load step if this is the first showing, then makes the window
-    // visible (unless the load step ended the program) with the focus on the
-    // first control of the tab order the first time.
+    // visible with the focus on the first control of the tab order the first
+    // time. A load step that ended the program leaves the window hidden: this
+    // is the one place that looks.
     void showWindow();
     void hideWindow();
 
-    void onLoad(std::function<void()> handler) { m_load = std::move(handler); }
-    // Runs for every request to close the window; the window stays open unless
-    // the handler hides or ends it.
-    void onCloseRequest(std::function<void()> handler) { m_closeRequest = std::move(handler); }
-
+    // The control of this row name. A name that no row has, or a row of
+    // another kind, is a mistake in the program: it throws at once, naming
+    // the window and the control, rather than handing out a null pointer.
     template<class T = QWidget>
-    T *control(const QString &name) const
+    T *control(QAnyStringView name) const
     {
-        return qobject_cast<T *>(m_controls.value(name));
+        if (auto *found = qobject_cast<T *>(m_controls.value(name.toString())))
+            return found;
+        throw std::logic_error(qPrintable(QStringLiteral("%1 has no %2 named %3")
+                                              .arg(objectName(), QString::fromLatin1(T::staticMetaObject.className()),
+                                                   name.toString())));
     }
 
 protected:
+    // The load step, run once before the window first shows. It may end the
+    // program (through Program), and then the window never shows.
+    virtual void load() {}
+    // Runs for every request to close the window, whatever its cause; the
+    // window stays open unless this hides it or ends the program.
+    virtual void closeRequest() {}
+
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -47,8 +62,6 @@ private:
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
     std::vector<std::function<void()>> m_onFirstShowing; // texts, names and showing of the controls
-    std::function<void()> m_load;
-    std::function<void()> m_closeRequest;
     bool m_loaded = false;
     bool m_shownBefore = false;
 };

@@ -34,7 +34,7 @@ QPushButton *menuButton(MainMenu &menu, Drill drill)
     return menu.Command1;
 }
 
-std::unique_ptr<ui::Window> &window(MainMenu &menu, Drill drill)
+std::unique_ptr<DrillScreen> &window(MainMenu &menu, Drill drill)
 {
     switch (drill) {
     case Participle: return menu.TOV_PART;
@@ -45,15 +45,6 @@ std::unique_ptr<ui::Window> &window(MainMenu &menu, Drill drill)
     return menu.TOV_VERB;
 }
 
-DrillPanel &panelOf(ui::Window *form)
-{
-    if (auto *set = qobject_cast<SetDrillScreen *>(form))
-        return set->panel;
-    if (auto *participle = qobject_cast<ParticipleScreen *>(form))
-        return participle->panel;
-    return qobject_cast<VerbScreen *>(form)->panel;
-}
-
 // Selects item k with the mouse and presses 開始.
 void startItem(DrillPanel &panel, int k)
 {
@@ -61,7 +52,7 @@ void startItem(DrillPanel &panel, int k)
     QTest::mouseClick(panel.Command1, Qt::LeftButton);
 }
 
-ui::ListBox *tenseList(ui::Window *screen)
+ui::ListBox *tenseList(DrillScreen *screen)
 {
     auto *verbs = qobject_cast<VerbScreen *>(screen);
     return verbs ? verbs->List2 : nullptr;
@@ -70,9 +61,9 @@ ui::ListBox *tenseList(ui::Window *screen)
 // Starts the first item with the mouse, as a learner does (on the verb screen
 // the first tense too, after the prompt for it), and answers every box: the
 // item is done and the focus is back in List1.
-void finishFirstItem(ui::Window *screen, AnswerKey &key)
+void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 {
-    DrillPanel &panel = panelOf(screen);
+    DrillPanel &panel = screen->panel;
     clickItem(panel.List1, 0);
     if (ui::ListBox *tenses = tenseList(screen)) {
         clickItem(tenses, 0); // leaving the verbs asks for a tense
@@ -198,8 +189,8 @@ void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
     QFETCH(QString, caption);
     QFETCH(QStringList, forms);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = panelOf(screen);
+    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = screen->panel;
     QCOMPARE(panel.boxCount(), forms.size());
     QCOMPARE(panel.List1->item(item), caption);
     startItem(panel, item);
@@ -299,9 +290,9 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
         {Verb, "TOV_VERB"}, {Participle, "TOV_PART"}, {Pronoun, "TOV_NOUN"}, {Article, "TOV_OTHR"}};
     for (int round = 0; round < 2; ++round) {
         for (const auto &[drill, name] : drills) {
-            auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
+            auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
             QCOMPARE(visibleWindows(), QStringList{name});
-            DrillPanel &panel = panelOf(screen);
+            DrillPanel &panel = screen->panel;
             const int items = panel.List1->count();
             QCOMPARE(items, drill == Pronoun ? 7 : drill == Article ? 4 : 2);
             // Leave once by キャンセル and once by the title bar.
@@ -351,8 +342,8 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
     QFETCH(Drill, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = panelOf(screen);
+    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = screen->panel;
     AnswerKey &key = f.menu->answerKey();
     finishFirstItem(screen, key);
     QCOMPARE(focused(), panel.List1);
@@ -409,8 +400,8 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     QFETCH(Drill, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = panelOf(screen);
+    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    DrillPanel &panel = screen->panel;
     AnswerKey &key = f.menu->answerKey();
     key[0] = u"kept";
     QTest::keyClicks(panel.V_CONJ(0), "abc");
@@ -456,8 +447,8 @@ void TestDrillScreens::learnerCannotClearASelection()
     QFETCH(Drill, drill);
     QFETCH(bool, tenses);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    ui::ListBox *list = tenses ? tenseList(screen) : panelOf(screen).List1;
+    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
+    ui::ListBox *list = tenses ? tenseList(screen) : screen->panel.List1;
     clickItem(list, 0);
     QCOMPARE(focused(), list);
     QCOMPARE(list->selectedIndex(), 0);
@@ -522,7 +513,7 @@ void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
 {
     MenuFixture f({"hablar"});
     for (Drill drill : {Verb, Participle, Pronoun, Article}) {
-        DrillPanel &panel = panelOf(f.open<ui::Window>(menuButton(*f.menu, drill), window(*f.menu, drill)));
+        DrillPanel &panel = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill))->panel;
         for (int i = 0; i < panel.boxCount(); ++i) {
             QWidget *box = panel.V_CONJ(i);
             box->setFocus();

@@ -114,7 +114,7 @@ public:
     explicit MenuFixture(std::initializer_list<VerbRecord> records) { start(tableOf(records)); }
 
     template<class Screen>
-    Screen *open(QPushButton *button, const std::unique_ptr<ui::Window> &window)
+    Screen *open(QPushButton *button, const std::unique_ptr<DrillScreen> &window)
     {
         QTest::mouseClick(button, Qt::LeftButton);
         auto *screen = static_cast<Screen *>(window.get());

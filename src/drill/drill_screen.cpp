@@ -1,0 +1,14 @@
+#include "drill_screen.h"
+
+DrillScreen::DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
+                         AnswerKey &answerKey, DrillPanel::Params params)
+    : Window(window, controls)
+    , panel(*this, home, answerKey, std::move(params), [this](int index) { return loadKey(index); })
+    , m_answerKey(answerKey)
+{
+}
+
+void DrillScreen::closeRequest()
+{
+    panel.cancel();
+}
