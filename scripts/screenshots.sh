@@ -19,60 +19,61 @@ out=$3
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
 cp build/esp_verb.dat "$work"
-# The first verb's participles and its first two present forms, to answer with.
-read -r past present yo tu < <(python3 -c '
+# The first verb's list item, participles and first two present forms, to answer with.
+{ read -r verb; read -r past present yo tu; } < <(python3 -c '
 import sys
 record = open(sys.argv[1], "rb").read(1060)
-print(*(record[20 * f:20 * f + 20].decode("cp932").strip() for f in (1, 2, 5, 6)))' build/esp_verb.dat)
+fields = [record[20 * f:20 * f + 20].decode("cp932").strip() for f in (0, 1, 2, 5, 6)]
+print(fields[0]); print(*fields[1:])' build/esp_verb.dat)
 program=$(realpath build/src/laparta)
 (cd "$work" && QT_SCALE_FACTOR=$scale exec "$program") &
 pid=$!
 
 source scripts/x11-helpers.sh
 window() { wait_for_window "$1" || { echo "no window $1" >&2; exit 1; }; }
-# Clicks at a point given in layout pixels of the window's client area.
-click() {
-    xdotool mousemove --window "$win" $(awk -v s="$scale" -v x="$1" -v y="$2" 'BEGIN { printf "%d %d", x * s, y * s }') click 1
-    sleep 0.4
-}
+# Clicks a control of the window titled $title, or an item of a list, by name.
+click() { scripts/controls.py click "$title" "$@"; sleep 0.4; }
 type() { xdotool type --delay 40 "$1"; sleep 0.3; }
 enter() { xdotool type --delay 40 "$1"; xdotool key Return; sleep 0.3; }
-shot() { sleep 0.5; import -frame -window "$win" -strip -define png:compression-level=9 "$out/$1.png"; }
-open_drill() { # menu button x, title
-    win=$(window "ラパルタ")
-    click "$1" 256
-    win=$(window "$2")
+shot() { sleep 0.5; import -frame -window "$(window "$title")" -strip -define png:compression-level=9 "$out/$1.png"; }
+open_drill() { # menu button, title
+    title="ラパルタ"
+    window "$title" >/dev/null
+    click "$1"
+    title=$2
+    window "$title" >/dev/null
 }
 
-win=$(window "ラパルタ")
+title="ラパルタ"
+window "$title" >/dev/null
 shot menu
 
-open_drill 56 "動詞の活用練習"
-click 90 56                                       # the first verb
-click 300 56                                      # the tenses: first the drill asks for one
+open_drill 動詞 "動詞の活用練習"
+click "list:動詞" "$verb"
+click "list:時制" 直説法現在                       # first the drill asks for a tense
 xdotool windowactivate --sync "$(window "ラパルタ")" key Return
 sleep 0.4
-click 300 56                                      # 直説法現在
-click 140 312                                     # 開始
+click "list:時制" 直説法現在
+click 開始
 enter "$yo"; type "$tu"
 shot verb
-click 324 312                                     # キャンセル
+click キャンセル
 
-open_drill 152 "分詞の活用練習"
-click 80 56; click 160 312
+open_drill 分詞 "分詞の活用練習"
+click "list:動詞" "$verb"; click 開始
 enter "$past"; type "$present"
 shot participle
-click 324 312
+click キャンセル
 
-open_drill 248 "代名詞の活用練習"
-click 120 64; click 160 312
+open_drill 代名詞 "代名詞の活用練習"
+click "list:代名詞" 主語代名詞; click 開始
 enter yo; enter tu; type "tu'"                    # tú without its accent: Falso
 shot pronoun
-click 324 312
+click キャンセル
 
-open_drill 344 "その他の活用練習"
-click 110 64; xdotool key Down; click 168 312      # 定冠詞
+open_drill その他 "その他の活用練習"
+click "list:項目" 定冠詞; click 開始
 enter el; type la
 shot article
-click 324 312
+click キャンセル
 echo "Pictures of the five windows are in $out."

@@ -1,9 +1,16 @@
 #!/usr/bin/env bash
 # Starts a virtual X display with a small window manager (without one no window
-# gets the keyboard focus) and runs the given command in it.
+# gets the keyboard focus) and runs the given command in it, on a session bus
+# of its own with the program's accessibility bridge on, so that the command
+# can find controls by name (scripts/controls.py).
 # Usage: scripts/xsession.sh COMMAND [ARGS...]   (DISPLAY is set for COMMAND)
 # XSESSION_SCREEN sets the screen's size and depth (default 1024x768x24).
 set -euo pipefail
+if [ -z "${XSESSION_BUS:-}" ]; then
+    XSESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+fi
+# Qt switches its bridge on only when it sees a screen reader; this stands in for one.
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 # Xvfb picks a free display itself and writes its number to the pipe.

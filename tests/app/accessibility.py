@@ -4,12 +4,16 @@ name of every control of the menu and the verb drill, the label that names
 the verdict box, and the verdict spoken when it changes.
 Usage: accessibility.py  (the program runs, its menu showing, on $DISPLAY and
 the session bus; xdotool drives it)"""
+import os
 import subprocess
 import sys
 import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+import controls  # noqa: E402
 
 failures = []
 
@@ -29,18 +33,7 @@ def pump(seconds):
         time.sleep(0.05)
 
 
-def window(title):
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.name == "laparta":
-                for w in app:
-                    if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
-                        return w
-        time.sleep(0.1)
-    sys.exit(f"FAIL: no window {title}")
-
-
-def controls(w):
+def named_controls(w):
     return [(c.getRoleName(), c.name) for c in w]
 
 
@@ -59,19 +52,19 @@ def x_window(title):
     sys.exit(f"FAIL: no X window {title}")
 
 
-menu = window("ラパルタ")
+menu = controls.window("ラパルタ")
 check(menu.getRoleName() == "frame", f"the menu reads as a window: {menu.getRoleName()}")
-check(controls(menu) == [
+check(named_controls(menu) == [
     ("label", "ラパルタソフト"), ("image", "ラパルタのアイコン"), ("label", "V1.0.0"),
     ("label", "スペイン語の活用を練習しましょう"), ("push button", "動詞"), ("push button", "分詞"),
     ("push button", "代名詞"), ("push button", "その他"), ("push button", "終了")],
-    f"the menu's controls are named as they read: {controls(menu)}")
+    f"the menu's controls are named as they read: {named_controls(menu)}")
 
 verb_button = next(c for c in menu if c.name == "動詞")
 verb_button.queryAction().doAction(0)
-drill = window("動詞の活用練習")
+drill = controls.window("動詞の活用練習")
 check(drill.getRoleName() == "frame", f"the verb drill reads as a window: {drill.getRoleName()}")
-named = controls(drill)
+named = named_controls(drill)
 expected = [("label", "動詞"), ("label", "時制"), ("list", "動詞"), ("list", "時制"),
             ("label", "単数"), ("label", "複数"), ("label", "１人称"), ("label", "２人称"), ("label", "３人称"),
             ("text", "１人称 単数"), ("text", "２人称 単数"), ("text", "３人称 単数"),
@@ -100,12 +93,15 @@ def heard(e):
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
 pump(0.5)
 
-win = x_window("動詞の活用練習")
-xdo("mousemove", "--window", win, "90", "56", "click", "1")    # hablar
-xdo("mousemove", "--window", win, "300", "56", "click", "1")   # the tense list, no tense yet
+verbs, tenses = controls.control(drill, "list:動詞"), controls.control(drill, "list:時制")
+controls.click(drill, controls.item(verbs, "hablar 話す"))
+time.sleep(0.3)
+controls.click(drill, controls.item(tenses, "直説法現在"))  # no tense yet: the drill asks for one
 xdo("windowactivate", "--sync", x_window("ラパルタ"), "key", "Return")
-xdo("mousemove", "--window", win, "300", "56", "click", "1")   # 直説法現在
-xdo("mousemove", "--window", win, "140", "312", "click", "1")  # 開始
+controls.click(drill, controls.item(tenses, "直説法現在"))
+time.sleep(0.3)
+controls.click(drill, controls.control(drill, "開始"))
+time.sleep(0.3)
 for text in ("hablo", "x", "x"):
     xdo("type", "--delay", "30", text)
     xdo("key", "Return")

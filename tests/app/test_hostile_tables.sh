@@ -17,7 +17,7 @@
 # pressed: the table changes while the program runs, and the outcome is that
 # of the verb screen opening it again. No case may hang, crash, or change
 # anything in the table's folder.
-# Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE_SCRIPT  (inside scripts/xsession.sh)
+# Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE  (inside scripts/xsession.sh)
 set -euo pipefail
 program=$1
 sample=$2
@@ -45,10 +45,10 @@ cases=(
     "a link loop|ln -s esp_verb.dat esp_verb.dat|refused リンク先|"
     "an empty file|: > esp_verb.dat|empty|"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
-    "531 bytes|\"\$sample\" esp_verb.dat; truncate -s 531 esp_verb.dat|menu|足りない部分は空白として読みます"
-    "one and a half records|\"\$sample\" esp_verb.dat; truncate -s 1590 esp_verb.dat|drill|足りない部分は空白として読みます"
-    "two and a half records|\"\$sample\" esp_verb.dat; truncate -s 2650 esp_verb.dat|drill|この部分は使いません"
-    "a truncated last record|\"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|足りない部分は空白として読みます"
+    "531 bytes|cp \"\$sample\" esp_verb.dat; truncate -s 531 esp_verb.dat|menu|足りない部分は空白として読みます"
+    "one and a half records|cp \"\$sample\" esp_verb.dat; truncate -s 1590 esp_verb.dat|drill|足りない部分は空白として読みます"
+    "two and a half records|cp \"\$sample\" esp_verb.dat; truncate -s 2650 esp_verb.dat|drill|この部分は使いません"
+    "a truncated last record|cp \"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|足りない部分は空白として読みます"
     "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|warned|40000 件のレコードのうち、最初の 32767 件"
     "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|warned|最初の 32767 件"
     "invalid code page 932|table 'rec(b\"hablar \\xff\\xfd\\x85\\x40\", b\"hablado\") * 2'|menu|"
@@ -56,19 +56,22 @@ cases=(
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
     "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
     "a text file|seq 1 1000 > esp_verb.dat|menu|半端なレコード"
-    "a table that becomes a fifo|\"\$sample\" esp_verb.dat|refused 普通のファイルではありません||rm esp_verb.dat; mkfifo esp_verb.dat"
-    "a table that becomes a folder|\"\$sample\" esp_verb.dat|refused フォルダー||rm esp_verb.dat; mkdir esp_verb.dat"
-    "a table that becomes empty|\"\$sample\" esp_verb.dat|menu||: > esp_verb.dat"
-    "a sound table|\"\$sample\" esp_verb.dat|drill|"
-    "a read-only table|\"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
+    "a table that becomes a fifo|cp \"\$sample\" esp_verb.dat|refused 普通のファイルではありません||rm esp_verb.dat; mkfifo esp_verb.dat"
+    "a table that becomes a folder|cp \"\$sample\" esp_verb.dat|refused フォルダー||rm esp_verb.dat; mkdir esp_verb.dat"
+    "a table that becomes empty|cp \"\$sample\" esp_verb.dat|menu||: > esp_verb.dat"
+    "a sound table|cp \"\$sample\" esp_verb.dat|drill|"
+    "a read-only table|cp \"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
 )
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
+controls="$(dirname "$0")/../../scripts/controls.py"
+Verbs="動詞の活用練習"
+
 # Pixels of the verb screen's verdict box V_MSG in the red of "Falso " or the
 # blue of "Verdad" (their pure tone and its anti-aliased shades).
 verdict_pixels() { # window id, red|blue
-    import -window "$1" png:- | convert - -crop 57x33+440+176 txt:- | awk -v colour="$2" -F'[()]' '
+    import -window "$1" png:- | convert - -crop "$verdict" txt:- | awk -v colour="$2" -F'[()]' '
         NR > 1 { split($2, c, ",")
                  if (colour == "red" && c[1] == 255 && c[2] == c[3] && c[2] < 200) n++
                  if (colour == "blue" && c[3] == 255 && c[1] == c[2] && c[1] < 200) n++ }
@@ -83,16 +86,17 @@ wait_for_verdict() { # window id, red|blue
     return 1
 }
 
-# A learner's drill on the sample table (positions in pixels from the screen's
-# twips): picks "hablar" and then clicks the tense list, which asks for a tense
-# first; picks 直説法現在, starts, answers once wrongly and then all six forms.
+# A learner's drill on the sample table, its controls found by name: picks
+# "hablar" and then clicks the tense list, which asks for a tense first; picks
+# 直説法現在, starts, answers once wrongly and then all six forms.
 drill() { # verb screen window id
-    xdotool mousemove --window "$1" 90 56 click 1
-    xdotool mousemove --window "$1" 300 56 click 1
+    verdict=$("$controls" rect "$Verbs" "text:判定" | awk '{ printf "%dx%d+%d+%d", $1, $2, $3, $4 }')
+    "$controls" click "$Verbs" "list:動詞" "hablar 話す"
+    "$controls" click "$Verbs" "list:時制" "直説法現在"
     box=$(wait_for_window "ラパルタ" 10) || { echo "no message asking for a tense"; return; }
     xdotool windowactivate --sync "$box" key Return
-    xdotool mousemove --window "$1" 300 56 click 1
-    xdotool mousemove --window "$1" 160 312 click 1
+    "$controls" click "$Verbs" "list:時制" "直説法現在"
+    "$controls" click "$Verbs" "開始"
     xdotool type hablas
     xdotool key Return
     wait_for_verdict "$1" red || { echo "no red Falso for a wrong answer"; return; }

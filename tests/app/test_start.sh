@@ -2,7 +2,7 @@
 # Starts the real program on a virtual display, as a user would:
 # in an empty folder it says there are no verbs, leaves an empty table and
 # ends; with a table its menu window shows and a close request ends it.
-# Usage: test_start.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+# Usage: test_start.sh PROGRAM SAMPLE_TABLE  (run inside scripts/xsession.sh)
 set -euo pipefail
 program=$(realpath "$1")
 sample=$2
@@ -26,7 +26,7 @@ echo "ok: empty folder: message, empty table left, status $status"
 
 # A table: the menu shows; a close request from the window manager ends it.
 mkdir "$work/table"
-"$sample" "$work/table/esp_verb.dat"
+cp "$sample" "$work/table/esp_verb.dat"
 before=$(sha1sum "$work/table/esp_verb.dat")
 (cd "$work/table" && exec "$program") 2>/dev/null &
 pid=$!

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the verb drill of the real program on a virtual display with real
-# mouse clicks and keys, and reads the screen back: the verdict's colours,
+# mouse clicks and keys, finding its controls by their accessible names, and
+# reads the screen back: the verdict's colours,
 # the hint painted in red during its wait, keys typed during the wait
 # handled after it, and one click on キャンセル after a finished item.
-# Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE_SCRIPT  (run inside scripts/xsession.sh)
+# Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE  (run inside scripts/xsession.sh)
 set -euo pipefail
 program=$(realpath "$1")
 sample=$2
@@ -15,40 +16,38 @@ ok() { echo "ok: $*"; passed=$((passed + 1)); }
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
-click() { xdotool mousemove --window "$win" $1 click 1; sleep 0.3; }
+controls="$(dirname "$0")/../../scripts/controls.py"
+Verbs="動詞の活用練習"
+# Clicks a control of the window titled $title, or an item of a list, by name.
+click() { "$controls" click "$title" "$@"; sleep 0.3; }
 # Pixels of a colour (within 25%) in a rectangle of the verb window: w h x y colour.
 pixels() {
     import -window "$win" "$work/shot.png"
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fuzz 25% -fill black +opaque "$5" \
         -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
 }
-# The controls, in pixels of the client area: rectangles (w h x y) to read
-# and points (x y) to click.
-verdict="57 33 440 176"
-box0="161 33 88 168"
-hablar="90 56"                  # the first verb of List1
-present="300 56"                # the first tense of List2
-in_box0="150 184"
-start="140 312"                 # 開始
-cancel="324 312"                # キャンセル
-hint="468 312"                  # ？
-verb_button="56 256"            # 動詞 on the menu
 
-"$sample" "$work/esp_verb.dat"
+cp "$sample" "$work/esp_verb.dat"
 (cd "$work" && exec "$program") 2>/dev/null &
 pid=$!
 menu=$(wait_for_window "ラパルタ") || fail "no menu"
 xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
 win=$(wait_for_window "動詞の活用練習") || fail "Enter on 動詞 did not open the verb drill"
 ok "the verb drill opened from the menu"
+title=$Verbs
+# Rectangles (w h x y) to read, and the point of ？ to click at once with typing.
+verdict=$("$controls" rect "$Verbs" "text:判定")
+box0=$("$controls" rect "$Verbs" "１人称 単数")
+read -r w h x y < <("$controls" rect "$Verbs" "ヒント")
+hint="$((x + w / 2)) $((y + h / 2))"
 
-click "$hablar"
-click "$present"                # a tense while none is selected yet: the drill asks for one
+click "list:動詞" "hablar 話す"
+click "list:時制" "直説法現在"  # a tense while none is selected yet: the drill asks for one
 box=$(wait_for_window "ラパルタ") || fail "no message asking for a tense"
 xdotool windowactivate --sync "$box" key Return
 sleep 0.5
-click "$present"
-click "$start"
+click "list:時制" "直説法現在"
+click 開始
 ok "verb and tense chosen"
 
 xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
@@ -62,7 +61,7 @@ ok "Verdad in blue, Falso in red"
 # shown only after it, in blue. The wait lasts at least half a second: click,
 # type and look at once; a machine too busy to look in time tries again.
 for try in 1 2 3; do
-    click "$in_box0"
+    click "１人称 単数"
     xdotool key ctrl+a BackSpace
     xdotool mousemove --window "$win" $hint click 1 type --delay 10 "abc"
     red=$(pixels $box0 'rgb(255,0,0)')
@@ -77,20 +76,20 @@ ok "hint painted during its wait; typed keys handled after it"
 # The six forms finish the item and put the focus back into the verb list;
 # one click on キャンセル then leaves the list, which starts the item again,
 # and goes back to the menu.
-click "$in_box0"
+click "１人称 単数"
 xdotool key ctrl+a BackSpace
 for form in hablo hablas habla hablamos "habla'is" hablan; do
     xdotool type --delay 20 "$form"; xdotool key Return
 done
 sleep 0.4
 [ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] && [ "$(pixels $verdict 'rgb(255,0,0)')" -lt 5 ] || fail "the item did not finish (a verdict still shows)"
-click "$cancel"
+click キャンセル
 menu=$(wait_for_window "ラパルタ") || fail "one click on キャンセル after a finished item did not bring back the menu"
 [ -z "$(xdotool search --onlyvisible --name '^動詞の活用練習$' 2>/dev/null || true)" ] || fail "the drill still shows"
 ok "one click on キャンセル after a finished item brings back the menu"
 
-win=$menu
-click "$verb_button"
+title="ラパルタ"
+click 動詞
 win=$(wait_for_window "動詞の活用練習") || fail "動詞 did not open the verb drill again"
 wmctrl -c "動詞の活用練習"
 wait_for_window "ラパルタ" >/dev/null || fail "closing the drill did not bring back the menu"

@@ -49,6 +49,14 @@ inline QByteArray tableOf(const QStringList &verbs)
     return bytes;
 }
 
+// Writes the verb table file of the working directory.
+inline void writeTable(const QByteArray &bytes)
+{
+    QFile file(QString::fromLatin1(VerbTable::FileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+        qFatal("cannot write the test table");
+}
+
 // A temporary folder made the working directory for the test's lifetime.
 class TableFolder
 {
@@ -62,14 +70,8 @@ public:
 
     QString path() const { return m_dir.path(); }
 
-    void write(const QByteArray &bytes) const
-    {
-        QFile file(QString::fromLatin1(VerbTable::FileName));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write the test table");
-    }
-
-    void writeVerbs(const QStringList &verbs) const { write(tableOf(verbs)); }
+    void write(const QByteArray &bytes) const { writeTable(bytes); }
+    void writeVerbs(const QStringList &verbs) const { writeTable(tableOf(verbs)); }
 
 private:
     QTemporaryDir m_dir;

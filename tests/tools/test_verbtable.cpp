@@ -53,7 +53,7 @@ satisfacer 満足させるための動詞 satisfacer
 
 } // namespace
 
-class TestVerbTable : public QObject
+class TestVerbtableTool : public QObject
 {
     Q_OBJECT
 private slots:
@@ -79,13 +79,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestVerbTable::init()
+void TestVerbtableTool::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-QByteArray TestVerbTable::smallTable()
+QByteArray TestVerbtableTool::smallTable()
 {
     if (!writeFile(path("verbs.txt"), SmallSource))
         return {};
@@ -95,7 +95,7 @@ QByteArray TestVerbTable::smallTable()
     return readFile(path("esp_verb.dat"));
 }
 
-void TestVerbTable::buildThenDump()
+void TestVerbtableTool::buildThenDump()
 {
     const QByteArray table = smallTable();
     QCOMPARE(table.size(), 5 * VerbRecord::Size);
@@ -140,7 +140,7 @@ void TestVerbTable::buildThenDump()
     QCOMPARE(check.exitCode, 0);
 }
 
-void TestVerbTable::dumpShowsAccentsOnRequest()
+void TestVerbtableTool::dumpShowsAccentsOnRequest()
 {
     QVERIFY(!smallTable().isEmpty());
     const Run dump = verbtable({"dump", "--accents", path("esp_verb.dat")});
@@ -153,7 +153,7 @@ void TestVerbTable::dumpShowsAccentsOnRequest()
 
 // Forms that Spanish does not use are empty fields, which the check
 // accepts as a whole tense or a whole person, and nowhere else.
-void TestVerbTable::formsNotInUseAreEmpty()
+void TestVerbtableTool::formsNotInUseAreEmpty()
 {
     QVERIFY(writeFile(path("verbs.txt"), "acontecer 起こる conocer persons=2,5 7=-\n"
                                          "haber ある haber 7=-\n"
@@ -183,7 +183,7 @@ void TestVerbTable::formsNotInUseAreEmpty()
 
 // A pronominal verb sorts as its base verb, right after it when both are
 // there; its forms carry the pronoun, its overrides are the base verb's.
-void TestVerbTable::pronominalVerbsSortAfterTheirBase()
+void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
 {
     QVERIFY(writeFile(path("verbs.txt"), "ir 行く ir\n"
                                          "irse 立ち去る ir\n"
@@ -206,7 +206,7 @@ void TestVerbTable::pronominalVerbsSortAfterTheirBase()
     QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
 }
 
-void TestVerbTable::checkFindsBrokenTables_data()
+void TestVerbtableTool::checkFindsBrokenTables_data()
 {
     QTest::addColumn<QByteArray>("table");
     QTest::addColumn<QString>("problem");
@@ -256,7 +256,7 @@ void TestVerbTable::checkFindsBrokenTables_data()
     QTest::newRow("infinitive twice") << twice << "record 4: the infinitive 'hablar' is already record 3";
 }
 
-void TestVerbTable::checkFindsBrokenTables()
+void TestVerbtableTool::checkFindsBrokenTables()
 {
     QFETCH(QByteArray, table);
     QFETCH(QString, problem);
@@ -266,7 +266,7 @@ void TestVerbTable::checkFindsBrokenTables()
     QVERIFY2(run.err.contains(path("broken.dat") + ": " + problem), qPrintable(run.err));
 }
 
-void TestVerbTable::buildRefusesBadSources_data()
+void TestVerbtableTool::buildRefusesBadSources_data()
 {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("error");
@@ -314,7 +314,7 @@ void TestVerbTable::buildRefusesBadSources_data()
     QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: a control character (U+001B)";
 }
 
-void TestVerbTable::buildRefusesBadSources()
+void TestVerbtableTool::buildRefusesBadSources()
 {
     QFETCH(QByteArray, source);
     QFETCH(QString, error);
@@ -329,7 +329,7 @@ void TestVerbTable::buildRefusesBadSources()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList({"esp_verb.dat", "verbs.txt"}));
 }
 
-void TestVerbTable::buildWritesNothingWhereItCannot()
+void TestVerbtableTool::buildWritesNothingWhereItCannot()
 {
     const Run noSource = verbtable({"build", path("missing.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(noSource.exitCode, 1);
@@ -347,7 +347,7 @@ void TestVerbTable::buildWritesNothingWhereItCannot()
     QVERIFY2(noTable.err.contains(path("esp_verb.dat") + ": cannot read"), qPrintable(noTable.err));
 }
 
-void TestVerbTable::wrongUsageIsRefused_data()
+void TestVerbtableTool::wrongUsageIsRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::newRow("nothing") << QStringList();
@@ -357,7 +357,7 @@ void TestVerbTable::wrongUsageIsRefused_data()
     QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
 }
 
-void TestVerbTable::wrongUsageIsRefused()
+void TestVerbtableTool::wrongUsageIsRefused()
 {
     QFETCH(QStringList, arguments);
     const Run run = verbtable(arguments);
@@ -365,7 +365,7 @@ void TestVerbTable::wrongUsageIsRefused()
     QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
 }
 
-void TestVerbTable::shippedTableIsSoundAndLarge()
+void TestVerbtableTool::shippedTableIsSoundAndLarge()
 {
     const QString table = QStringLiteral(SHIPPED_TABLE);
     const Run check = verbtable({"check", table});
@@ -401,5 +401,5 @@ void TestVerbTable::shippedTableIsSoundAndLarge()
     QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
 }
 
-QTEST_GUILESS_MAIN(TestVerbTable)
+QTEST_GUILESS_MAIN(TestVerbtableTool)
 #include "test_verbtable.moc"

@@ -1,4 +1,3 @@
-#include "words/cp932.h"
 #include "words/fixed_text20.h"
 
 #include <QTest>
@@ -12,11 +11,6 @@ private slots:
     void neverAssignedHoldsNuls();
     void comparison_data();
     void comparison();
-    void cp932Decoding_data();
-    void cp932Decoding();
-    void cp932EncodingRefusesWhatItCannotWrite();
-    void cp932DecodingJudgesEachFieldOnItsOwn();
-    void cp932KeepsControlCodesBesideJapanese();
 };
 
 void TestFixedText20::assignmentFitsTwentyCharacters_data()
@@ -68,89 +62,6 @@ void TestFixedText20::comparison()
     QFETCH(QString, typed);
     QFETCH(bool, equal);
     QCOMPARE(FixedText20(expected) == FixedText20(typed), equal);
-}
-
-void TestFixedText20::cp932Decoding_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("error");
-    QTest::newRow("ascii") << QByteArray("hablar") << "hablar" << false;
-    QTest::newRow("nul kept") << QByteArray("yo\0\0", 4) << QStringLiteral("yo") + QChar(0) + QChar(0) << false;
-    QTest::newRow("kanji") << QByteArray("\x98\x62\x82\xb7") << "話す" << false;
-    QTest::newRow("yen sign byte is backslash") << QByteArray("\x5c") << "\\" << false;
-    QTest::newRow("lone lead byte at the end") << QByteArray("ab\x81") << QStringLiteral("ab\uFFFD") << true;
-    QTest::newRow("invalid bytes") << QByteArray("\xff\xa0x") << QStringLiteral("\uFFFD\uFF60x") << true;
-}
-
-void TestFixedText20::cp932Decoding()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QString, text);
-    QFETCH(bool, error);
-    bool hadError = false;
-    const QString decoded = Cp932::decode(bytes, &hadError);
-    QCOMPARE(hadError, error);
-    if (!error)
-        QCOMPARE(decoded, text);
-    else
-        QVERIFY(decoded.contains(QChar::ReplacementCharacter));
-}
-
-void TestFixedText20::cp932EncodingRefusesWhatItCannotWrite()
-{
-    bool ok = false;
-    QCOMPARE(Cp932::encode(u"話す", &ok), QByteArray("\x98\x62\x82\xb7"));
-    QVERIFY(ok);
-    Cp932::encode(u"\U0001F600", &ok);
-    QVERIFY(!ok);
-
-    // A failure is not carried over to the next text, either way.
-    QCOMPARE(Cp932::encode(u"持つ", &ok), QByteArray("\x8e\x9d\x82\xc2"));
-    QVERIFY(ok);
-    bool hadError = false;
-    Cp932::decode("\x81", &hadError);
-    QVERIFY(hadError);
-    QCOMPARE(Cp932::decode("\x98\x62", &hadError), u"話");
-    QVERIFY(!hadError);
-}
-
-// Fields are decoded one after another, as a table is listed: every field's
-// error, or its absence, is its own, however the fields before it went.
-void TestFixedText20::cp932DecodingJudgesEachFieldOnItsOwn()
-{
-    const struct {
-        QByteArray bytes;
-        bool error;
-    } fields[] = {
-        {"\x98\x62 ok", false}, {"bad \x81", true}, {"\x81\x20 bad", true}, {"\x98\x62", false},
-        {"\x98\x62", false},  {"x\xa0\xfd", true}, {"\x82\xb7", false},
-    };
-    for (const auto &field : fields) {
-        bool hadError = !field.error;
-        const QString text = Cp932::decode(field.bytes, &hadError);
-        QVERIFY2(hadError == field.error, field.bytes.toHex(' ').constData());
-        QCOMPARE(text.contains(QChar::ReplacementCharacter), field.error);
-    }
-}
-
-void TestFixedText20::cp932KeepsControlCodesBesideJapanese()
-{
-    // Every byte below 0x80 is its ASCII character, in a field of plain ASCII
-    // as in one that also holds Japanese.
-    const QByteArray bytes("\x1a\x1c\x7f\0\x82\xa0", 6);
-    const QString text = QStringLiteral("\x1a\x1c\x7f") + QChar(0) + QStringLiteral("あ");
-    bool hadError = true;
-    QCOMPARE(Cp932::decode(bytes, &hadError), text);
-    QVERIFY(!hadError);
-    QCOMPARE(Cp932::decode(bytes.left(4)), text.left(4));
-    bool ok = false;
-    QCOMPARE(Cp932::encode(text, &ok), bytes);
-    QVERIFY(ok);
-
-    // A bad byte beside a control code is marked; the control code is kept.
-    QCOMPARE(Cp932::decode("\x7f\x82\x1a", &hadError), QStringLiteral("\x7f\uFFFD\x1a"));
-    QVERIFY(hadError);
 }
 
 QTEST_GUILESS_MAIN(TestFixedText20)

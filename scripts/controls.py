@@ -1,0 +1,120 @@
+#!/usr/bin/python3
+"""Finds the running program's controls by the names a screen reader hears,
+through the accessibility tree (AT-SPI), and acts on them as a learner does:
+a real mouse click at the control's place on the screen, or reading its text.
+The program must run with its accessibility bridge on a session bus
+(scripts/xsession.sh sets both up).
+
+As a command (WINDOW is a window's title, CONTROL an accessible name, ITEM
+the text of a list's item; a control's role may prefix its name, as in
+"list:動詞", where a label and a list share a name):
+  controls.py click WINDOW CONTROL [ITEM]  click the control, or its item
+  controls.py text WINDOW CONTROL          print the text the control shows
+  controls.py rect WINDOW CONTROL          print "W H X Y" of the control in
+                                           pixels of the window's client area
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+PROGRAM = "laparta"
+
+
+def _find_window(title):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == PROGRAM:
+            for w in app:
+                if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+                    return w
+    return None
+
+
+def window(title, seconds=10):
+    """The showing window with this title, waiting for it to show."""
+    end = time.time() + seconds
+    while True:
+        w = _find_window(title)
+        if w is not None or time.time() > end:
+            break
+        time.sleep(0.1)
+    if w is None:
+        sys.exit(f"no window {title}")
+    return w
+
+
+def control(w, name):
+    """The window's control with this accessible name ("role:name" picks a role)."""
+    role, _, plain = name.rpartition(":")
+    for c in w:
+        if c.name == plain and (not role or c.getRoleName() == role):
+            return c
+    sys.exit(f"no control {name} in {w.name}: {[(c.getRoleName(), c.name) for c in w]}")
+
+
+def item(list_control, text):
+    """The list's item that reads as this text (trailing spaces aside)."""
+    for i in range(list_control.childCount):
+        child = list_control.getChildAtIndex(i)
+        if child is not None and child.name.rstrip() == text:
+            return child
+    sys.exit(f"no item {text} in the list {list_control.name}")
+
+
+def _x_window(title):
+    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                         capture_output=True, text=True).stdout.split()
+    if not out:
+        sys.exit(f"no X window {title}")
+    return out[0]
+
+
+def _x_geometry(x_id):
+    """Position and size of an X window's client area on the screen."""
+    out = subprocess.run(["xdotool", "getwindowgeometry", "--shell", x_id],
+                         capture_output=True, text=True, check=True).stdout
+    values = dict(line.split("=", 1) for line in out.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def rect(w, accessible):
+    """The control's (or item's) rectangle in pixels of the window's client
+    area, as X draws it. AT-SPI gives places in the program's own pixels,
+    which a screen scale makes smaller than the screen's."""
+    frame = w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    _, _, width, _ = _x_geometry(_x_window(w.name))
+    scale = width / frame.width if frame.width else 1
+    return (round(box.width * scale), round(box.height * scale),
+            round((box.x - frame.x) * scale), round((box.y - frame.y) * scale))
+
+
+def click(w, accessible):
+    """A real left click in the middle of the control, as a learner's mouse gives."""
+    width, height, x, y = rect(w, accessible)
+    subprocess.run(["xdotool", "mousemove", "--window", _x_window(w.name),
+                    str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
+
+
+def text(accessible):
+    t = accessible.queryText()
+    return t.getText(0, t.characterCount)
+
+
+def main(argv):
+    if len(argv) < 3 or argv[0] not in ("click", "text", "rect"):
+        sys.exit(__doc__)
+    command, title, name, *rest = argv
+    w = window(title)
+    target = control(w, name)
+    if command == "click":
+        click(w, item(target, rest[0]) if rest else target)
+    elif command == "text":
+        print(text(target))
+    else:
+        print(*rect(w, target))
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
