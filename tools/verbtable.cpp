@@ -31,7 +31,7 @@ bool readTable(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail({QCoreApplication::translate("verbtable", "%1: cannot read: %2").arg(path, file.errorString())});
+        fail({QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())});
         return false;
     }
     *bytes = file.readAll();
@@ -56,8 +56,8 @@ int build(const QString &sourcePath, const QString &tablePath)
     // failed build leaves no table, or the old one, behind.
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
-        return fail({QCoreApplication::translate("verbtable", "%1: cannot write: %2").arg(tablePath, file.errorString())});
-    QTextStream(stdout) << QCoreApplication::translate("verbtable", "%1: %2 verbs").arg(tablePath).arg(source.records().size())
+        return fail({QStringLiteral("%1: cannot write: %2").arg(tablePath, file.errorString())});
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size())
                         << Qt::endl;
     return 0;
 }
@@ -80,7 +80,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out.flush();
     if (table.size() % VerbRecord::Size != 0)
-        return fail({QCoreApplication::translate("verbtable", "%1: ends with a part of a record (%2 bytes), not shown")
+        return fail({QStringLiteral("%1: ends with a part of a record (%2 bytes), not shown")
                          .arg(tablePath)
                          .arg(table.size() % VerbRecord::Size)});
     return 0;
@@ -97,7 +97,7 @@ int check(const QString &tablePath)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout) << QCoreApplication::translate("verbtable", "%1: %2 verbs, no problems")
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs, no problems")
                                .arg(tablePath)
                                .arg(table.size() / VerbRecord::Size)
                         << Qt::endl;
@@ -112,21 +112,20 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate(
-        "verbtable",
+    parser.setApplicationDescription(QStringLiteral(
         "Builds, shows and checks the verb table esp_verb.dat.\n\n"
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
         "  check TABLE            report every problem of TABLE\n\n"
         "Each command exits with status 1 when anything is wrong."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QCoreApplication::translate("verbtable", "build, dump or check"));
-    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("verbtable", "the source or the table"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump or check"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QCoreApplication::translate("verbtable", "The table that build writes."),
+                                    QStringLiteral("The table that build writes."),
                                     QStringLiteral("table"));
     const QCommandLineOption accents(QStringLiteral("accents"),
-                                     QCoreApplication::translate("verbtable", "dump: show á, ñ, ü instead of a', n~, u:."));
+                                     QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
     parser.addOption(output);
     parser.addOption(accents);
     parser.process(app);
@@ -135,7 +134,7 @@ int main(int argc, char *argv[])
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check";
     if (!known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
-        err() << QCoreApplication::translate("verbtable", "usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
+        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
               << Qt::endl;
         return 2;
     }

@@ -4,7 +4,6 @@
 #include "model_verb.h"
 #include "spanish_accents.h"
 
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -12,11 +11,6 @@ using namespace Qt::StringLiterals;
 using namespace SpanishAccents;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Conjugator", text);
-}
 
 bool isInfinitive(const QString &word)
 {
@@ -34,7 +28,7 @@ QString Conjugator::tenseName(int tense)
         "present", "imperfect", "future", "present subjunctive",
         "past subjunctive", "conditional", "preterite", "imperative",
     };
-    return tr(Names[tense]);
+    return QString::fromLatin1(Names[tense]);
 }
 
 bool Conjugator::isPronominal(const QString &infinitive)
@@ -55,18 +49,18 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return std::nullopt;
     };
     if (!isInfinitive(infinitive))
-        return fail(tr("'%1' is no infinitive in -ar, -er or -ir").arg(infinitive));
+        return fail(QStringLiteral("'%1' is no infinitive in -ar, -er or -ir").arg(infinitive));
 
     static const ConjugationModel Regular{.name = u""};
     const ConjugationModel *model = modelName.isEmpty() ? &Regular : ConjugationModel::find(modelName);
     if (!model)
-        return fail(tr("unknown model '%1'").arg(modelName));
+        return fail(QStringLiteral("unknown model '%1'").arg(modelName));
 
     QString prefix;
     QString conjugated = infinitive;
     const QString ending = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
     if (!infinitive.endsWith(ending))
-        return fail(tr("'%1' does not end in '%2' like its model '%3'").arg(infinitive, ending, modelName));
+        return fail(QStringLiteral("'%1' does not end in '%2' like its model '%3'").arg(infinitive, ending, modelName));
     if (model->root) {
         prefix = infinitive.chopped(ending.size());
         conjugated = ending;

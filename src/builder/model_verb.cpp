@@ -2,7 +2,6 @@
 
 #include "spanish_accents.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -12,11 +11,6 @@ using namespace SpanishAccents;
 using namespace EndingTables;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("Conjugator", text);
-}
 
 QStringList split(const char16_t *forms)
 {
@@ -77,7 +71,7 @@ QString ModelVerb::misfit() const
     }
     if (fits)
         return {};
-    return tr("the stem of '%1' has no vowel that the model '%2' changes")
+    return QStringLiteral("the stem of '%1' has no vowel that the model '%2' changes")
         .arg(m_infinitive, QString::fromUtf16(m_model.name));
 }
 

@@ -4,7 +4,6 @@
 #include "words/verb_record.h"
 #include "words/verb_table.h"
 
-#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -12,11 +11,6 @@
 #include <cstring>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TableCheck", text);
-}
 
 bool isPrintableAscii(QByteArrayView bytes)
 {
@@ -65,34 +59,34 @@ QString TableCheck::fieldName(int field)
 {
     switch (field) {
     case VerbRecord::Infinitive:
-        return tr("infinitive");
+        return QStringLiteral("infinitive");
     case VerbRecord::PastParticiple:
-        return tr("past participle");
+        return QStringLiteral("past participle");
     case VerbRecord::PresentParticiple:
-        return tr("present participle");
+        return QStringLiteral("present participle");
     case VerbRecord::Reserved1:
     case VerbRecord::Reserved2:
-        return tr("reserved");
+        return QStringLiteral("reserved");
     }
     const int form = field - VerbRecord::FirstForm;
-    return tr("%1, person %2").arg(Conjugator::tenseName(form / VerbRecord::PersonCount)).arg(form % VerbRecord::PersonCount);
+    return QStringLiteral("%1, person %2").arg(Conjugator::tenseName(form / VerbRecord::PersonCount)).arg(form % VerbRecord::PersonCount);
 }
 
 QStringList TableCheck::problems(QByteArrayView table)
 {
     QStringList problems;
     if (table.isEmpty())
-        return {tr("the table is empty")};
+        return {QStringLiteral("the table is empty")};
     const qsizetype records = table.size() / VerbRecord::Size;
     if (table.size() % VerbRecord::Size != 0) {
-        problems << tr("its size, %1 bytes, is not a whole number of %2-byte records (%3 records and %4 bytes)")
+        problems << QStringLiteral("its size, %1 bytes, is not a whole number of %2-byte records (%3 records and %4 bytes)")
                         .arg(table.size())
                         .arg(VerbRecord::Size)
                         .arg(records)
                         .arg(table.size() % VerbRecord::Size);
     }
     if (records > VerbTable::MaxRecords)
-        problems << tr("it has %1 records; only %2 can be listed").arg(records).arg(VerbTable::MaxRecords);
+        problems << QStringLiteral("it has %1 records; only %2 can be listed").arg(records).arg(VerbTable::MaxRecords);
 
     QHash<QString, qsizetype> seen; // infinitive → record
     for (qsizetype n = 1; n <= records; ++n) {
@@ -100,7 +94,7 @@ QStringList TableCheck::problems(QByteArrayView table)
         std::memcpy(record.data(), table.data() + (n - 1) * VerbRecord::Size, VerbRecord::Size);
         const EmptyForms empty = emptyForms(record);
         if (allEmpty(empty))
-            problems << tr("record %1: no form in use").arg(n);
+            problems << QStringLiteral("record %1: no form in use").arg(n);
         const auto emptyOnPurpose = [&empty](int field) {
             const int form = field - VerbRecord::FirstForm;
             return form >= 0 && mayBeEmpty(empty, form / VerbRecord::PersonCount, form % VerbRecord::PersonCount);
@@ -109,18 +103,18 @@ QStringList TableCheck::problems(QByteArrayView table)
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
                 continue;
             const QByteArrayView bytes = record.fieldBytes(field);
-            const QString where = tr("record %1, %2").arg(n).arg(fieldName(field));
+            const QString where = QStringLiteral("record %1, %2").arg(n).arg(fieldName(field));
             const QString text = record.field(field).trimmedText();
             if (bytes.contains('\0')) {
-                problems << tr("%1: padded with NUL bytes instead of spaces").arg(where);
+                problems << QStringLiteral("%1: padded with NUL bytes instead of spaces").arg(where);
             } else if (record.fieldHasEncodingError(field)) {
-                problems << tr("%1: not valid code page 932").arg(where);
+                problems << QStringLiteral("%1: not valid code page 932").arg(where);
             } else if (field != VerbRecord::Infinitive && !isPrintableAscii(bytes)) {
-                problems << tr("%1: '%2' is not plain ASCII").arg(where, text);
+                problems << QStringLiteral("%1: '%2' is not plain ASCII").arg(where, text);
             } else if (bytes.startsWith(' ') && !text.isEmpty()) {
-                problems << tr("%1: '%2' starts with a space").arg(where, text);
+                problems << QStringLiteral("%1: '%2' starts with a space").arg(where, text);
             } else if (text.isEmpty() && !emptyOnPurpose(field)) {
-                problems << tr("%1: empty").arg(where);
+                problems << QStringLiteral("%1: empty").arg(where);
             }
         }
 
@@ -128,7 +122,7 @@ QStringList TableCheck::problems(QByteArrayView table)
         if (infinitive.isEmpty())
             continue;
         if (const qsizetype first = seen.value(infinitive); first != 0)
-            problems << tr("record %1: the infinitive '%2' is already record %3").arg(n).arg(infinitive).arg(first);
+            problems << QStringLiteral("record %1: the infinitive '%2' is already record %3").arg(n).arg(infinitive).arg(first);
         else
             seen.insert(infinitive, n);
     }

@@ -6,7 +6,6 @@
 #include "table_check.h"
 
 #include <QCollator>
-#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -15,11 +14,6 @@
 #include <array>
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("VerbSource", text);
-}
 
 // Spanish order: accents do not count unless the words are otherwise equal,
 // and ñ comes after n. A pronominal verb sorts as its base verb, right
@@ -78,7 +72,7 @@ bool VerbSource::read(const QString &path)
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_errors << tr("%1: cannot read: %2").arg(path, file.errorString());
+        m_errors << QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
         return false;
     }
     for (int number = 1; !file.atEnd(); ++number) {
@@ -86,12 +80,12 @@ bool VerbSource::read(const QString &path)
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString line = utf8.decode(file.readLine());
         if (utf8.hasError())
-            error(number, tr("not valid UTF-8; save the file as UTF-8"));
+            error(number, QStringLiteral("not valid UTF-8; save the file as UTF-8"));
         else
             readLine(line, number);
     }
     if (m_errors.isEmpty() && m_records.empty())
-        m_errors << tr("%1: no verbs").arg(path);
+        m_errors << QStringLiteral("%1: no verbs").arg(path);
     return m_errors.isEmpty();
 }
 
@@ -106,30 +100,30 @@ void VerbSource::readLine(const QString &text, int number)
     });
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
-        error(number, tr("a control character (U+%1)").arg(code));
+        error(number, QStringLiteral("a control character (U+%1)").arg(code));
         return;
     }
     const QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
     if (words.size() < 2) {
-        error(number, tr("expected an infinitive and its gloss, found '%1'").arg(words.join(u' ')));
+        error(number, QStringLiteral("expected an infinitive and its gloss, found '%1'").arg(words.join(u' ')));
         return;
     }
     const QString infinitive = words[0];
     const QString gloss = words[1];
     if (!isSpanishWord(infinitive)) {
-        error(number, tr("'%1' is not a verb in lower-case Spanish letters").arg(infinitive));
+        error(number, QStringLiteral("'%1' is not a verb in lower-case Spanish letters").arg(infinitive));
         return;
     }
 
     if (const int line = m_lines.value(infinitive); line != 0) {
-        error(number, tr("'%1' is already on line %2").arg(infinitive).arg(line));
+        error(number, QStringLiteral("'%1' is already on line %2").arg(infinitive).arg(line));
         return;
     }
     m_lines.insert(infinitive, number);
     if (!m_previous.isEmpty() && spanishOrder(m_previous, infinitive) > 0)
-        error(number, tr("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
+        error(number, QStringLiteral("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
                           .arg(infinitive, m_previous)
                           .arg(m_previousLine));
     m_previous = infinitive;
@@ -156,7 +150,7 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
             if (!model.isEmpty())
-                return fail(tr("a second model '%1' (the first is '%2')").arg(word, model));
+                return fail(QStringLiteral("a second model '%1' (the first is '%2')").arg(word, model));
             model = word;
             continue;
         }
@@ -164,14 +158,14 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         const QString value = word.mid(equals + 1);
         if (const int tense = tenseKey(key); tense >= 0) {
             if (value != u"-")
-                return fail(tr("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
+                return fail(QStringLiteral("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
             tenseInUse[tense] = false;
             continue;
         }
         if (key == u"persons") {
             static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
             if (!list.match(value).hasMatch())
-                return fail(tr("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
+                return fail(QStringLiteral("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
             personInUse.fill(false);
             for (const QString &person : value.split(u','))
                 personInUse[person.toInt()] = true;
@@ -179,11 +173,11 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         }
         Conjugation keyOnly; // the key is checked now, the form set once conjugated
         if (!overridden(keyOnly, key))
-            return fail(tr("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
-                           "or persons=")
+            return fail(QStringLiteral("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
+                                       "or persons=")
                             .arg(key));
         if (!isSpanishWord(value))
-            return fail(tr("the form '%1' is not in lower-case Spanish letters").arg(value));
+            return fail(QStringLiteral("the form '%1' is not in lower-case Spanish letters").arg(value));
         overrides.append({key, value});
     }
 
@@ -208,7 +202,7 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         }
     }
     if (!anyInUse)
-        return fail(tr("no form of '%1' is left in use").arg(infinitive));
+        return fail(QStringLiteral("no form of '%1' is left in use").arg(infinitive));
     return pronominal ? Conjugator::pronominal(*conjugation) : *conjugation;
 }
 
@@ -228,12 +222,12 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     bool glossOk = false;
     Cp932::encode(gloss, &glossOk);
     if (!glossOk) {
-        error(number, tr("the gloss '%1' cannot be written in code page 932").arg(gloss));
+        error(number, QStringLiteral("the gloss '%1' cannot be written in code page 932").arg(gloss));
         return;
     }
     // The gloss is shown beside the verb only when both fit.
     if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss) && !record.setField(VerbRecord::Infinitive, verb)) {
-        error(number, tr("the infinitive '%1' is longer than %2 characters").arg(verb).arg(VerbRecord::FieldLength));
+        error(number, QStringLiteral("the infinitive '%1' is longer than %2 characters").arg(verb).arg(VerbRecord::FieldLength));
         return;
     }
     for (int field = VerbRecord::PastParticiple; field < VerbRecord::FieldCount; ++field) {
@@ -241,7 +235,7 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             continue;
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
-            error(number, tr("the form '%1' (%2) is longer than %3 characters")
+            error(number, QStringLiteral("the form '%1' (%2) is longer than %3 characters")
                               .arg(form, TableCheck::fieldName(field))
                               .arg(VerbRecord::FieldLength));
             return;
