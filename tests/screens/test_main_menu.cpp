@@ -169,9 +169,7 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
 void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
 {
     TableFolder folder;
-    QFile table(QString::fromLatin1(VerbTable::FileName));
-    QVERIFY(table.open(QIODevice::WriteOnly) && table.resize(qint64(40000) * VerbRecord::Size));
-    table.close();
+    writeSparseTable(qint64(40000) * VerbRecord::Size);
     Recorder recorder;
     MainMenu menu;
     menu.showWindow();

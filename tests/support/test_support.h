@@ -57,6 +57,16 @@ inline void writeTable(const QByteArray &bytes)
         qFatal("cannot write the test table");
 }
 
+// A sparse table file of `length` bytes, holding `record`, if given, as
+// record n: the size of a huge table without its disk space.
+inline void writeSparseTable(qint64 length, int n = 1, const QByteArray &record = {})
+{
+    QFile file(QString::fromLatin1(VerbTable::FileName));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(length)
+        || !file.seek(qint64(n - 1) * VerbRecord::Size) || file.write(record) != record.size())
+        qFatal("cannot write the sparse test table");
+}
+
 // A temporary folder made the working directory for the test's lifetime.
 class TableFolder
 {

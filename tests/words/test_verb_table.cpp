@@ -49,15 +49,6 @@ struct HostileTable
     qint64 shrinkTo = -1;
 };
 
-// A sparse file of `length` bytes holding `record` as record `n`.
-void writeSparse(qint64 length, int n, const QByteArray &record)
-{
-    QFile file(Name);
-    if (!file.open(QIODevice::WriteOnly) || !file.resize(length) || !file.seek(qint64(n - 1) * VerbRecord::Size)
-        || file.write(record) != record.size())
-        qFatal("cannot write the sparse table");
-}
-
 // One record of spaces with the given fields' raw bytes.
 QByteArray rawRecord(std::initializer_list<std::pair<int, QByteArray>> fields)
 {
@@ -128,13 +119,13 @@ const std::vector<HostileTable> &hostileTables()
          .fields = {{1, VerbRecord::formField(7, 5), "comer-t7p5" + spaces(10)}}},
 
         {.name = "a sparse file of 40000 records",
-         .make = [] { writeSparse(qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
+         .make = [] { writeSparseTable(qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
          .warning = "40000 件のレコードのうち、最初の 32767 件",
          .fields = {{1, VerbRecord::Infinitive, QString(20, QChar(0))},
                     {32767, VerbRecord::Infinitive, "vivir" + spaces(15)}}},
         {.name = "a sparse file of 4 GiB",
-         .make = [] { writeSparse(qint64(4) << 30, 32767, verb("vivir")); },
+         .make = [] { writeSparseTable(qint64(4) << 30, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
          .warning = "4051855 件のレコードのうち、最初の 32767 件",
          .fields = {{32767, VerbRecord::formField(7, 5), "vivir-t7p5" + spaces(10)}}},
@@ -279,10 +270,7 @@ void TestVerbTable::recordCountRoundsHalfToEven()
     QCOMPARE(VerbTable::countRecords(length), count);
 
     // The same through a real (sparse) file.
-    QFile file(QString::fromLatin1(VerbTable::FileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(length));
-    file.close();
+    writeSparseTable(length);
     VerbTable table;
     QVERIFY2(table.open(), qPrintable(table.errorString()));
     QCOMPARE(table.recordCount(), count);
@@ -410,12 +398,7 @@ void TestVerbTable::opensAReadOnlyTableAndNeverWritesIt()
 
 void TestVerbTable::moreRecordsThanFitAreCapped()
 {
-    QFile file(QString::fromLatin1(VerbTable::FileName));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QVERIFY(file.resize(qint64(40000) * 1060));
-    QVERIFY(file.seek(qint64(32766) * 1060));
-    file.write(record(32767));
-    file.close();
+    writeSparseTable(qint64(40000) * 1060, 32767, record(32767));
     VerbTable table;
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), VerbTable::MaxRecords);
