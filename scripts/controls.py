@@ -31,16 +31,25 @@ def _find_window(title):
     return None
 
 
-def window(title, seconds=10):
-    """The showing window with this title, waiting for it to show."""
+def _until(condition, seconds=10):
     end = time.time() + seconds
-    while True:
-        w = _find_window(title)
-        if w is not None or time.time() > end:
-            break
-        time.sleep(0.1)
-    if w is None:
+    while not condition():
+        if time.time() > end:
+            return False
+        time.sleep(0.05)
+    return True
+
+
+def window(title, seconds=10):
+    """The showing window with this title, once it has come to rest: a click
+    computed while the window manager still moves it could land beside its
+    control."""
+    found = []
+    if not _until(lambda: found.append(_find_window(title)) or found[-1] is not None, seconds):
         sys.exit(f"no window {title}")
+    w = found[-1]
+    if not _until(lambda: _placed(w), seconds):
+        sys.exit(f"the window {title} did not settle in its place")
     return w
 
 
@@ -76,6 +85,17 @@ def _x_geometry(x_id):
                          capture_output=True, text=True, check=True).stdout
     values = dict(line.split("=", 1) for line in out.split())
     return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def _placed(w):
+    """Whether the window stays where it is, both where the program and
+    where X see it, over a tenth of a second."""
+    def where():
+        frame = w.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        return (frame.x, frame.y, frame.width, frame.height), _x_geometry(_x_window(w.name))
+    before = where()
+    time.sleep(0.1)
+    return where() == before
 
 
 def rect(w, accessible):

@@ -7,7 +7,13 @@
 # XSESSION_SCREEN sets the screen's size and depth (default 1024x768x24).
 set -euo pipefail
 if [ -z "${XSESSION_BUS:-}" ]; then
-    XSESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+    # The accessibility bus keeps its socket in the runtime folder: one of our
+    # own, so that sessions running side by side never share it.
+    runtime=$(mktemp -d)
+    status=0
+    XSESSION_BUS=1 XDG_RUNTIME_DIR=$runtime dbus-run-session -- "$0" "$@" || status=$?
+    rm -rf "$runtime"
+    exit $status
 fi
 # Qt switches its bridge on only when it sees a screen reader; this stands in for one.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
