@@ -27,7 +27,7 @@ DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Param
 {
     for (int i = 0; i < m_params.boxCount; ++i) {
         TextBox *box = window.control<TextBox>(boxName(i));
-        box->onFocusGained([this, i] { currentBox = i; });
+        box->onFocusGained([this, i] { m_currentBox = i; });
         box->onKeyPress([this, i](int &code) { enterCheck(i, code); });
         m_boxes.push_back(box);
     }
@@ -104,9 +104,9 @@ void DrillPanel::enterCheck(int i, int &code)
 
 void DrillPanel::hint()
 {
-    TextBox *box = V_CONJ(currentBox);
+    TextBox *box = V_CONJ(m_currentBox);
     box->setTextColour(colours::Red);
-    box->setTextFromStart(m_answerKey[currentBox].text());
+    box->setTextFromStart(m_answerKey[m_currentBox].text());
     box->setFocus(Qt::OtherFocusReason);
     HintWait::wait();
     box->setTextColour(colours::Blue);

@@ -53,20 +53,14 @@ public:
     QPushButton *const Command1; // 開始
     QPushButton *const Command2; // キャンセル
     QPushButton *const Command3; // ？
-    // The entry box that most recently had the focus.
-    int currentBox = 0;
 
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // Start without emptying first.
-    bool startItem();
     // What a list's focus-lost step that starts the item reports to the list:
     // whether it showed a message, or started the item that a click on 開始
     // would start again.
     ui::ListBox::Left listLeft(bool started, const QWidget *next) const;
-    void clearBoxes();
-    void enterCheck(int i, int &code);
     void hint();
     void cancel();
 
@@ -84,8 +78,12 @@ public:
     static ui::ControlSpec entryBox(int i, int left, int top, int tab, const QString &accessibleName);
 
 private:
+    // Start without emptying first.
+    bool startItem();
     // Leaving List1: starts the item as leavingList says; returns whether it started.
     bool leaveList();
+    void clearBoxes();
+    void enterCheck(int i, int &code);
 
     ui::Window &m_window;
     ui::Window &m_home;
@@ -93,4 +91,6 @@ private:
     Params m_params;
     LoadKey m_loadKey;
     std::vector<ui::TextBox *> m_boxes;
+    // The entry box that most recently had the focus: the one the hint shows.
+    int m_currentBox = 0;
 };
