@@ -3,7 +3,7 @@
 through the accessibility tree (AT-SPI), and acts on them as a learner does:
 a real mouse click at the control's place on the screen, or reading its text.
 The program must run with its accessibility bridge on a session bus
-(scripts/xsession.sh sets both up).
+(scripts/xsession.sh --accessible sets both up).
 
 As a command (WINDOW is a window's title, CONTROL an accessible name, ITEM
 the text of a list's item; a control's role may prefix its name, as in

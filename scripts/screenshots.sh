@@ -12,7 +12,7 @@ if [ "${1:-}" != --inside ]; then
     if [ "$scale" = 1 ]; then out=${2:-docs/screenshots}; else out=${2:-build/screenshots-$scale}; fi
     scripts/build.sh
     mkdir -p "$out"
-    XSESSION_SCREEN=1600x1200x24 exec scripts/xsession.sh "$0" --inside "$scale" "$(realpath "$out")"
+    XSESSION_SCREEN=1600x1200x24 exec scripts/xsession.sh --accessible "$0" --inside "$scale" "$(realpath "$out")"
 fi
 scale=$2
 out=$3
