@@ -10,7 +10,7 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec Spec{.name = u"TOV_TEST"_s, .caption = u"試験"_s, .frame = {0, 0, 3000, 3000}};
+const WindowSpec TestFrame{.name = u"TOV_TEST"_s, .caption = u"試験"_s, .frame = {0, 0, 3000, 3000}};
 
 // The message a mistaken lookup throws with, or empty when none was thrown.
 template<class T>
@@ -40,7 +40,7 @@ void TestWindow::controlsAreFoundByTheirRowsName()
         {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {0, 0, 900, 300}, .tab = 0},
         {.name = u"List1"_s, .kind = Kind::ListBox, .at = {0, 600, 900, 900}, .tab = 1},
     };
-    Window window(Spec, rows);
+    Window window(TestFrame, rows);
     QCOMPARE(window.control<QPushButton>("Command1")->objectName(), u"Command1"_s);
     QCOMPARE(window.control<ListBox>("List1")->objectName(), u"List1"_s);
     QCOMPARE(window.control("List1"), window.control<ListBox>("List1"));
@@ -51,7 +51,7 @@ void TestWindow::aMistakenNameOrKindFailsLoudly()
     const ControlSpec rows[] = {
         {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {0, 0, 900, 300}, .tab = 0},
     };
-    Window window(Spec, rows);
+    Window window(TestFrame, rows);
     QCOMPARE(lookupFailure<QPushButton>(window, "Command2"), u"TOV_TEST has no QPushButton named Command2"_s);
     QCOMPARE(lookupFailure<ListBox>(window, "Command1"), u"TOV_TEST has no ui::ListBox named Command1"_s);
     QCOMPARE(lookupFailure<QPushButton>(window, "Command1"), QString());
@@ -63,7 +63,7 @@ void TestWindow::twoRowsOfOneNameFailLoudly()
         {.name = u"V_MSG"_s, .kind = Kind::TextBox, .at = {0, 0, 900, 300}, .tab = 0},
         {.name = u"V_MSG"_s, .kind = Kind::TextBox, .at = {0, 600, 900, 300}, .tab = 1},
     };
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, Window(Spec, rows));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, Window(TestFrame, rows));
 }
 
 QTEST_MAIN(TestWindow)
