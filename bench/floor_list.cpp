@@ -1,5 +1,5 @@
 // The floor for the verb screen's first showing: a window with one focused
-// button; pressing it maps esp_verb.dat, decodes every record's first 20
+// button, placed as the menu's 動詞; pressing it maps esp_verb.dat, decodes every record's first 20
 // bytes from code page 932 and shows them in one list in a second window,
 // titled like the verb screen. The argument picks how the list is filled,
 // so the techniques can be compared:
@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     menu.setWindowTitle(QStringLiteral("ラパルタ"));
     menu.resize(523, 323);
     auto *button = new QPushButton(QStringLiteral("動詞"), &menu);
+    button->setGeometry(24, 240, 65, 33); // where the menu has its 動詞 button
     button->setAutoDefault(true);
     button->setFocus();
 

@@ -51,33 +51,46 @@ def write_table(path):
     assert os.path.getsize(path) == RECORDS * RECORD_SIZE
 
 
-class MapWatcher:
-    """Reports the time each top-level window is mapped, as xev sees it."""
+class ScreenWatcher:
+    """Reports when top-level windows are mapped and first painted.
 
-    def __init__(self):
-        self.maps = queue.Queue()
-        self.xev = subprocess.Popen(["stdbuf", "-oL", "xev", "-root", "-event", "substructure"],
-                                    stdout=subprocess.PIPE, text=True)
+    paint_watch prints "map WINDOW SECONDS" and "paint WINDOW SECONDS" lines,
+    with times on the clock of time.monotonic()."""
+
+    def __init__(self, helper):
+        self.events = []  # (kind, window, time)
+        self.changed = threading.Condition()
+        self.helper = subprocess.Popen([helper], stdout=subprocess.PIPE, text=True)
         threading.Thread(target=self._read, daemon=True).start()
+        self._wait(lambda: any(kind == "ready" for kind, _, _ in self.events), 10.0)
 
     def _read(self):
-        for line in self.xev.stdout:
-            if line.startswith("MapNotify event"):
-                self.maps.put(time.monotonic())
+        for line in self.helper.stdout:
+            kind, window, seconds = line.split()
+            with self.changed:
+                self.events.append((kind, window, float(seconds)))
+                self.changed.notify_all()
+
+    def _wait(self, found, timeout):
+        with self.changed:
+            if not self.changed.wait_for(found, timeout):
+                raise TimeoutError("no window showed in time")
+            return found()
 
     def next_map(self, after, timeout=10.0):
-        deadline = time.monotonic() + timeout
-        while True:
-            t = self.maps.get(timeout=max(0.0, deadline - time.monotonic()))
-            if t >= after:
-                return t
+        """The first window mapped at or after `after`: (window, time)."""
+        def found():
+            return next(((w, t) for kind, w, t in self.events if kind == "map" and t >= after), None)
+        return self._wait(found, timeout)
 
-    def drain(self):
-        while not self.maps.empty():
-            self.maps.get_nowait()
+    def paint(self, window, after, timeout=10.0):
+        """The time the window mapped at `after` first had its content drawn."""
+        def found():
+            return next((t for kind, w, t in self.events if kind == "paint" and w == window and t >= after), None)
+        return self._wait(found, timeout)
 
     def stop(self):
-        self.xev.terminate()
+        self.helper.terminate()
 
 
 def child_of(pid):
@@ -109,17 +122,14 @@ def measure_hints(watcher, program, folder, count=10):
     """Starts a drill the way a learner does and asks for `count` hints.
 
     Returns the CPU seconds of the hints and of as long a time spent idle."""
-    watcher.drain()
     t0 = time.monotonic()
     process = subprocess.Popen([program], cwd=folder, stderr=subprocess.DEVNULL)
     watcher.next_map(t0)
     time.sleep(0.4)
     t1 = time.monotonic()
     key("Return")  # 動詞
-    watcher.next_map(t1)
+    window, _ = watcher.next_map(t1)
     time.sleep(0.4)
-    window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^動詞の活用練習$"],
-                            check=True, capture_output=True, text=True).stdout.split()[0]
     # Positions from the verb screen's layout (twips / 15): List1, List2, ？.
     click(window, 80, 56)    # the first verb; List1 has the focus
     click(window, 300, 56)   # leaving List1 without a tense asks for one...
@@ -141,28 +151,39 @@ def measure_hints(watcher, program, folder, count=10):
     return hints, idle
 
 
-def run_once(watcher, command, folder, press):
-    """Starts command under /usr/bin/time; returns (start-up, verbs or None, peak KiB)."""
+# Where the 動詞 button's middle is in the menu's client area, in the program
+# (from the menu's layout, twips / 15) and in floor_list alike.
+VERB_BUTTON = (56, 256)
+
+
+def run_once(watcher, command, folder, click):
+    """Starts command under /usr/bin/time and, if asked, clicks 動詞.
+
+    Returns the start-up's map and paint times, the verb window's (or None)
+    and the peak resident memory in KiB."""
     rss_file = os.path.join(folder, "rss")
-    watcher.drain()
     t0 = time.monotonic()
     timer = subprocess.Popen(["/usr/bin/time", "-f", "%M", "-o", rss_file] + command, cwd=folder,
                              stderr=subprocess.DEVNULL)
-    mapped = watcher.next_map(t0)
+    menu, mapped = watcher.next_map(t0)
+    start = (mapped - t0, watcher.paint(menu, mapped) - t0)
     verbs = None
-    if press:
+    if click:
         time.sleep(0.4)  # let the menu settle: painted, focused
-        watcher.drain()
-        subprocess.run(["xdotool", "keydown", "Return"], check=True)
+        subprocess.run(["xdotool", "mousemove", "--window", menu] + [str(v) for v in VERB_BUTTON], check=True)
+        subprocess.run(["xdotool", "mousedown", "1"], check=True)
+        time.sleep(0.1)
+        # The button acts on its release; the time is taken once xdotool has sent it.
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
         t1 = time.monotonic()
-        verbs = watcher.next_map(t1) - t1
-        subprocess.run(["xdotool", "keyup", "Return"], check=True)
+        window, mapped = watcher.next_map(t1)
+        verbs = (mapped - t1, watcher.paint(window, mapped) - t1)
     time.sleep(0.3)
     os.kill(child_of(timer.pid), signal.SIGTERM)
     timer.wait()
     with open(rss_file) as f:
         peak = int(f.read().split()[-1])
-    return mapped - t0, verbs, peak
+    return start, verbs, peak
 
 
 def main():
@@ -182,34 +203,44 @@ def main():
         "floor_list additems": [os.path.join(build, "bench", "floor_list"), "additems"],
         "floor_list items": [os.path.join(build, "bench", "floor_list"), "items"],
     }
-    results = {name: ([], [], []) for name in programs}
-    watcher = MapWatcher()
+    columns = ("start map", "start paint", "verbs map", "verbs paint", "peak RSS")
+    results = {name: {column: [] for column in columns} for name in programs}
+    watcher = ScreenWatcher(os.path.join(build, "bench", "paint_watch"))
     with tempfile.TemporaryDirectory() as folder:
         write_table(os.path.join(folder, "esp_verb.dat"))
         for i in range(args.runs):
             for name, command in programs.items():
-                start, verbs, peak = run_once(watcher, command, folder, press=name != "floor_window")
-                results[name][0].append(start * 1000)
-                if verbs is not None:
-                    results[name][1].append(verbs * 1000)
-                results[name][2].append(peak / 1024)
+                start, verbs, peak = run_once(watcher, command, folder, click=name != "floor_window")
+                result = results[name]
+                result["start map"].append(start[0] * 1000)
+                result["start paint"].append(start[1] * 1000)
+                if verbs:
+                    result["verbs map"].append(verbs[0] * 1000)
+                    result["verbs paint"].append(verbs[1] * 1000)
+                result["peak RSS"].append(peak / 1024)
             print("run %d of %d done" % (i + 1, args.runs), file=sys.stderr)
         hints, idle = measure_hints(watcher, programs["laparta"][0], folder)
     watcher.stop()
 
-    med = {name: [statistics.median(v) if v else None for v in values] for name, values in results.items()}
-    print("Medians of %d alternating runs, %d-record table:" % (args.runs, RECORDS))
-    print("%-22s %12s %12s %14s" % ("program", "start-up ms", "verbs ms", "peak RSS MB"))
-    for name, (start, verbs, peak) in med.items():
-        print("%-22s %12.1f %12s %14.1f" % (name, start, "-" if verbs is None else "%.1f" % verbs, peak))
+    med = {name: {column: statistics.median(v) if v else None for column, v in result.items()}
+           for name, result in results.items()}
+    print("Medians of %d alternating runs, %d-record table (ms from launch or from the click; MB):"
+          % (args.runs, RECORDS))
+    print("%-20s" % "program" + "".join("%12s" % column for column in columns))
+    for name, values in med.items():
+        print("%-20s" % name + "".join("%12s" % ("-" if v is None else "%.1f" % v) for v in values.values()))
     print()
-    floor_start = med["floor_window"][0]
-    floor_verbs = med["floor_list model"][1]
-    print("start-up: %.2f x floor_window (target <= 1.10)" % (med["laparta"][0] / floor_start))
-    print("verbs:    %.2f x floor_list model (target <= 1.5)" % (med["laparta"][1] / floor_verbs))
+    laparta, floor, floor_list = med["laparta"], med["floor_window"], med["floor_list model"]
+    for what in ("map", "paint"):
+        print("start-up to %-6s %.2f x floor_window (target <= 1.10)"
+              % (what + ":", laparta["start " + what] / floor["start " + what]))
+    for what in ("map", "paint"):
+        print("verbs to %-9s %.2f x floor_list model (target <= 1.5)"
+              % (what + ":", laparta["verbs " + what] / floor_list["verbs " + what]))
     for technique in ("additems", "items"):
-        print("          floor_list %s: %.2f x model" % (technique, med["floor_list " + technique][1] / floor_verbs))
-    print("peak RSS: floor_window + %.1f MB (target <= + 25 MB)" % (med["laparta"][2] - med["floor_window"][2]))
+        print("          floor_list %s: %.2f x model (paint)"
+              % (technique, med["floor_list " + technique]["verbs paint"] / floor_list["verbs paint"]))
+    print("peak RSS: floor_window + %.1f MB (target <= + 25 MB)" % (laparta["peak RSS"] - floor["peak RSS"]))
     print("hints:    10 hints %.4f CPU s (target <= 0.02); as long idle %.4f CPU s" % (hints, idle))
 
 

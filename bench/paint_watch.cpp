@@ -1,0 +1,153 @@
+// Watches the display for what a user sees of a starting program: prints a
+// line when a top-level window is mapped and another when its content is
+// first drawn, each with the CLOCK_MONOTONIC time in seconds (the clock of
+// Python's time.monotonic), for bench/measure.py:
+//   map WINDOW SECONDS
+//   paint WINDOW SECONDS
+// WINDOW is the application's own window (inside the window manager's frame).
+// A window counts as drawn once its most common colour is not the black of
+// the bare screen and covers a fifth of it, and some pixels are dark, as text
+// is: a window that is mapped but not painted yet shows the screen's black.
+// Drawing anywhere on the screen is reported by one XDamage object on the root
+// window; after each report the windows still waiting for their first paint
+// are read back and looked at.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+double now()
+{
+    timespec t;
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The window that holds WM_STATE at or below this one: the client's own.
+Window clientOf(Display *display, Window window, Atom wmState, int depth = 0)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    if (XGetWindowProperty(display, window, wmState, 0, 0, False, AnyPropertyType, &type, &format, &items, &after,
+                           &data)
+            == Success
+        && data)
+        XFree(data);
+    if (type != None)
+        return window;
+    if (depth > 3)
+        return None;
+    Window root, parent, *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(display, window, &root, &parent, &children, &count))
+        return None;
+    Window found = None;
+    for (unsigned int i = 0; i < count && found == None; ++i)
+        found = clientOf(display, children[i], wmState, depth + 1);
+    if (children)
+        XFree(children);
+    return found;
+}
+
+bool isDark(unsigned long pixel)
+{
+    const unsigned r = (pixel >> 16) & 0xff, g = (pixel >> 8) & 0xff, b = pixel & 0xff;
+    return r + g + b < 200;
+}
+
+enum class State { Waiting, Drawn, Gone };
+
+State look(Display *display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return State::Gone;
+    if (attributes.map_state != IsViewable)
+        return State::Waiting;
+    XImage *image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return State::Waiting;
+    std::unordered_map<unsigned long, int> counts;
+    counts.reserve(256);
+    int dark = 0;
+    for (int y = 0; y < image->height; ++y) {
+        for (int x = 0; x < image->width; ++x) {
+            const unsigned long pixel = (image->bits_per_pixel == 32
+                                             ? reinterpret_cast<const std::uint32_t *>(image->data + y * image->bytes_per_line)[x]
+                                             : XGetPixel(image, x, y))
+                & 0xffffff;
+            ++counts[pixel];
+            dark += isDark(pixel);
+        }
+    }
+    const int total = image->width * image->height;
+    XDestroyImage(image);
+    unsigned long common = 0;
+    int most = 0;
+    for (const auto &[pixel, count] : counts)
+        if (count > most)
+            most = count, common = pixel;
+    return !isDark(common) && most * 5 >= total && dark >= 20 ? State::Drawn : State::Waiting;
+}
+
+int ignoreErrors(Display *, XErrorEvent *)
+{
+    return 0; // windows come and go while they are looked at
+}
+
+} // namespace
+
+int main()
+{
+    Display *display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "paint_watch: no display\n");
+        return 1;
+    }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "paint_watch: the display has no DAMAGE extension\n");
+        return 1;
+    }
+    XSetErrorHandler(ignoreErrors);
+    setvbuf(stdout, nullptr, _IOLBF, 0);
+    const Window root = DefaultRootWindow(display);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    XSelectInput(display, root, SubstructureNotifyMask);
+    const Damage damage = XDamageCreate(display, root, XDamageReportNonEmpty);
+    std::vector<Window> waiting; // mapped, not drawn yet
+    std::printf("ready 0 %.6f\n", now());
+
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        const double at = now();
+        if (event.type == MapNotify && event.xmap.event == root) {
+            const Window client = clientOf(display, event.xmap.window, wmState);
+            if (client == None)
+                continue;
+            std::printf("map %lu %.6f\n", client, at);
+            waiting.push_back(client);
+        } else if (event.type == damageEvent + XDamageNotify) {
+            XDamageSubtract(display, damage, None, None);
+        } else {
+            continue;
+        }
+        for (auto it = waiting.begin(); it != waiting.end();) {
+            const State state = look(display, *it);
+            if (state == State::Drawn)
+                std::printf("paint %lu %.6f\n", *it, at);
+            it = state == State::Waiting ? it + 1 : waiting.erase(it);
+        }
+    }
+}
