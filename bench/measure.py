@@ -5,18 +5,20 @@ Alternately, N times each, it starts the program (build/src/laparta) and the
 floor programs (build/bench/floor_window, build/bench/floor_list) in a folder
 holding a table of 32,767 verbs, and takes:
 
-  start-up   launch to the first window being mapped (the menu);
-  verbs      pressing Enter on the focused "動詞" button to the verb window
-             being mapped (floor_list: reading, decoding and listing every
-             name in one list widget, filled in each of its three ways);
+  start-up   launch to the first window being mapped (the menu), and launch
+             to its first paint: its content drawn, as the learner first sees it;
+  verbs      a click on the "動詞" button to the verb window being mapped and
+             to its first paint (floor_list: reading, decoding and listing
+             every name in one list widget, filled in each of its three ways);
   peak RSS   the process's peak resident memory over the run (/usr/bin/time);
   hints      (the program only, once) the CPU time of ten hints on the verb
              screen, against the same time spent idle with the focus in the box.
 
-Window maps are seen by `xev` watching the root window; Enter is sent with
-`xdotool keydown`, and the time is taken when xdotool returns, by which point
-the X server has delivered the key. It prints the medians and the ratios to
-the floors. Without a display it runs itself under scripts/xsession.sh.
+Maps and first paints are seen by build/bench/paint_watch, which follows the
+X server's damage reports (see there what counts as drawn). The click is sent
+with `xdotool`; its time is taken when xdotool has sent the button's release,
+on which the button acts. It prints the medians and the ratios to the floors.
+Without a display it runs itself under scripts/xsession.sh.
 
 Usage: bench/measure.py [-n RUNS] [BUILD_DIR]
 """
@@ -60,9 +62,17 @@ class ScreenWatcher:
     def __init__(self, helper):
         self.events = []  # (kind, window, time)
         self.changed = threading.Condition()
-        self.helper = subprocess.Popen([helper], stdout=subprocess.PIPE, text=True)
+        # Ahead of the programs it watches, where allowed, so that it hears of maps at once.
+        self.helper = subprocess.Popen([helper], stdout=subprocess.PIPE, text=True, preexec_fn=self._ahead)
         threading.Thread(target=self._read, daemon=True).start()
         self._wait(lambda: any(kind == "ready" for kind, _, _ in self.events), 10.0)
+
+    @staticmethod
+    def _ahead():
+        try:
+            os.nice(-10)
+        except PermissionError:
+            pass
 
     def _read(self):
         for line in self.helper.stdout:

@@ -9,8 +9,10 @@
 // the bare screen and covers a fifth of it, and some pixels are dark, as text
 // is: a window that is mapped but not painted yet shows the screen's black.
 // Drawing anywhere on the screen is reported by one XDamage object on the root
-// window; after each report the windows still waiting for their first paint
-// are read back and looked at.
+// window; when a drawing touches a window still waiting for its first paint,
+// its pixels are read back, and the paint's time is the X server's time of
+// that drawing, so that this watcher's own delays do not count. The time of a
+// map is when this watcher hears of it.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -30,6 +32,21 @@ double now()
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec + t.tv_nsec / 1e9;
 }
+
+// The X server stamps events with the milliseconds of the same clock, cut to
+// 32 bits.
+double serverSeconds(Time stamp)
+{
+    const auto nowMs = static_cast<std::uint64_t>(now() * 1000);
+    const std::uint32_t ago = static_cast<std::uint32_t>(nowMs) - static_cast<std::uint32_t>(stamp);
+    return (nowMs - ago) / 1000.0;
+}
+
+struct Waiting {
+    Window window;
+    XRectangle area; // on the screen
+    Time drawnAt = 0; // the first drawing on it since it was last looked at
+};
 
 // The window that holds WM_STATE at or below this one: the client's own.
 Window clientOf(Display *display, Window window, Atom wmState, int depth = 0)
@@ -124,8 +141,8 @@ int main()
     const Window root = DefaultRootWindow(display);
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     XSelectInput(display, root, SubstructureNotifyMask);
-    const Damage damage = XDamageCreate(display, root, XDamageReportNonEmpty);
-    std::vector<Window> waiting; // mapped, not drawn yet
+    XDamageCreate(display, root, XDamageReportRawRectangles);
+    std::vector<Waiting> waiting; // mapped, not drawn yet
     std::printf("ready 0 %.6f\n", now());
 
     for (;;) {
@@ -134,19 +151,33 @@ int main()
         const double at = now();
         if (event.type == MapNotify && event.xmap.event == root) {
             const Window client = clientOf(display, event.xmap.window, wmState);
-            if (client == None)
+            XWindowAttributes attributes;
+            Window child;
+            int x = 0, y = 0;
+            if (client == None || !XGetWindowAttributes(display, client, &attributes)
+                || !XTranslateCoordinates(display, client, root, 0, 0, &x, &y, &child))
                 continue;
             std::printf("map %lu %.6f\n", client, at);
-            waiting.push_back(client);
+            waiting.push_back({client, {short(x), short(y), ushort(attributes.width), ushort(attributes.height)}});
         } else if (event.type == damageEvent + XDamageNotify) {
-            XDamageSubtract(display, damage, None, None);
-        } else {
-            continue;
+            const auto &drawn = reinterpret_cast<const XDamageNotifyEvent &>(event);
+            for (Waiting &w : waiting) {
+                if (!w.drawnAt && drawn.area.x < w.area.x + w.area.width && w.area.x < drawn.area.x + drawn.area.width
+                    && drawn.area.y < w.area.y + w.area.height && w.area.y < drawn.area.y + drawn.area.height)
+                    w.drawnAt = drawn.timestamp;
+            }
         }
+        if (XPending(display))
+            continue; // look at the pixels once the queue is empty
         for (auto it = waiting.begin(); it != waiting.end();) {
-            const State state = look(display, *it);
+            if (!it->drawnAt) {
+                ++it;
+                continue;
+            }
+            const State state = look(display, it->window);
             if (state == State::Drawn)
-                std::printf("paint %lu %.6f\n", *it, at);
+                std::printf("paint %lu %.6f\n", it->window, serverSeconds(it->drawnAt));
+            it->drawnAt = 0;
             it = state == State::Waiting ? it + 1 : waiting.erase(it);
         }
     }

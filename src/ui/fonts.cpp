@@ -1,5 +1,6 @@
 #include "fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -24,12 +25,27 @@ QStringList families(Face face)
             QStringLiteral("IPAexMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAGothic"),
             QStringLiteral("serif")};
 }
+
+// The first family of the list that the system has, alone; the whole list
+// where it has none of them. A family the system does not know, or a second
+// family behind the first, makes Qt ask fontconfig to sort every font by its
+// likeness, for each script of each size in use: more than everything else
+// in the first painting of a window. A character the family lacks is still
+// drawn: Qt looks for another family for it then.
+QStringList installed(const QStringList &wanted)
+{
+    static const QStringList known = QFontDatabase::families();
+    for (const QString &family : wanted)
+        if (known.contains(family, Qt::CaseInsensitive))
+            return {family};
+    return wanted;
+}
 } // namespace
 
 QFont Fonts::font(const FontSpec &wanted)
 {
     QFont font;
-    font.setFamilies(families(wanted.face));
+    font.setFamilies(installed(families(wanted.face)));
     // Point sizes are meant at 96 dots per inch, like the twips of the layout,
     // so text keeps its place in the boxes whatever the screen reports.
     font.setPixelSize((wanted.points * 96 + 36) / 72);
