@@ -15,10 +15,11 @@ holding a table of 32,767 verbs, and takes:
              screen, against the same time spent idle with the focus in the box.
 
 Maps and first paints are seen by build/bench/paint_watch, which follows the
-X server's damage reports (see there what counts as drawn). The click is sent
-with `xdotool`; its time is taken when xdotool has sent the button's release,
-on which the button acts. It prints the medians and the ratios to the floors.
-Without a display it runs itself under scripts/xsession.sh.
+X server's damage reports (see there what counts as drawn). The click is
+pressed with `xdotool` and released by paint_watch, which takes the time of
+the release, on which the button acts. It prints the medians and the ratios to the floors.
+Without a display it runs itself under scripts/xsession.sh, and without a
+session bus under dbus-run-session, as on a desktop.
 
 Usage: bench/measure.py [-n RUNS] [BUILD_DIR]
 """
@@ -63,9 +64,10 @@ class ScreenWatcher:
         self.events = []  # (kind, window, time)
         self.changed = threading.Condition()
         # Ahead of the programs it watches, where allowed, so that it hears of maps at once.
-        self.helper = subprocess.Popen([helper], stdout=subprocess.PIPE, text=True, preexec_fn=self._ahead)
+        self.helper = subprocess.Popen([helper], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True,
+                                       preexec_fn=self._ahead)
         threading.Thread(target=self._read, daemon=True).start()
-        self._wait(lambda: any(kind == "ready" for kind, _, _ in self.events), 10.0)
+        self._wait(lambda: any(kind == "ready" for kind, _, _ in self.events), 10.0, "paint_watch")
 
     @staticmethod
     def _ahead():
@@ -81,23 +83,36 @@ class ScreenWatcher:
                 self.events.append((kind, window, float(seconds)))
                 self.changed.notify_all()
 
-    def _wait(self, found, timeout):
+    def _wait(self, found, timeout, what):
         with self.changed:
             if not self.changed.wait_for(found, timeout):
-                raise TimeoutError("no window showed in time")
+                raise TimeoutError("%s: not seen within %g s; last seen: %s" % (what, timeout, self.events[-6:]))
             return found()
 
     def next_map(self, after, timeout=10.0):
         """The first window mapped at or after `after`: (window, time)."""
         def found():
             return next(((w, t) for kind, w, t in self.events if kind == "map" and t >= after), None)
-        return self._wait(found, timeout)
+        return self._wait(found, timeout, "a window mapped")
 
-    def paint(self, window, after, timeout=10.0):
-        """The time the window mapped at `after` first had its content drawn."""
+    def paint(self, window, mapped, timeout=10.0):
+        """The time the window mapped at `mapped` first had its content drawn.
+
+        It may be stamped a little before the map: the paint's time is the X
+        server's, the map's when paint_watch heard of it."""
         def found():
-            return next((t for kind, w, t in self.events if kind == "paint" and w == window and t >= after), None)
-        return self._wait(found, timeout)
+            start = self.events.index(("map", window, mapped))
+            return next((t for kind, w, t in self.events[start:] if kind == "paint" and w == window), None)
+        return self._wait(found, timeout, "window %s painted" % window)
+
+    def release(self):
+        """Releases the first mouse button; returns when that was done."""
+        count = len(self.events)
+        self.helper.stdin.write("release\n")
+        self.helper.stdin.flush()
+        def found():
+            return next((t for kind, _, t in self.events[count:] if kind == "release"), None)
+        return self._wait(found, 10.0, "the release")
 
     def stop(self):
         self.helper.terminate()
@@ -183,9 +198,7 @@ def run_once(watcher, command, folder, click):
         subprocess.run(["xdotool", "mousemove", "--window", menu] + [str(v) for v in VERB_BUTTON], check=True)
         subprocess.run(["xdotool", "mousedown", "1"], check=True)
         time.sleep(0.1)
-        # The button acts on its release; the time is taken once xdotool has sent it.
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
-        t1 = time.monotonic()
+        t1 = watcher.release()  # the button acts on its release
         window, mapped = watcher.next_map(t1)
         verbs = (mapped - t1, watcher.paint(window, mapped) - t1)
     time.sleep(0.3)
@@ -204,6 +217,11 @@ def main():
     if not os.environ.get("DISPLAY"):
         xsession = os.path.join(HERE, "..", "scripts", "xsession.sh")
         os.execv(xsession, [xsession, sys.executable] + sys.argv)
+    if not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        # A desktop has a session bus. Without one each Qt program would start
+        # a bus of its own with dbus-launch, between its map and its first
+        # paint: a cost of the bare display, not of the programs.
+        os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
 
     build = os.path.abspath(args.build)
     programs = {

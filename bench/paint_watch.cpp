@@ -4,6 +4,9 @@
 // Python's time.monotonic), for bench/measure.py:
 //   map WINDOW SECONDS
 //   paint WINDOW SECONDS
+// A line "release" on its standard input makes it release the first mouse
+// button, as a user ending a click, and print when it did so:
+//   release 0 SECONDS
 // WINDOW is the application's own window (inside the window manager's frame).
 // A window counts as drawn once its most common colour is not the black of
 // the bare screen and covers a fifth of it, and some pixels are dark, as text
@@ -16,7 +19,10 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <sys/select.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -143,14 +149,36 @@ int main()
     XSelectInput(display, root, SubstructureNotifyMask);
     XDamageCreate(display, root, XDamageReportRawRectangles);
     std::vector<Waiting> waiting; // mapped, not drawn yet
+    std::unordered_map<Window, Window> frames; // the window manager's frame -> the client inside
     std::printf("ready 0 %.6f\n", now());
 
     for (;;) {
+        if (!XPending(display)) {
+            fd_set ready;
+            FD_ZERO(&ready);
+            FD_SET(ConnectionNumber(display), &ready);
+            FD_SET(STDIN_FILENO, &ready);
+            select(ConnectionNumber(display) + 1, &ready, nullptr, nullptr, nullptr);
+            if (FD_ISSET(STDIN_FILENO, &ready)) {
+                char line[64];
+                if (!fgets(line, sizeof line, stdin))
+                    return 0;
+                const double at = now();
+                XTestFakeButtonEvent(display, 1, False, CurrentTime);
+                XFlush(display);
+                std::printf("release 0 %.6f\n", at);
+            }
+            if (!XPending(display))
+                continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
         const double at = now();
-        if (event.type == MapNotify && event.xmap.event == root) {
-            const Window client = clientOf(display, event.xmap.window, wmState);
+        if (event.type == ReparentNotify && event.xreparent.event == root) {
+            frames[event.xreparent.parent] = event.xreparent.window;
+        } else if (event.type == MapNotify && event.xmap.event == root) {
+            const auto frame = frames.find(event.xmap.window);
+            const Window client = frame != frames.end() ? frame->second : clientOf(display, event.xmap.window, wmState);
             XWindowAttributes attributes;
             Window child;
             int x = 0, y = 0;

@@ -9,7 +9,7 @@ packages=(
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
-    libbenchmark-dev time valgrind libxdamage-dev
+    libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev llvm
     dpkg-dev fakeroot file lintian
 )
