@@ -52,7 +52,7 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     m_onFirstShowing.push_back([this, caption = window.caption] { setAccessibleName(caption); });
     if (window.font.face != Face::None)
-        setFont(Fonts::font(window.font));
+        m_onFirstShowing.push_back([this, font = window.font] { setFont(Fonts::font(font)); });
     setBackground(this, colours::Yellow);
 
     QRect extent;
@@ -137,7 +137,7 @@ QWidget *Window::createControl(const ControlSpec &row)
     }
     widget->setGeometry(pixels(row.at.left), pixels(row.at.top), pixels(row.at.width), pixels(row.at.height));
     if (row.font.face != Face::None)
-        widget->setFont(Fonts::font(row.font));
+        m_onFirstShowing.push_back([widget, font = row.font] { widget->setFont(Fonts::font(font)); });
     if (m_controls.contains(row.name))
         throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
     m_controls.insert(row.name, widget);
@@ -155,11 +155,13 @@ void Window::showWindow()
     show();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        // The controls get their texts, and show, only once their window is
-        // mapped: the program's first visible text connects it to the desktop's
-        // accessibility bus and waits for the answer, which would hold back the
-        // menu's appearance. The window is painted after this, so it is never
-        // seen without them.
+        // The controls get their texts, fonts and names, and show, only once
+        // their window is mapped: the program's first visible text connects it
+        // to the desktop's accessibility bus and waits for the answer, and the
+        // first font reads the system's font list; done before, both would hold
+        // back the menu's appearance, while the window manager, which frames
+        // and shows the window meanwhile, has to wait for the map. The window
+        // is painted after this, so it is never seen without them.
         for (const auto &step : std::exchange(m_onFirstShowing, {}))
             step();
         if (m_firstInTabOrder)

@@ -15,7 +15,7 @@ namespace ui {
 
 // A top-level window built from its layout table. It is created hidden; its
 // load step runs once, on the first showing, before it becomes visible. The
-// controls get the texts and names of their rows, and show, just after the
+// controls get the texts, fonts and names of their rows, and show, just after the
 // window itself first shows. Hiding keeps every control's content.
 //
 // A screen keeps its controls in typed members, each found once, in its
@@ -61,7 +61,7 @@ private:
 
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
-    std::vector<std::function<void()>> m_onFirstShowing; // texts, names and showing of the controls
+    std::vector<std::function<void()>> m_onFirstShowing; // texts, fonts, names and showing of the controls
     bool m_loaded = false;
     bool m_shownBefore = false;
 };
