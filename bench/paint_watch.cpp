@@ -149,6 +149,7 @@ int main()
     XSelectInput(display, root, SubstructureNotifyMask);
     XDamageCreate(display, root, XDamageReportRawRectangles);
     std::vector<Waiting> waiting; // mapped, not drawn yet
+    bool commands = true; // standard input is open
     std::unordered_map<Window, Window> frames; // the window manager's frame -> the client inside
     std::printf("ready 0 %.6f\n", now());
 
@@ -157,12 +158,13 @@ int main()
             fd_set ready;
             FD_ZERO(&ready);
             FD_SET(ConnectionNumber(display), &ready);
-            FD_SET(STDIN_FILENO, &ready);
+            if (commands)
+                FD_SET(STDIN_FILENO, &ready);
             select(ConnectionNumber(display) + 1, &ready, nullptr, nullptr, nullptr);
-            if (FD_ISSET(STDIN_FILENO, &ready)) {
-                char line[64];
-                if (!fgets(line, sizeof line, stdin))
-                    return 0;
+            char line[64];
+            if (commands && FD_ISSET(STDIN_FILENO, &ready) && !fgets(line, sizeof line, stdin)) {
+                commands = false; // watching goes on without them
+            } else if (commands && FD_ISSET(STDIN_FILENO, &ready)) {
                 const double at = now();
                 XTestFakeButtonEvent(display, 1, False, CurrentTime);
                 XFlush(display);
