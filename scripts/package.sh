@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the Debian package laparta_<version>_<arch>.deb from a release build
-# in build-release/ (build/ is left alone) and puts it into the project folder,
-# or into the folder given.
+# Installs what is missing, then builds the Debian package
+# laparta_<version>_<arch>.deb from a release build in build-release/ (build/
+# is left alone) and puts it into the project folder, or into the folder given.
 # Usage: scripts/package.sh [OUTPUT_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath "${1:-.}")
+scripts/install-deps.sh
 # Debian's hardening flags (fortified functions, stack protector, read-only
 # relocations), as a package built by Debian's own tools gets them.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
