@@ -45,3 +45,23 @@ start_launcher() { # file [root]
     command=${command%\"}
     (cd "${2:-}$(launcher_key "$1" Path)" && exec "${2:-}$command") &
 }
+
+# Starts a program in a new empty folder, as a user would in a terminal: it
+# must say in a message box that there are no verbs, leave an empty
+# esp_verb.dat there and, once the message is dismissed, end with a failure
+# status, which it prints. Otherwise it ends the program, says on stderr what
+# went wrong, and returns 1.
+start_without_table() { # program folder
+    local pid box status=0
+    mkdir "$2"
+    (cd "$2" && exec "$1") >/dev/null 2>&1 &
+    pid=$!
+    box=$(wait_for_window "ラパルタ" 10) || { kill $pid; echo "no message in a folder without a table" >&2; return 1; }
+    is_dialog "$box" || { kill $pid; echo "a folder without a table showed the menu" >&2; return 1; }
+    [ -f "$2/esp_verb.dat" ] && [ ! -s "$2/esp_verb.dat" ] ||
+        { kill $pid; echo "no empty esp_verb.dat left" >&2; return 1; }
+    xdotool windowactivate --sync "$box" key Return
+    wait_for_exit $pid || status=$?
+    [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "status $status after the message" >&2; return 1; }
+    echo "$status"
+}

@@ -83,14 +83,6 @@ ok "started from the launcher, the menu shows with the packaged table"
 
 # From a terminal in a folder without a table: an empty table is left there,
 # a message box shows (that there is no verb data), and the program ends.
-mkdir "$work/empty"
-(cd "$work/empty" && exec "$root/usr/bin/laparta") 2>/dev/null &
-pid=$!
-box=$(wait_for_window "ラパルタ" 10) || fail "no message in a folder without a table"
-is_dialog "$box" || fail "a folder without a table showed the menu"
-[ -f "$work/empty/esp_verb.dat" ] && [ ! -s "$work/empty/esp_verb.dat" ] || fail "no empty esp_verb.dat left"
-xdotool windowactivate --sync "$box" key Return
-status=0; wait_for_exit $pid || status=$?
-[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "status $status after the message"
+status=$(start_without_table "$root/usr/bin/laparta" "$work/empty") || fail "in a folder without a table"
 ok "in a folder without a table: message, empty table, status $status"
 echo "$passed passed, 0 failed"

@@ -14,14 +14,7 @@ source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # No table: the message, then the end.
-mkdir "$work/empty"
-(cd "$work/empty" && exec "$program") 2>/dev/null &
-pid=$!
-box=$(wait_for_window "ラパルタ" 10) || fail "no message box"
-[ -f "$work/empty/esp_verb.dat" ] && [ ! -s "$work/empty/esp_verb.dat" ] || fail "no empty esp_verb.dat"
-xdotool windowactivate --sync "$box" key Return
-status=0; wait_for_exit $pid || status=$?
-[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "status $status after the empty-table message"
+status=$(start_without_table "$program" "$work/empty") || fail "in an empty folder"
 echo "ok: empty folder: message, empty table left, status $status"
 
 # A table: the menu shows; a close request from the window manager ends it.
