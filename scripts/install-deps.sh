@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev llvm
     dpkg-dev fakeroot file lintian
+    man-db groff-base locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -21,4 +22,9 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# The Japanese manual pages are read in a Japanese UTF-8 locale
+# (LANG=ja_JP.UTF-8 man -L ja laparta), and their test renders them in it.
+if ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
+    localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
 fi

@@ -117,8 +117,9 @@ int main(int argc, char *argv[])
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
         "  check TABLE            report every problem of TABLE\n\n"
-        "Each command exits with status 1 when anything is wrong."));
-    parser.addHelpOption();
+        "Each command exits with status 1 when anything is wrong with the source or the table,\n"
+        "and with status 2 when the command line is not understood."));
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump or check"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -128,12 +129,18 @@ int main(int argc, char *argv[])
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
     parser.addOption(output);
     parser.addOption(accents);
-    parser.process(app);
+    // Not process(): it ends with status 1 on an unknown option or a missing
+    // value, and every command line not understood ends with 2.
+    const bool understood = parser.parse(QCoreApplication::arguments());
+    if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))))
+        parser.showHelp(0);
 
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check";
-    if (!known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
+    if (!understood || !known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
+        if (!understood)
+            err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
         err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
               << Qt::endl;
         return 2;

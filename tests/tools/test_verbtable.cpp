@@ -69,6 +69,7 @@ private slots:
     void buildWritesNothingWhereItCannot();
     void wrongUsageIsRefused_data();
     void wrongUsageIsRefused();
+    void helpIsNoMistake();
     void shippedTableIsSoundAndLarge();
 
 private:
@@ -355,6 +356,12 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("build without output") << QStringList({"build", "verbs.txt"});
     QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"});
     QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
+    QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"});
+    QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"});
+    QTest::newRow("check without table") << QStringList({"check"});
+    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"});
+    QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
+    QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
 }
 
 void TestVerbtableTool::wrongUsageIsRefused()
@@ -363,6 +370,15 @@ void TestVerbtableTool::wrongUsageIsRefused()
     const Run run = verbtable(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
+}
+
+void TestVerbtableTool::helpIsNoMistake()
+{
+    for (const char *option : {"-h", "--help"}) {
+        const Run run = verbtable({option});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("build SOURCE -o TABLE"), qPrintable(run.out));
+    }
 }
 
 void TestVerbtableTool::shippedTableIsSoundAndLarge()
