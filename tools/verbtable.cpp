@@ -69,8 +69,7 @@ int dump(const QString &tablePath, bool accents)
         return 1;
     QTextStream out(stdout);
     for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size) {
-        VerbRecord record;
-        std::copy_n(table.constData() + offset, VerbRecord::Size, record.data());
+        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size));
         QStringList fields;
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             const QString text = record.field(field).trimmedText();
