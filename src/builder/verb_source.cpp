@@ -64,6 +64,7 @@ bool VerbSource::read(const QString &path)
 {
     m_path = path;
     m_records.clear();
+    m_recordLines.clear();
     m_errors.clear();
     m_previous.clear();
     m_lines.clear();
@@ -239,4 +240,5 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         }
     }
     m_records.push_back(record);
+    m_recordLines.push_back(number);
 }
