@@ -11,15 +11,16 @@ const ConjugationModel Models[] = {
     {.name = u"pensar", .ending = u"ar", .change = StemChange::EIe},
     {.name = u"entender", .ending = u"er", .change = StemChange::EIe},
     {.name = u"sentir", .ending = u"ir", .change = StemChange::EIe},
-    // e → ie where the stem is stressed, and no e → i: discernió, discerniendo.
-    {.name = u"discernir", .ending = u"ir", .change = StemChange::EIe, .stressedOnly = true},
+    // e → ie where the stem is stressed, and no e → i: discernió,
+    // discerniendo; so go cernir and concernir, and no other -cernir verb.
+    {.name = u"discernir", .ending = u"cernir", .ownsEnding = true, .change = StemChange::EIe, .stressedOnly = true},
     {.name = u"contar", .ending = u"ar", .change = StemChange::OUe},
     {.name = u"mover", .ending = u"er", .change = StemChange::OUe},
     {.name = u"dormir", .ending = u"ir", .change = StemChange::OUe},
     {.name = u"pedir", .ending = u"ir", .change = StemChange::EI},
     {.name = u"reír", .ending = u"eír", .ownsEnding = true, .change = StemChange::EI},
     {.name = u"jugar", .ending = u"ugar", .change = StemChange::UUe},
-    {.name = u"adquirir", .ending = u"irir", .change = StemChange::IIe},
+    {.name = u"adquirir", .ending = u"quirir", .ownsEnding = true, .change = StemChange::IIe}, // and inquirir
     // A written accent on the stressed i or u of the stem.
     {.name = u"enviar", .ending = u"iar", .change = StemChange::Accent},
     {.name = u"actuar", .ending = u"uar", .change = StemChange::Accent},

@@ -1039,8 +1039,8 @@ void TestConjugator::pronominalKeepsEmptyForms()
     QCOMPARE(pronominal.forms[Conjugator::Present][0], QStringLiteral("me suelo"));
 }
 
-// A verb that is, or ends in, the root that only irregular verbs end in
-// conjugates like that verb when its line names no model.
+// A verb that is a model's own, or ends in a root or ending that only verbs
+// of one model end in, conjugates like it when its line names no model.
 void TestConjugator::builtOnAnIrregularVerbWithoutModel_data()
 {
     QTest::addColumn<QString>("infinitive");
@@ -1054,6 +1054,9 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel_data()
     QTest::newRow("estar") << "estar" << "estar";
     QTest::newRow("pensar") << "pensar" << "pensar";
     QTest::newRow("detenerse") << "detenerse" << "tener";
+    QTest::newRow("concernir") << "concernir" << "discernir";
+    QTest::newRow("inquirir") << "inquirir" << "adquirir";
+    QTest::newRow("pudrir") << "pudrir" << "pudrir";
 }
 
 void TestConjugator::builtOnAnIrregularVerbWithoutModel()
@@ -1090,6 +1093,7 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::newRow("pronominal without a verb") << "clase" << "" << "no infinitive";
     // A verb built on an irregular one conjugates like it and no other.
     QTest::newRow("built on tener, another model") << "contener" << "entender" << "'contener' conjugates like tener, not like 'entender'";
+    QTest::newRow("-cernir, model of e → ie everywhere") << "discernir" << "sentir" << "'discernir' conjugates like discernir, not like 'sentir'";
     QTest::newRow("a model's own verb, another model") << "pensar" << "contar" << "'pensar' conjugates like pensar, not like 'contar'";
     QTest::newRow("pronominal, built on tener") << "detenerse" << "pensar" << "'detener' conjugates like tener";
     QTest::newRow("one of three -decir models") << "maldecir" << "" << "'maldecir' conjugates like decir or predecir or bendecir: name one";
