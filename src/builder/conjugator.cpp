@@ -34,19 +34,24 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
 
     if (!name.isEmpty()) {
         const ConjugationModel *model = ConjugationModel::find(name);
-        if (!model)
+        if (!model) {
             *problem = QStringLiteral("unknown model '%1'").arg(name);
-        else if (!builtOn.isEmpty() && !builtOn.contains(model))
+            return nullptr;
+        }
+        if (!builtOn.isEmpty() && !builtOn.contains(model)) {
             *problem = QStringLiteral("'%1' conjugates like %2, not like '%3': name that model").arg(infinitive, names.join(u" or "), name);
-        else
-            return model;
-        return nullptr;
+            return nullptr;
+        }
+        return model;
     }
     if (builtOn.isEmpty())
         return &Regular;
+    if (builtOn.size() == 1)
+        return builtOn.front();
+    // Of the -decir models, decir, predecir and bendecir follow their own.
     const auto own = std::find_if(builtOn.begin(), builtOn.end(), [&infinitive](const ConjugationModel *m) { return infinitive == QStringView(m->name); });
-    if (builtOn.size() == 1 || own != builtOn.end())
-        return own != builtOn.end() ? *own : builtOn.front();
+    if (own != builtOn.end())
+        return *own;
     *problem = QStringLiteral("'%1' conjugates like %2: name one of them as its model").arg(infinitive, names.join(u" or "));
     return nullptr;
 }
