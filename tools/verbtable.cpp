@@ -2,13 +2,16 @@
 // shows or checks a table.
 
 #include "builder/ascii_spelling.h"
+#include "builder/dictionary_check.h"
 #include "builder/table_check.h"
 #include "words/verb_record.h"
 #include "builder/verb_source.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -38,11 +41,42 @@ bool readTable(const QString &path, QByteArray *bytes)
     return true;
 }
 
-int build(const QString &sourcePath, const QString &tablePath)
+// Where forms are looked up: the dictionary's folder, and the file of
+// exceptions named, or else dictionary-exceptions.txt beside the source or
+// table when it is there.
+struct Lookup
+{
+    QString dictionaryFolder;
+    QString exceptions;
+};
+
+bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QString &besidePath, QStringList *errors)
+{
+    QString path = lookup.exceptions;
+    if (path.isEmpty()) {
+        path = QFileInfo(besidePath).dir().filePath(QStringLiteral("dictionary-exceptions.txt"));
+        if (!QFileInfo::exists(path))
+            return true;
+    }
+    return dictionary.readExceptions(path, errors);
+}
+
+// "argüir, preterite, person 2: 'argüió' is not in the Spanish dictionary"
+QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
+{
+    return QStringLiteral("%1, %2: '%3' is not in the Spanish dictionary")
+        .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
+             TableCheck::fieldName(unknown.field), unknown.form);
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
 {
     VerbSource source;
     if (!source.read(sourcePath))
         return fail(source.errors());
+    DictionaryCheck dictionary(lookup.dictionaryFolder);
+    if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
+        return fail(errors);
 
     QByteArray table;
     for (const VerbRecord &record : source.records())
@@ -57,6 +91,17 @@ int build(const QString &sourcePath, const QString &tablePath)
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
         return fail({QStringLiteral("%1: cannot write: %2").arg(tablePath, file.errorString())});
+
+    // A form that the dictionary does not know is for the teacher to look
+    // at, and does not stop the build.
+    if (!dictionary.hasDictionary())
+        err() << QStringLiteral("warning: %1").arg(dictionary.missing()) << Qt::endl;
+    for (std::size_t i = 0; i < source.records().size(); ++i) {
+        const VerbRecord &record = source.records()[i];
+        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
+            err() << QStringLiteral("%1:%2: warning: %3").arg(sourcePath).arg(source.recordLines()[i]).arg(unknownForm(record, unknown))
+                  << Qt::endl;
+    }
     QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size())
                         << Qt::endl;
     return 0;
@@ -69,8 +114,7 @@ int dump(const QString &tablePath, bool accents)
         return 1;
     QTextStream out(stdout);
     for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size) {
-        VerbRecord record;
-        std::copy_n(table.constData() + offset, VerbRecord::Size, record.data());
+        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size));
         QStringList fields;
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             const QString text = record.field(field).trimmedText();
@@ -86,12 +130,22 @@ int dump(const QString &tablePath, bool accents)
     return 0;
 }
 
-int check(const QString &tablePath)
+int check(const QString &tablePath, const Lookup &lookup)
 {
     QByteArray table;
     if (!readTable(tablePath, &table))
         return 1;
     QStringList problems = TableCheck::problems(table);
+    DictionaryCheck dictionary(lookup.dictionaryFolder);
+    if (!dictionary.hasDictionary())
+        err() << QStringLiteral("%1: %2").arg(tablePath, dictionary.missing()) << Qt::endl;
+    if (QStringList errors; !readExceptions(dictionary, lookup, tablePath, &errors))
+        problems << errors;
+    for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
+        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
+        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
+            problems << QStringLiteral("record %1, %2").arg(n).arg(unknownForm(record, unknown));
+    }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
             problem.prepend(tablePath + QStringLiteral(": "));
@@ -116,7 +170,8 @@ int main(int argc, char *argv[])
         "Builds, shows and checks the verb table esp_verb.dat.\n\n"
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-        "  check TABLE            report every problem of TABLE\n\n"
+        "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
+        "                         dictionary does not know (build reports those as warnings)\n\n"
         "Each command exits with status 1 when anything is wrong with the source or the table,\n"
         "and with status 2 when the command line is not understood."));
     const QCommandLineOption help = parser.addHelpOption();
@@ -127,8 +182,18 @@ int main(int argc, char *argv[])
                                     QStringLiteral("table"));
     const QCommandLineOption accents(QStringLiteral("accents"),
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
+    const QCommandLineOption dictionary(QStringLiteral("dictionary"),
+                                        QStringLiteral("build, check: the folder of the hunspell dictionary es_ES."),
+                                        QStringLiteral("folder"),
+                                        QStringLiteral("/usr/share/hunspell"));
+    const QCommandLineOption exceptions(QStringLiteral("exceptions"),
+                                        QStringLiteral("build, check: the right forms that the dictionary lacks "
+                                                       "(default: dictionary-exceptions.txt beside the source or table)."),
+                                        QStringLiteral("file"));
     parser.addOption(output);
     parser.addOption(accents);
+    parser.addOption(dictionary);
+    parser.addOption(exceptions);
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
     const bool understood = parser.parse(QCoreApplication::arguments());
@@ -145,9 +210,10 @@ int main(int argc, char *argv[])
               << Qt::endl;
         return 2;
     }
+    const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
     if (command == u"build")
-        return build(arguments[1], parser.value(output));
+        return build(arguments[1], parser.value(output), lookup);
     if (command == u"dump")
         return dump(arguments[1], parser.isSet(accents));
-    return check(arguments[1]);
+    return check(arguments[1], lookup);
 }

@@ -23,6 +23,8 @@ public:
 
     // One record a verb, in the order of the file.
     const std::vector<VerbRecord> &records() const { return m_records; }
+    // The line of each record's verb.
+    const std::vector<int> &recordLines() const { return m_recordLines; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
 
@@ -37,6 +39,7 @@ private:
 
     QString m_path;
     std::vector<VerbRecord> m_records;
+    std::vector<int> m_recordLines;
     QStringList m_errors;
     QString m_previous; // the infinitive of the last verb, for the order
     int m_previousLine = 0;
