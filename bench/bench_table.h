@@ -25,8 +25,8 @@ public:
             record.setField(VerbRecord::Infinitive, QStringLiteral("hablar%1 話す").arg(n));
             record.setField(VerbRecord::PastParticiple, QStringLiteral("hablado"));
             record.setField(VerbRecord::PresentParticiple, QStringLiteral("hablando"));
-            for (int t = 0; t < VerbRecord::TenseCount; ++t)
-                for (int p = 0; p < VerbRecord::PersonCount; ++p)
+            for (int t = 0; t < Grammar::TenseCount; ++t)
+                for (int p = 0; p < Grammar::PersonCount; ++p)
                     record.setField(VerbRecord::formField(t, p), QStringLiteral("habla'ramos%1").arg(t));
             bytes += record.bytes().toByteArray();
         }

@@ -60,7 +60,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
 
 QString Conjugator::tenseName(int tense)
 {
-    static const char *const Names[TenseCount] = {
+    static const char *const Names[Grammar::TenseCount] = {
         "present", "imperfect", "future", "present subjunctive",
         "past subjunctive", "conditional", "preterite", "imperative",
     };
@@ -129,10 +129,10 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
 
 Conjugation Conjugator::pronominal(const Conjugation &base)
 {
-    static const QString Pronouns[PersonCount] = {u"me"_s, u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
+    static const QString Pronouns[Grammar::PersonCount] = {u"me"_s, u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
     Conjugation c = base;
-    for (int t = 0; t < Imperative; ++t) {
-        for (int p = 0; p < PersonCount; ++p) {
+    for (int t = 0; t < Grammar::Imperative; ++t) {
+        for (int p = 0; p < Grammar::PersonCount; ++p) {
             if (!c.forms[t][p].isEmpty())
                 c.forms[t][p] = Pronouns[p] + u' ' + c.forms[t][p];
         }
@@ -141,8 +141,8 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
     // The affirmative imperative takes the pronoun at its end. Nosotros
     // loses its -s (levantémonos) and vosotros its -d (levantaos), save
     // idos, the only form that keeps it.
-    auto &imperative = c.forms[Imperative];
-    for (int p = 1; p < PersonCount; ++p) {
+    auto &imperative = c.forms[Grammar::Imperative];
+    for (int p = 1; p < Grammar::PersonCount; ++p) {
         QString &form = imperative[p];
         if (form.isEmpty())
             continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/grammar.h"
+
 #include <QString>
 
 #include <array>
@@ -11,9 +13,9 @@ struct Conjugation
 {
     QString pastParticiple;
     QString presentParticiple;
-    // forms[tense][person], tenses in Conjugator::Tense order; the
+    // forms[tense][person], tenses in Grammar::Tense order; the
     // imperative has no first person, so that form is empty.
-    std::array<std::array<QString, 6>, 8> forms;
+    std::array<std::array<QString, Grammar::PersonCount>, Grammar::TenseCount> forms;
 };
 
 // Conjugates a Spanish verb from its infinitive. A verb that is not regular
@@ -27,19 +29,6 @@ struct Conjugation
 class Conjugator
 {
 public:
-    enum Tense {
-        Present,
-        Imperfect,
-        Future,
-        PresentSubjunctive,
-        PastSubjunctive, // the -ra form
-        Conditional,
-        Preterite,
-        Imperative, // affirmative; persons tú, usted, nosotros, vosotros, ustedes
-    };
-    static constexpr int TenseCount = 8;
-    static constexpr int PersonCount = 6;
-
     // The tense's English name, for messages.
     static QString tenseName(int tense);
 

@@ -71,8 +71,8 @@ bool DictionaryCheck::knows(const QString &word) const
 // one written (ríe) or one on the stressed vowel (opón, of oponte).
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
-    static const QString Pronouns[VerbRecord::PersonCount] = {QString(), u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
-    const int person = field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % VerbRecord::PersonCount;
+    static const QString Pronouns[Grammar::PersonCount] = {QString(), u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
+    const int person = field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
     const QString &pronoun = Pronouns[person];
     if (pronoun.isEmpty() || !form.endsWith(pronoun))
         return false;
@@ -102,7 +102,7 @@ QList<DictionaryCheck::Unknown> DictionaryCheck::unknownForms(const VerbRecord &
         if (form.isEmpty() || accepted.contains(form) || knows(form))
             continue;
         const bool enclitic = field == VerbRecord::PresentParticiple
-            || field >= VerbRecord::formField(Conjugator::Imperative, 0);
+            || field >= VerbRecord::formField(Grammar::Imperative, 0);
         if (pronominal && enclitic && knowsWithoutPronoun(form, field))
             continue;
         unknown.append({field, form});

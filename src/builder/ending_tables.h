@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/grammar.h"
+
 #include <array>
 #include <string_view>
 
@@ -8,7 +10,7 @@
 // indexed by the verb's class: -ar, -er, -ir.
 namespace EndingTables {
 
-using Endings = std::array<std::u16string_view, 6>;
+using Endings = std::array<std::u16string_view, Grammar::PersonCount>;
 enum VerbClass { Ar, Er, Ir };
 
 inline constexpr Endings Present[] = {

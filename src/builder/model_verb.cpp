@@ -191,7 +191,7 @@ QString ModelVerb::join(QString stem, QStringView ending) const
 
 Conjugation ModelVerb::conjugate() const
 {
-    using T = Conjugator::Tense;
+    using T = Grammar::Tense;
     Conjugation c;
     auto &f = c.forms;
     const auto stressed = [](int p) { return p != 3 && p != 4; };
@@ -203,7 +203,7 @@ Conjugation ModelVerb::conjugate() const
     if (m_model.present) {
         fill(T::Present, m_model.present);
     } else {
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Present][p] = join(stressed(p) ? m_strong : m_stem, Present[m_kind][p]);
         if (m_model.yo)
             f[T::Present][0] = QString::fromUtf16(m_model.yo);
@@ -212,13 +212,13 @@ Conjugation ModelVerb::conjugate() const
     if (m_model.imperfect) {
         fill(T::Imperfect, m_model.imperfect);
     } else {
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Imperfect][p] = join(m_stem, Imperfect[m_kind][p]);
     }
 
     QString future = m_model.future ? QString::fromUtf16(m_model.future) : m_infinitive;
     future.replace(u'í', u'i');
-    for (int p = 0; p < 6; ++p) {
+    for (int p = 0; p < Grammar::PersonCount; ++p) {
         f[T::Future][p] = future + QStringView(Future[p]).toString();
         f[T::Conditional][p] = future + QStringView(Conditional[p]).toString();
     }
@@ -227,7 +227,7 @@ Conjugation ModelVerb::conjugate() const
     if (m_model.subjunctive) {
         fill(T::PresentSubjunctive, m_model.subjunctive);
     } else {
-        for (int p = 0; p < 6; ++p) {
+        for (int p = 0; p < Grammar::PersonCount; ++p) {
             const QStringView ending = Subjunctive[m_kind][p];
             f[T::PresentSubjunctive][p] =
                 !subjunctive.isEmpty() ? subjunctive + ending.toString() : join(stressed(p) ? m_strong : m_weak, ending);
@@ -238,19 +238,19 @@ Conjugation ModelVerb::conjugate() const
         fill(T::Preterite, m_model.preterite);
     } else if (m_model.preteriteStem) {
         const QString stem = QString::fromUtf16(m_model.preteriteStem);
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Preterite][p] = stem + QStringView(StemPreterite[p]).toString();
         if (stem.endsWith(u'j'))
             f[T::Preterite][5] = stem + u"eron"_s; // dijeron, trajeron
     } else {
-        for (int p = 0; p < 6; ++p)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Preterite][p] = join(p == 2 || p == 5 ? m_weak : m_stem, Preterite[m_kind][p]);
     }
 
     // The -ra subjunctive is the preterite's "-ron" form with -ra endings.
     const QString base = f[T::Preterite][5].chopped(3);
     const QString stressedBase = base.chopped(1) + accented(base.back());
-    for (int p = 0; p < 6; ++p)
+    for (int p = 0; p < Grammar::PersonCount; ++p)
         f[T::PastSubjunctive][p] = (p == 3 ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
 
     if (m_model.imperative) {

@@ -17,13 +17,13 @@ bool isPrintableAscii(QByteArrayView bytes)
 }
 
 // Which of a record's forms are empty, [tense][person].
-using EmptyForms = std::array<std::array<bool, VerbRecord::PersonCount>, VerbRecord::TenseCount>;
+using EmptyForms = std::array<std::array<bool, Grammar::PersonCount>, Grammar::TenseCount>;
 
 EmptyForms emptyForms(const VerbRecord &record)
 {
     EmptyForms empty;
-    for (int t = 0; t < VerbRecord::TenseCount; ++t) {
-        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             empty[t][p] = record.form(t, p).trimmedText().isEmpty();
     }
     return empty;
@@ -44,11 +44,11 @@ bool allEmpty(const EmptyForms &empty)
 bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
 {
     const auto &forms = empty[tense];
-    const bool noForm = tense == Conjugator::Imperative && person == 0;
+    const bool noForm = tense == Grammar::Imperative && person == 0;
     const bool tenseNotInUse =
-        std::all_of(forms.begin() + (tense == Conjugator::Imperative ? 1 : 0), forms.end(), [](bool e) { return e; });
+        std::all_of(forms.begin() + (tense == Grammar::Imperative ? 1 : 0), forms.end(), [](bool e) { return e; });
     const bool personNotInUse =
-        std::all_of(empty.begin(), empty.begin() + Conjugator::Imperative, [person](const auto &t) { return t[person]; });
+        std::all_of(empty.begin(), empty.begin() + Grammar::Imperative, [person](const auto &t) { return t[person]; });
     return noForm || tenseNotInUse || personNotInUse;
 }
 
@@ -68,7 +68,7 @@ QString TableCheck::fieldName(int field)
         return QStringLiteral("reserved");
     }
     const int form = field - VerbRecord::FirstForm;
-    return QStringLiteral("%1, person %2").arg(Conjugator::tenseName(form / VerbRecord::PersonCount)).arg(form % VerbRecord::PersonCount);
+    return QStringLiteral("%1, person %2").arg(Conjugator::tenseName(form / Grammar::PersonCount)).arg(form % Grammar::PersonCount);
 }
 
 QStringList TableCheck::problems(QByteArrayView table)
@@ -95,7 +95,7 @@ QStringList TableCheck::problems(QByteArrayView table)
             problems << QStringLiteral("record %1: no form in use").arg(n);
         const auto emptyOnPurpose = [&empty](int field) {
             const int form = field - VerbRecord::FirstForm;
-            return form >= 0 && mayBeEmpty(empty, form / VerbRecord::PersonCount, form % VerbRecord::PersonCount);
+            return form >= 0 && mayBeEmpty(empty, form / Grammar::PersonCount, form % Grammar::PersonCount);
         };
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)

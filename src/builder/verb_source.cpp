@@ -141,9 +141,9 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
     };
     QString model;
     QList<std::pair<QString, QString>> overrides;
-    std::array<bool, Conjugator::TenseCount> tenseInUse;
+    std::array<bool, Grammar::TenseCount> tenseInUse;
     tenseInUse.fill(true);
-    std::array<bool, Conjugator::PersonCount> personInUse;
+    std::array<bool, Grammar::PersonCount> personInUse;
     personInUse.fill(true);
     for (const QString &word : options) {
         const qsizetype equals = word.indexOf(u'=');
@@ -185,8 +185,8 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
     const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
         for (const auto &[key, form] : overrides)
             *overridden(conjugation, key) = form;
-        for (int t = 0; t < Conjugator::TenseCount; ++t) {
-            for (int p = 0; p < Conjugator::PersonCount; ++p) {
+        for (int t = 0; t < Grammar::TenseCount; ++t) {
+            for (int p = 0; p < Grammar::PersonCount; ++p) {
                 if (!tenseInUse[t] || !personInUse[p])
                     conjugation.forms[t][p].clear();
             }
@@ -210,8 +210,8 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     QString fields[VerbRecord::FieldCount];
     fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
     fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (int t = 0; t < Conjugator::TenseCount; ++t) {
-        for (int p = 0; p < Conjugator::PersonCount; ++p)
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
 

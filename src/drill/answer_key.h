@@ -1,6 +1,7 @@
 #pragma once
 
 #include "words/fixed_text20.h"
+#include "words/grammar.h"
 
 #include <array>
 
@@ -10,7 +11,8 @@
 class AnswerKey
 {
 public:
-    static constexpr int Size = 6;
+    // One entry for each box of a drill: at most the six persons.
+    static constexpr int Size = Grammar::PersonCount;
 
     FixedText20 &operator[](int i) { return m_entries.at(i); }
     const FixedText20 &operator[](int i) const { return m_entries.at(i); }

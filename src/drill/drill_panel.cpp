@@ -1,5 +1,7 @@
 #include "drill_panel.h"
 
+#include "words/grammar.h"
+
 #include "hint_wait.h"
 #include "ui/message_box.h"
 
@@ -151,7 +153,7 @@ std::vector<ControlSpec> DrillPanel::personGrid()
 {
     static const QString persons[] = {u"１人称"_s, u"２人称"_s, u"３人称"_s};
     std::vector<ControlSpec> rows;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < Grammar::PersonCount; ++i) {
         const bool plural = i >= 3;
         const QString name = persons[i % 3] + (plural ? u" 複数"_s : u" 単数"_s);
         rows.push_back(entryBox(i, plural ? 3720 : 1320, 2520 + 480 * (i % 3), i, name));

@@ -76,7 +76,7 @@ bool VerbScreen::loadKey(int index)
         List2->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    for (int p = 0; p < VerbRecord::PersonCount; ++p)
+    for (int p = 0; p < Grammar::PersonCount; ++p)
         m_answerKey[p] = m_verbTable.record().form(tense, p);
     return true;
 }

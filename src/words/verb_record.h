@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fixed_text20.h"
+#include "grammar.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -16,8 +17,6 @@ public:
     static constexpr int FieldCount = 53;
     static constexpr int FieldLength = FixedText20::Length;
     static constexpr int Size = FieldCount * FieldLength; // 1060 bytes
-    static constexpr int TenseCount = 8;
-    static constexpr int PersonCount = 6;
 
     enum Field { Infinitive, PastParticiple, PresentParticiple, Reserved1, Reserved2, FirstForm };
 
@@ -35,7 +34,7 @@ public:
     // forms[6t + p]: tense t (0 to 7), person p (0 to 5).
     FixedText20 form(int tense, int person) const { return field(formField(tense, person)); }
 
-    static constexpr int formField(int tense, int person) { return FirstForm + PersonCount * tense + person; }
+    static constexpr int formField(int tense, int person) { return FirstForm + Grammar::PersonCount * tense + person; }
     static constexpr int fieldOffset(int index) { return index * FieldLength; }
 
     // The raw bytes of one field.

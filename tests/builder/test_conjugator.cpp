@@ -988,7 +988,7 @@ void TestConjugator::knownConjugations()
     const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(QStringList({conjugation->pastParticiple, conjugation->presentParticiple}), participles);
-    for (int t = 0; t < Conjugator::TenseCount; ++t) {
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
         const auto &forms = conjugation->forms[t];
         QCOMPARE(QStringList(forms.begin(), forms.end()), tenses[t]);
     }
@@ -1020,7 +1020,7 @@ void TestConjugator::pronominalImperatives()
     const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(conjugation->presentParticiple, gerund);
-    const auto &forms = conjugation->forms[Conjugator::Imperative];
+    const auto &forms = conjugation->forms[Grammar::Imperative];
     QCOMPARE(QStringList(forms.begin(), forms.end()), imperative);
 }
 
@@ -1029,14 +1029,14 @@ void TestConjugator::pronominalKeepsEmptyForms()
 {
     std::optional<Conjugation> base = Conjugator::conjugate(QStringLiteral("soler"), QStringLiteral("mover"), nullptr);
     QVERIFY(base);
-    base->forms[Conjugator::Future].fill(QString());
-    base->forms[Conjugator::Imperative].fill(QString());
+    base->forms[Grammar::Future].fill(QString());
+    base->forms[Grammar::Imperative].fill(QString());
     const Conjugation pronominal = Conjugator::pronominal(*base);
-    for (int tense : {Conjugator::Future, Conjugator::Imperative}) {
+    for (int tense : {Grammar::Future, Grammar::Imperative}) {
         for (const QString &form : pronominal.forms[tense])
             QVERIFY2(form.isEmpty(), qPrintable(form));
     }
-    QCOMPARE(pronominal.forms[Conjugator::Present][0], QStringLiteral("me suelo"));
+    QCOMPARE(pronominal.forms[Grammar::Present][0], QStringLiteral("me suelo"));
 }
 
 // A verb that is a model's own, or ends in a root or ending that only verbs
@@ -1070,7 +1070,7 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel()
     QVERIFY2(named, qPrintable(error));
     QCOMPARE(unnamed->pastParticiple, named->pastParticiple);
     QCOMPARE(unnamed->presentParticiple, named->presentParticiple);
-    for (int t = 0; t < Conjugator::TenseCount; ++t) {
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
         const auto &a = unnamed->forms[t];
         const auto &b = named->forms[t];
         QCOMPARE(QStringList(a.begin(), a.end()), QStringList(b.begin(), b.end()));

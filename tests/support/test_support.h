@@ -26,8 +26,8 @@ inline VerbRecord markedRecord(const QString &verb)
     record.setField(VerbRecord::Infinitive, verb);
     record.setField(VerbRecord::PastParticiple, verb + QStringLiteral("-pp"));
     record.setField(VerbRecord::PresentParticiple, verb + QStringLiteral("-pr"));
-    for (int t = 0; t < VerbRecord::TenseCount; ++t)
-        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+    for (int t = 0; t < Grammar::TenseCount; ++t)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             record.setField(VerbRecord::formField(t, p), QStringLiteral("%1-t%2p%3").arg(verb).arg(t).arg(p));
     return record;
 }

@@ -187,7 +187,7 @@ void TestVerbtableTool::formsNotInUseAreEmpty()
     const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
     const auto forms = [&lines](int verb, int tense) {
-        return lines[verb].split(u'\t').mid(VerbRecord::formField(tense, 0), VerbRecord::PersonCount);
+        return lines[verb].split(u'\t').mid(VerbRecord::formField(tense, 0), Grammar::PersonCount);
     };
     QCOMPARE(forms(0, 0), QStringList({"", "", "acontece", "", "", "acontecen"}));
     QCOMPARE(forms(0, 3), QStringList({"", "", "acontezca", "", "", "acontezcan"}));
