@@ -2,7 +2,6 @@
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 
-#include <QHelpEvent>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QTimer>
@@ -414,17 +413,11 @@ void TestVerbScreen::cutOffVerbsShowWholeInATooltip()
 {
     MenuFixture f({"ir 行く", "abrazar 抱きしめる"});
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
-    const auto hover = [](ui::ListBox *list, int row) {
-        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
-    QCOMPARE(hover(screen->panel.List1, 0), QString());
-    QCOMPARE(hover(screen->List2, 1), QString()); // 直説法不完了過去 fits
-    QCOMPARE(hover(screen->panel.List1, 1), QStringLiteral("abrazar 抱きしめる"));
+    QCOMPARE(hoverItem(screen->panel.List1, 0), QString());
+    QCOMPARE(hoverItem(screen->List2, 1), QString()); // 直説法不完了過去 fits
+    QCOMPARE(hoverItem(screen->panel.List1, 1), QStringLiteral("abrazar 抱きしめる"));
     // Moving on to an item that fits takes the tooltip away.
-    hover(screen->panel.List1, 0);
+    hoverItem(screen->panel.List1, 0);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(screen->panel.List1->selectedIndex(), -1);
 }
