@@ -39,6 +39,8 @@ private slots:
     void sameInfinitiveTwiceLeadsToEachRecord();
     void clickOnTheOtherListAfterAStartKeepsItsSelection();
     void cutOffVerbsShowWholeInATooltip();
+    void markupInTheTableShowsAsText_data();
+    void markupInTheTableShowsAsText();
     void hintShowsTheAnswerInRedDuringTheWait();
     void hintBeforeAnyBoxHadTheFocusShowsTheFirst();
 
@@ -420,6 +422,32 @@ void TestVerbScreen::cutOffVerbsShowWholeInATooltip()
     hoverItem(screen->panel.List1, 0);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(screen->panel.List1->selectedIndex(), -1);
+}
+
+void TestVerbScreen::markupInTheTableShowsAsText_data()
+{
+    // Infinitives of twenty characters, too wide for the list.
+    QTest::addColumn<QString>("infinitive");
+    QTest::newRow("an image and a heading") << "<img src=a.png><h1>x";
+    QTest::newRow("entities and bold") << "&lt;b&gt;<b>bold</b>";
+    QTest::newRow("entities alone") << "&amp;&amp;&amp;&amp;";
+    QTest::newRow("a document") << "<!doctype html><p>xy";
+}
+
+// What the table holds is shown as it is, in the list and in the tooltip,
+// whatever it looks like: no image is loaded, no heading drawn.
+void TestVerbScreen::markupInTheTableShowsAsText()
+{
+    QFETCH(QString, infinitive);
+    QCOMPARE(infinitive.size(), 20);
+    MenuFixture f({infinitive, "ir"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    ui::ListBox *list = screen->panel.List1;
+    QCOMPARE(list->item(0), infinitive);
+    // The item is drawn as one line of its characters, as high as a plain one.
+    QVERIFY(list->sizeHintForColumn(0) >= list->fontMetrics().horizontalAdvance(infinitive));
+    QCOMPARE(list->sizeHintForRow(0), list->sizeHintForRow(1));
+    QCOMPARE(hoverItem(list, 0), infinitive);
 }
 
 void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
