@@ -51,7 +51,7 @@ QString name(Control c)
 struct Input {
     Act act;
     Qt::MouseButton button = Qt::LeftButton; // for a click and the scroll bar's parts
-    Control target = Control::None;          // for a click
+    Control target = Control::None;          // for a click; the list for the wheel and the scroll bar
     int item = 3;                            // for a click on the list
     QString text = {};                       // for typing
 
@@ -64,10 +64,10 @@ struct Input {
             if (target == Control::List || target == Control::Tenses)
                 return QStringLiteral("%1 click on item %2 of %3").arg(press).arg(item).arg(name(target));
             return QStringLiteral("%1 click on %2").arg(press, name(target));
-        case Act::Wheel: return QStringLiteral("wheel on the list");
-        case Act::Arrow: return QStringLiteral("%1 click on the scroll bar's arrow").arg(press);
-        case Act::Track: return QStringLiteral("%1 click on the scroll bar's track").arg(press);
-        case Act::Thumb: return QStringLiteral("%1 drag of the scroll bar's thumb").arg(press);
+        case Act::Wheel: return QStringLiteral("wheel on %1").arg(name(target));
+        case Act::Arrow: return QStringLiteral("%1 click on the arrow of %2").arg(press, name(target));
+        case Act::Track: return QStringLiteral("%1 click on the track of %2").arg(press, name(target));
+        case Act::Thumb: return QStringLiteral("%1 drag of the thumb of %2").arg(press, name(target));
         case Act::Tab: return QStringLiteral("Tab");
         case Act::BackTab: return QStringLiteral("Shift+Tab");
         case Act::Enter: return QStringLiteral("Enter");
@@ -152,7 +152,8 @@ public:
         return {focus, boxes.join(u'|'), panel.V_MSG->text(), windows.join(u','), panel.List1->selectedIndex()};
     }
 
-    QScrollBar *scrollBar() const { return panel.List1->verticalScrollBar(); }
+    ui::ListBox *list(Control c) const { return static_cast<ui::ListBox *>(widget(c)); }
+    QScrollBar *scrollBar(Control c) const { return list(c)->verticalScrollBar(); }
 
     void act(const Input &input)
     {
@@ -160,34 +161,39 @@ public:
         switch (input.act) {
         case Act::Click:
             if (input.target == Control::List || input.target == Control::Tenses) {
-                auto *list = static_cast<ui::ListBox *>(widget(input.target));
-                const QModelIndex index = list->model()->index(input.item, 0);
-                list->scrollTo(index);
-                QTest::mouseClick(list->viewport(), input.button, {}, list->visualRect(index).center());
+                ui::ListBox *items = list(input.target);
+                const QModelIndex index = items->model()->index(input.item, 0);
+                items->scrollTo(index);
+                QTest::mouseClick(items->viewport(), input.button, {}, items->visualRect(index).center());
             } else {
                 const QPoint at = input.target == Control::Background ? QPoint(2, 2) : QPoint();
                 QTest::mouseClick(widget(input.target), input.button, {}, at);
             }
             break;
         case Act::Wheel: {
-            QWidget *viewport = panel.List1->viewport();
+            QWidget *viewport = list(input.target)->viewport();
             const QPoint at = viewport->rect().center();
             QWheelEvent wheel(at, viewport->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, {}, Qt::NoScrollPhase, false);
             QSpontaneKeyEvent::setSpontaneous(&wheel);
             qApp->notify(viewport, &wheel);
             break;
         }
-        case Act::Arrow:
-            QTest::mouseClick(scrollBar(), input.button, {}, scrollBarPart(QStyle::SC_ScrollBarAddLine));
+        case Act::Arrow: {
+            QScrollBar *bar = scrollBar(input.target);
+            QTest::mouseClick(bar, input.button, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddLine));
             break;
-        case Act::Track:
-            QTest::mouseClick(scrollBar(), input.button, {}, scrollBarPart(QStyle::SC_ScrollBarAddPage));
+        }
+        case Act::Track: {
+            QScrollBar *bar = scrollBar(input.target);
+            QTest::mouseClick(bar, input.button, {}, scrollBarPart(bar, QStyle::SC_ScrollBarAddPage));
             break;
+        }
         case Act::Thumb: {
-            const QPoint from = scrollBarPart(QStyle::SC_ScrollBarSlider);
-            QTest::mousePress(scrollBar(), input.button, {}, from);
-            QTest::mouseMove(scrollBar(), from + QPoint(0, 6));
-            QTest::mouseRelease(scrollBar(), input.button, {}, from + QPoint(0, 6));
+            QScrollBar *bar = scrollBar(input.target);
+            const QPoint from = scrollBarPart(bar, QStyle::SC_ScrollBarSlider);
+            QTest::mousePress(bar, input.button, {}, from);
+            QTest::mouseMove(bar, from + QPoint(0, 6));
+            QTest::mouseRelease(bar, input.button, {}, from + QPoint(0, 6));
             break;
         }
         case Act::Tab: QTest::keyClick(keys, Qt::Key_Tab); break;
@@ -213,10 +219,9 @@ public:
     ui::ListBox *tenses;
 
 private:
-    // The middle of a part of the list's scroll bar, as the style draws it.
-    QPoint scrollBarPart(QStyle::SubControl part) const
+    // The middle of a part of a scroll bar, as the style draws it.
+    static QPoint scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
     {
-        QScrollBar *bar = scrollBar();
         QStyleOptionSlider option;
         option.initFrom(bar);
         option.orientation = bar->orientation();
@@ -430,7 +435,9 @@ void reach(Drill &d, State state)
         QCOMPARE(focused(), state == State::UnderWay ? static_cast<QWidget *>(panel.V_CONJ(2)) : panel.List1);
         break;
     }
-    d.scrollBar()->setValue(0);
+    d.scrollBar(Control::List)->setValue(0);
+    if (d.tenses)
+        d.scrollBar(Control::Tenses)->setValue(0);
     d.f.recorder.messages.clear();
 }
 } // namespace
@@ -469,7 +476,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Control>("target");
     // What results. `selected` is List1's selection; `scrolls` whether the
-    // wheel or the scroll bar scrolled List1.
+    // wheel or the scroll bar scrolled the list they went to.
     QTest::addColumn<Control>("focus");
     QTest::addColumn<QString>("boxes");
     QTest::addColumn<QString>("verdict");
@@ -513,6 +520,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("verbs under way: scroll bar track") << V << s << Track << L << List << Box2 << verbUnderWay << verdad << verb << 0 << none << true;
         QTest::newRow("verbs under way: scroll bar thumb") << V << s << Thumb << L << List << Box2 << verbUnderWay << verdad << verb << 0 << none << true;
         QTest::newRow("verbs under way: middle on the track") << V << s << Track << M << List << Box2 << verbUnderWay << verdad << verb << 0 << none << false;
+        QTest::newRow("verbs under way: arrow of the tenses") << V << s << Arrow << L << Tenses << Box2 << verbUnderWay << verdad << verb << 0 << none << true;
         QTest::newRow("verbs under way: right on a tense") << V << s << Click << R << Tenses << Box2 << verbUnderWay << verdad << verb << 0 << none << false;
     }
     {
@@ -536,6 +544,8 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("finished: Enter") << P << s << Enter << L << None << List << empty << none << noun << 0 << none << false;
         QTest::newRow("verbs finished: scroll bar track") << V << s << Track << L << List << List << empty << none << verb << 0 << none << true;
         QTest::newRow("verbs finished: scroll bar thumb") << V << s << Thumb << L << List << List << empty << none << verb << 0 << none << true;
+        QTest::newRow("verbs finished: arrow of the tenses") << V << s << Arrow << L << Tenses << List << empty << none << verb << 0 << none << true;
+        QTest::newRow("verbs finished: thumb of the tenses") << V << s << Thumb << L << Tenses << List << empty << none << verb << 0 << none << true;
         QTest::newRow("verbs finished: left on a tense") << V << s << Click << L << Tenses << Box0 << empty << none << verb << 0 << none << false;
         QTest::newRow("verbs finished: right on キャンセル") << V << s << Click << R << Cancel << List << empty << none << verb << 0 << none << false;
     }
@@ -566,6 +576,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("tense, no verb: scroll bar track") << V << s << Track << L << List << Tenses << abc << none << verb << -1 << none << true;
         QTest::newRow("tense, no verb: scroll bar thumb") << V << s << Thumb << L << List << Tenses << abc << none << verb << -1 << none << true;
         QTest::newRow("tense, no verb: wheel on the verbs") << V << s << Wheel << L << List << Tenses << abc << none << verb << -1 << none << true;
+        QTest::newRow("tense, no verb: arrow of the tenses") << V << s << Arrow << L << Tenses << Tenses << abc << none << verb << -1 << none << true;
         QTest::newRow("tense, no verb: right on a verb") << V << s << Click << R << List << Tenses << abc << none << verb << -1 << none << false;
         // The press went to the prompt and selects nothing.
         QTest::newRow("tense, no verb: left on a verb") << V << s << Click << L << List << List << empty << none << verb << -1 << NoVerb << false;
@@ -606,7 +617,7 @@ void TestMouseAndKeys::eachInputInEachSituation()
     // Clicking an item may scroll the list to it first; the wheel and the
     // scroll bar scroll it themselves.
     if (act == Act::Wheel || act == Act::Arrow || act == Act::Track || act == Act::Thumb)
-        QCOMPARE(d.scrollBar()->value() > 0, scrolls);
+        QCOMPARE(d.scrollBar(target)->value() > 0, scrolls);
 }
 
 // A few hundred random inputs of every kind, each checked against the model.
@@ -640,7 +651,7 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 input = {Act::Click, button, target, pick(7)};
                 break;
             }
-            case 3: input = {std::array{Act::Wheel, Act::Arrow, Act::Track, Act::Thumb}[pick(4)], button}; break;
+            case 3: input = {std::array{Act::Wheel, Act::Arrow, Act::Track, Act::Thumb}[pick(4)], button, Control::List}; break;
             case 4: input = {pick(2) ? Act::Tab : Act::BackTab}; break;
             case 5:
             case 6:
