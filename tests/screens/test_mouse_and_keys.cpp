@@ -21,7 +21,7 @@ namespace {
 enum class Screen { Pronouns, Verbs };
 // List is List1; Tenses the verb screen's List2.
 enum class Control { Box0, Box1, Box2, Box3, Box4, Box5, Verdict, List, Tenses, Start, Cancel, Hint, Label, Background, None };
-enum class Act { Click, Wheel, Arrow, Track, Thumb, Tab, BackTab, Enter, CtrlEnter, Type, Reopen };
+enum class Act { Click, Wheel, Arrow, Track, Thumb, Tab, BackTab, Enter, CtrlEnter, AltEnter, Type, Reopen };
 
 const QString Prompt = QStringLiteral("代名詞を選択してください");
 const QString NoVerb = QStringLiteral("動詞を選択してください");
@@ -72,6 +72,7 @@ struct Input {
         case Act::BackTab: return QStringLiteral("Shift+Tab");
         case Act::Enter: return QStringLiteral("Enter");
         case Act::CtrlEnter: return QStringLiteral("Ctrl+Enter");
+        case Act::AltEnter: return QStringLiteral("Alt+Enter");
         case Act::Type: return QStringLiteral("type \"%1\"").arg(text);
         case Act::Reopen: break;
         }
@@ -200,6 +201,7 @@ public:
         case Act::BackTab: QTest::keyClick(keys, Qt::Key_Backtab, Qt::ShiftModifier); break;
         case Act::Enter: QTest::keyClick(keys, Qt::Key_Return); break;
         case Act::CtrlEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::ControlModifier); break;
+        case Act::AltEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::AltModifier); break;
         case Act::Type:
             QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(keys, Qt::Key_Backspace);
@@ -279,10 +281,11 @@ public:
         }
         case Act::Enter:
         case Act::CtrlEnter:
+        case Act::AltEnter:
             if (i >= 0 && input.act == Act::Enter)
                 check(i);
             else if (focus == Control::Start || focus == Control::Cancel || focus == Control::Hint)
-                click(focus); // Enter, with Ctrl or not, presses the button with the focus
+                click(focus); // Enter, with Ctrl or Alt or neither, presses the button with the focus
             break;
         case Act::Type:
             if (i >= 0)
@@ -517,6 +520,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("under way: Tab") << P << s << Tab << L << None << Box3 << underWay << verdad << noun << 0 << none << false;
         QTest::newRow("under way: Enter") << P << s << Enter << L << None << Box2 << "yo|tu'||||" << falso << noun << 0 << none << false;
         QTest::newRow("under way: Ctrl+Enter") << P << s << CtrlEnter << L << None << Box2 << underWay << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: Alt+Enter") << P << s << AltEnter << L << None << Box2 << underWay << verdad << noun << 0 << none << false;
         QTest::newRow("verbs under way: scroll bar track") << V << s << Track << L << List << Box2 << verbUnderWay << verdad << verb << 0 << none << true;
         QTest::newRow("verbs under way: scroll bar thumb") << V << s << Thumb << L << List << Box2 << verbUnderWay << verdad << verb << 0 << none << true;
         QTest::newRow("verbs under way: middle on the track") << V << s << Track << M << List << Box2 << verbUnderWay << verdad << verb << 0 << none << false;
@@ -662,7 +666,7 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 input = {Act::Type, Qt::NoButton, Control::None, 0, typeable && pick(4) ? right : QStringLiteral("x")};
                 break;
             }
-            default: input = {pick(4) ? Act::Enter : Act::CtrlEnter}; break;
+            default: input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter}[pick(5)]}; break;
             }
         }
         steps << input.toString();
