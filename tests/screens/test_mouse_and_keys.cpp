@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
+#include <QTimer>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -458,6 +459,8 @@ private slots:
     void eachInputInEachSituation_data();
     void eachInputInEachSituation();
     void randomInputsFollowTheDrillRules();
+    void onlyAnEntryBoxHasARightClickMenu_data();
+    void onlyAnEntryBoxHasARightClickMenu();
 
 private:
     double m_now = 0;
@@ -684,6 +687,53 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                                  .arg(model.prompts.size())));
         }
     }
+}
+
+void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu_data()
+{
+    QTest::addColumn<Control>("target");
+    QTest::addColumn<bool>("onScrollBar");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("another entry box") << Control::Box3 << false << true;
+    QTest::newRow("an item") << Control::List << false << false;
+    QTest::newRow("the list's scroll bar") << Control::List << true << false;
+    QTest::newRow("開始") << Control::Start << false << false;
+}
+
+// The right button on an entry box opens its menu of cut, copy and paste,
+// without taking the focus; elsewhere it opens nothing.
+void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu()
+{
+    QFETCH(Control, target);
+    QFETCH(bool, onScrollBar);
+    QFETCH(bool, menu);
+    Drill d;
+    reach(d, State::UnderWay);
+    QWidget *pressed = target == Control::List ? (onScrollBar ? d.scrollBar(target) : d.list(target)->viewport())
+                                               : d.widget(target);
+    // A menu that shows is seen and closed at the next turn of the event
+    // loop, its own if it waits for a choice.
+    bool menuShown = false;
+    QTimer::singleShot(0, pressed, [&menuShown] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            menuShown = true;
+            popup->close();
+        }
+    });
+    const QPoint at = pressed->rect().center();
+    // As a desktop gives it: the press, then the request for a menu.
+    QTest::mousePress(pressed, Qt::RightButton, {}, at);
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, pressed->mapToGlobal(at));
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    qApp->notify(pressed, &request);
+    QTest::mouseRelease(pressed, Qt::RightButton, {}, at);
+    QCoreApplication::processEvents();
+
+    QCOMPARE(menuShown, menu);
+    // The box keeps the window's focus; it has it again once the window is
+    // active again after the menu.
+    QCOMPARE(d.screen->focusWidget(), d.panel.V_CONJ(2));
+    QCOMPARE(d.seen().boxes, QStringLiteral("yo|tu'|e'l|||"));
 }
 
 QTEST_MAIN(TestMouseAndKeys)
