@@ -49,7 +49,7 @@ private:
     FocusLostHandler m_focusLost;
     bool m_inHook = false;
     bool m_focusReceived = false;
-    bool m_pressGoesOn = true;
+    bool m_pressGoesOn = true; // the hook's answer, for moveFocusFor
 };
 
 } // namespace ui
