@@ -10,8 +10,9 @@ the text of a list's item; a control's role may prefix its name, as in
 "list:動詞", where a label and a list share a name):
   controls.py click WINDOW CONTROL [ITEM]  click the control, or its item
   controls.py text WINDOW CONTROL          print the text the control shows
-  controls.py rect WINDOW CONTROL          print "W H X Y" of the control in
-                                           pixels of the window's client area
+  controls.py rect WINDOW CONTROL [ITEM]   print "W H X Y" of the control, or
+                                           of its item, in pixels of the
+                                           window's client area
 """
 import subprocess
 import sys
@@ -128,8 +129,10 @@ def main(argv):
     command, title, name, *rest = argv
     w = window(title)
     target = control(w, name)
+    if rest:
+        target = item(target, rest[0])
     if command == "click":
-        click(w, item(target, rest[0]) if rest else target)
+        click(w, target)
     elif command == "text":
         print(text(target))
     else:

@@ -76,11 +76,9 @@ bool DrillPanel::startItem()
     return true;
 }
 
-ui::ListBox::Left DrillPanel::listLeft(bool started, const QWidget *next) const
+bool DrillPanel::listLeft(bool started, const QWidget *next) const
 {
-    if (!started)
-        return ListBox::Left::ShowedMessage;
-    return next == Command1 ? ListBox::Left::DidTheClick : ListBox::Left::Quiet;
+    return started && next != Command1;
 }
 
 void DrillPanel::enterCheck(int i, int &code)

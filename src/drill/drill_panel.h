@@ -57,10 +57,11 @@ public:
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // What a list's focus-lost step that starts the item reports to the list:
-    // whether it showed a message, or started the item that a click on 開始
-    // would start again.
-    ui::ListBox::Left listLeft(bool started, const QWidget *next) const;
+    // What a list's focus-lost step that starts the item tells the list:
+    // whether the press that took the focus to `next` still acts. It does not
+    // when the step showed a message, which took the learner's click, nor on
+    // 開始 once the item has started, which is what 開始 would do again.
+    bool listLeft(bool started, const QWidget *next) const;
     void hint();
     void cancel();
 

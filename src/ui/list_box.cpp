@@ -3,38 +3,12 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
-#include <QMouseEvent>
-#include <QTimer>
+#include <QTextDocument>
 #include <QToolTip>
 
 namespace ui {
 
 namespace {
-// Drops the rest of one mouse press: the press whose focus change ran a
-// list's hook, delivered right after the hook returns, when the hook's
-// message box took the learner's click or the hook did what it would do.
-class PressSwallower : public QObject
-{
-public:
-    static void armOnce()
-    {
-        static PressSwallower instance;
-        qApp->installEventFilter(&instance);
-        // If no press is on its way, stand down at the next turn of the event loop.
-        QTimer::singleShot(0, &instance, [] { qApp->removeEventFilter(&instance); });
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-            qApp->removeEventFilter(this);
-            return true;
-        }
-        return false;
-    }
-};
-
 QString withoutTrailingSpaces(QString text)
 {
     qsizetype end = text.size();
@@ -105,37 +79,15 @@ void ListBox::focusOutEvent(QFocusEvent *event)
         return;
 
     m_inHook = true;
-    const Left left = m_focusLost(next);
+    m_pressGoesOn = m_focusLost(next);
     m_inHook = false;
-    // A mouse press moves the focus before it reaches the control pressed.
-    if (event->reason() == Qt::MouseFocusReason && left != Left::Quiet)
-        PressSwallower::armOnce();
 }
 
-bool ListBox::holdsWindowFocus() const
+bool ListBox::moveFocusFor(QWidget *next)
 {
-    return window()->focusWidget() == this;
-}
-
-// A press reaches a list that does not hold the focus only when the hook of
-// the list it came from sent the focus elsewhere, having started an item: the
-// list keeps its selection, so the lists go on showing the item started.
-void ListBox::mousePressEvent(QMouseEvent *event)
-{
-    if (holdsWindowFocus())
-        QListView::mousePressEvent(event);
-}
-
-void ListBox::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() == Qt::NoButton || holdsWindowFocus())
-        QListView::mouseMoveEvent(event);
-}
-
-void ListBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (holdsWindowFocus())
-        QListView::mouseDoubleClickEvent(event);
+    m_pressGoesOn = true;
+    next->setFocus(Qt::MouseFocusReason);
+    return std::exchange(m_pressGoesOn, true);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const
@@ -155,10 +107,13 @@ bool ListBox::viewportEvent(QEvent *event)
         return QListView::viewportEvent(event);
     const auto *help = static_cast<QHelpEvent *>(event);
     const QModelIndex index = indexAt(help->pos());
-    if (index.isValid() && isCutOff(index))
-        QToolTip::showText(help->globalPos(), withoutTrailingSpaces(item(index.row())), viewport(), visualRect(index));
-    else
+    if (index.isValid() && isCutOff(index)) {
+        // A tooltip reads markup; an item from the table shows as the text it is.
+        const QString whole = Qt::convertFromPlainText(withoutTrailingSpaces(item(index.row())), Qt::WhiteSpacePre);
+        QToolTip::showText(help->globalPos(), whole, viewport(), visualRect(index));
+    } else {
         QToolTip::hideText();
+    }
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "text_box.h"
 
+#include "input_model.h"
+
 #include <QKeyEvent>
 
 namespace ui {
@@ -49,12 +51,7 @@ void TextBox::setResult(const QString &text, const QColor &colour)
 
 void TextBox::keyPressEvent(QKeyEvent *event)
 {
-    int code = 0;
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        code = 13;
-    else if (!event->text().isEmpty())
-        code = event->text().at(0).unicode();
-
+    int code = InputModel::characterCode(event);
     if (code != 0 && m_keyPress) {
         m_keyPress(code);
         if (code == 0) {

@@ -8,8 +8,8 @@
 namespace ui {
 
 // A single-line text box. Its key-press hook sees the character code of each
-// typed character (13 for Return and keypad Enter) before the box does, and
-// swallows the key by setting the code to 0.
+// typed character (InputModel::characterCode: 13 for Enter) before the box
+// does, and swallows the key by setting the code to 0.
 class TextBox : public QLineEdit
 {
     Q_OBJECT

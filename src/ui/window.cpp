@@ -126,6 +126,7 @@ QWidget *Window::createControl(const ControlSpec &row)
     }
     }
     widget->setObjectName(row.name);
+    m_input.watch(widget);
     // Hidden until its window is on screen (see showWindow).
     widget->hide();
     m_onFirstShowing.push_back([widget] { widget->show(); });

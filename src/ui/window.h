@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input_model.h"
 #include "layout.h"
 
 #include <QAnyStringView>
@@ -60,6 +61,7 @@ private:
     QWidget *createControl(const ControlSpec &row);
 
     QHash<QString, QWidget *> m_controls;
+    InputModel m_input; // which presses move the focus, for every control
     QWidget *m_firstInTabOrder = nullptr;
     std::vector<std::function<void()>> m_onFirstShowing; // texts, fonts, names and showing of the controls
     bool m_loaded = false;

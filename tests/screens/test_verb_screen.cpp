@@ -2,7 +2,6 @@
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 
-#include <QHelpEvent>
 #include <QMessageBox>
 #include <QToolTip>
 #include <QTimer>
@@ -40,6 +39,8 @@ private slots:
     void sameInfinitiveTwiceLeadsToEachRecord();
     void clickOnTheOtherListAfterAStartKeepsItsSelection();
     void cutOffVerbsShowWholeInATooltip();
+    void markupInTheTableShowsAsText_data();
+    void markupInTheTableShowsAsText();
     void hintShowsTheAnswerInRedDuringTheWait();
     void hintBeforeAnyBoxHadTheFocusShowsTheFirst();
 
@@ -414,19 +415,39 @@ void TestVerbScreen::cutOffVerbsShowWholeInATooltip()
 {
     MenuFixture f({"ir 行く", "abrazar 抱きしめる"});
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
-    const auto hover = [](ui::ListBox *list, int row) {
-        const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
-        QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
-        QApplication::sendEvent(list->viewport(), &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
-    };
-    QCOMPARE(hover(screen->panel.List1, 0), QString());
-    QCOMPARE(hover(screen->List2, 1), QString()); // 直説法不完了過去 fits
-    QCOMPARE(hover(screen->panel.List1, 1), QStringLiteral("abrazar 抱きしめる"));
+    QCOMPARE(hoverItem(screen->panel.List1, 0), QString());
+    QCOMPARE(hoverItem(screen->List2, 1), QString()); // 直説法不完了過去 fits
+    QCOMPARE(hoverItem(screen->panel.List1, 1), QStringLiteral("abrazar 抱きしめる"));
     // Moving on to an item that fits takes the tooltip away.
-    hover(screen->panel.List1, 0);
+    hoverItem(screen->panel.List1, 0);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(screen->panel.List1->selectedIndex(), -1);
+}
+
+void TestVerbScreen::markupInTheTableShowsAsText_data()
+{
+    // Infinitives of twenty characters, too wide for the list.
+    QTest::addColumn<QString>("infinitive");
+    QTest::newRow("an image and a heading") << "<img src=a.png><h1>x";
+    QTest::newRow("entities and bold") << "&lt;b&gt;<b>bold</b>";
+    QTest::newRow("entities alone") << "&amp;&amp;&amp;&amp;";
+    QTest::newRow("a document") << "<!doctype html><p>xy";
+}
+
+// What the table holds is shown as it is, in the list and in the tooltip,
+// whatever it looks like: no image is loaded, no heading drawn.
+void TestVerbScreen::markupInTheTableShowsAsText()
+{
+    QFETCH(QString, infinitive);
+    QCOMPARE(infinitive.size(), 20);
+    MenuFixture f({infinitive, "ir"});
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    ui::ListBox *list = screen->panel.List1;
+    QCOMPARE(list->item(0), infinitive);
+    // The item is drawn as one line of its characters, as high as a plain one.
+    QVERIFY(list->sizeHintForColumn(0) >= list->fontMetrics().horizontalAdvance(infinitive));
+    QCOMPARE(list->sizeHintForRow(0), list->sizeHintForRow(1));
+    QCOMPARE(hoverItem(list, 0), infinitive);
 }
 
 void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()

@@ -113,6 +113,9 @@ public:
 #include "screens/main_menu.h"
 
 #include <QApplication>
+#include <QHelpEvent>
+#include <QTextDocument>
+#include <QToolTip>
 
 namespace testing {
 
@@ -161,6 +164,30 @@ inline void clickItem(ui::ListBox *list, int row)
     const QModelIndex index = list->model()->index(row, 0);
     list->scrollTo(index);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+}
+
+// What a tooltip shows, as the learner reads it: a tooltip takes what looks
+// like markup for markup. Empty when no tooltip shows.
+inline QString shownToolTip()
+{
+    if (!QToolTip::isVisible())
+        return {};
+    QTextDocument shown;
+    if (Qt::mightBeRichText(QToolTip::text()))
+        shown.setHtml(QToolTip::text());
+    else
+        shown.setPlainText(QToolTip::text());
+    return shown.toPlainText();
+}
+
+// Rests the mouse on an item of a list, as the user does to see it whole;
+// returns the tooltip that then shows.
+inline QString hoverItem(ui::ListBox *list, int row)
+{
+    const QPoint at = list->visualRect(list->model()->index(row, 0)).center();
+    QHelpEvent event(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+    return shownToolTip();
 }
 
 // Types into the control that has the focus and presses Enter.
