@@ -2,6 +2,7 @@
 // shows or checks a table.
 
 #include "builder/ascii_spelling.h"
+#include "builder/html_reference.h"
 #include "builder/table_check.h"
 #include "words/verb_record.h"
 #include "builder/verb_source.h"
@@ -104,6 +105,34 @@ int check(const QString &tablePath)
     return 0;
 }
 
+// The HTML reference of every verb of the table; the glosses come whole
+// from sourcePath when given, since the table keeps only those that fit.
+int html(const QString &tablePath, const QString &sourcePath, const QString &folder)
+{
+    QByteArray table;
+    if (!readTable(tablePath, &table))
+        return 1;
+    // A broken table would make pages of broken forms.
+    QStringList problems = TableCheck::problems(table);
+    if (!problems.isEmpty()) {
+        for (QString &problem : problems)
+            problem.prepend(tablePath + QStringLiteral(": "));
+        return fail(problems);
+    }
+    std::vector<VerbRecord> records(table.size() / VerbRecord::Size);
+    for (std::size_t i = 0; i < records.size(); ++i)
+        std::copy_n(table.constData() + i * VerbRecord::Size, VerbRecord::Size, records[i].data());
+
+    VerbSource source;
+    if (!sourcePath.isEmpty() && !source.read(sourcePath))
+        return fail(source.errors());
+    QString error;
+    if (!HtmlReference(records, source.glosses()).write(folder, &error))
+        return fail({error});
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(folder).arg(records.size()) << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -116,30 +145,39 @@ int main(int argc, char *argv[])
         "Builds, shows and checks the verb table esp_verb.dat.\n\n"
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-        "  check TABLE            report every problem of TABLE\n\n"
+        "  check TABLE            report every problem of TABLE\n"
+        "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
         "Each command exits with status 1 when anything is wrong."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump or check"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The table that build writes."),
-                                    QStringLiteral("table"));
+                                    QStringLiteral("The table that build writes, or the folder that html writes."),
+                                    QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("html: take the glosses whole from the source the table was built from."),
+                                    QStringLiteral("source"));
     parser.addOption(output);
     parser.addOption(accents);
+    parser.addOption(source);
     parser.process(app);
 
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
-    const bool known = command == u"build" || command == u"dump" || command == u"check";
-    if (!known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
-        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
+    const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
+    const bool writes = command == u"build" || command == u"html";
+    if (!known || arguments.size() != 2 || writes != parser.isSet(output)) {
+        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
+                                " | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
     if (command == u"build")
         return build(arguments[1], parser.value(output));
+    if (command == u"html")
+        return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")
         return dump(arguments[1], parser.isSet(accents));
     return check(arguments[1]);
