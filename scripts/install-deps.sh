@@ -12,6 +12,7 @@ packages=(
     libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev llvm
     dpkg-dev fakeroot file lintian
+    chromium xdg-utils
 )
 missing=()
 for p in "${packages[@]}"; do
