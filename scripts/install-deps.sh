@@ -5,6 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ python3
     qt6-base-dev qt6-base-dev-tools libgl-dev
+    libhunspell-dev hunspell-es
     fonts-ipafont
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream
@@ -13,6 +14,7 @@ packages=(
     clang libclang-rt-14-dev llvm
     dpkg-dev fakeroot file lintian
     chromium xdg-utils
+    man-db groff-base locales
 )
 missing=()
 for p in "${packages[@]}"; do
@@ -22,4 +24,9 @@ if ((${#missing[@]})); then
     echo "Installing: ${missing[*]}"
     apt-get update -qq
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+# The Japanese manual pages are read in a Japanese UTF-8 locale
+# (LANG=ja_JP.UTF-8 man -L ja laparta), and their test renders them in it.
+if ! locale -a | grep -qix 'ja_JP\.utf-\?8'; then
+    localedef -i ja_JP -c -f UTF-8 -A /usr/share/locale/locale.alias ja_JP.UTF-8
 fi

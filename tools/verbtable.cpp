@@ -2,6 +2,7 @@
 // shows or checks a table.
 
 #include "builder/ascii_spelling.h"
+#include "builder/dictionary_check.h"
 #include "builder/html_reference.h"
 #include "builder/table_check.h"
 #include "words/verb_record.h"
@@ -9,7 +10,9 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -39,11 +42,42 @@ bool readTable(const QString &path, QByteArray *bytes)
     return true;
 }
 
-int build(const QString &sourcePath, const QString &tablePath)
+// Where forms are looked up: the dictionary's folder, and the file of
+// exceptions named, or else dictionary-exceptions.txt beside the source or
+// table when it is there.
+struct Lookup
+{
+    QString dictionaryFolder;
+    QString exceptions;
+};
+
+bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QString &besidePath, QStringList *errors)
+{
+    QString path = lookup.exceptions;
+    if (path.isEmpty()) {
+        path = QFileInfo(besidePath).dir().filePath(QStringLiteral("dictionary-exceptions.txt"));
+        if (!QFileInfo::exists(path))
+            return true;
+    }
+    return dictionary.readExceptions(path, errors);
+}
+
+// "argüir, preterite, person 2: 'argüió' is not in the Spanish dictionary"
+QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
+{
+    return QStringLiteral("%1, %2: '%3' is not in the Spanish dictionary")
+        .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
+             TableCheck::fieldName(unknown.field), unknown.form);
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
 {
     VerbSource source;
     if (!source.read(sourcePath))
         return fail(source.errors());
+    DictionaryCheck dictionary(lookup.dictionaryFolder);
+    if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
+        return fail(errors);
 
     QByteArray table;
     for (const VerbRecord &record : source.records())
@@ -58,6 +92,17 @@ int build(const QString &sourcePath, const QString &tablePath)
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
         return fail({QStringLiteral("%1: cannot write: %2").arg(tablePath, file.errorString())});
+
+    // A form that the dictionary does not know is for the teacher to look
+    // at, and does not stop the build.
+    if (!dictionary.hasDictionary())
+        err() << QStringLiteral("warning: %1").arg(dictionary.missing()) << Qt::endl;
+    for (std::size_t i = 0; i < source.records().size(); ++i) {
+        const VerbRecord &record = source.records()[i];
+        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
+            err() << QStringLiteral("%1:%2: warning: %3").arg(sourcePath).arg(source.recordLines()[i]).arg(unknownForm(record, unknown))
+                  << Qt::endl;
+    }
     QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size())
                         << Qt::endl;
     return 0;
@@ -70,8 +115,7 @@ int dump(const QString &tablePath, bool accents)
         return 1;
     QTextStream out(stdout);
     for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size) {
-        VerbRecord record;
-        std::copy_n(table.constData() + offset, VerbRecord::Size, record.data());
+        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size));
         QStringList fields;
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             const QString text = record.field(field).trimmedText();
@@ -87,12 +131,22 @@ int dump(const QString &tablePath, bool accents)
     return 0;
 }
 
-int check(const QString &tablePath)
+int check(const QString &tablePath, const Lookup &lookup)
 {
     QByteArray table;
     if (!readTable(tablePath, &table))
         return 1;
     QStringList problems = TableCheck::problems(table);
+    DictionaryCheck dictionary(lookup.dictionaryFolder);
+    if (!dictionary.hasDictionary())
+        err() << QStringLiteral("%1: %2").arg(tablePath, dictionary.missing()) << Qt::endl;
+    if (QStringList errors; !readExceptions(dictionary, lookup, tablePath, &errors))
+        problems << errors;
+    for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
+        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
+        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
+            problems << QStringLiteral("record %1, %2").arg(n).arg(unknownForm(record, unknown));
+    }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
             problem.prepend(tablePath + QStringLiteral(": "));
@@ -119,9 +173,9 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    std::vector<VerbRecord> records(table.size() / VerbRecord::Size);
-    for (std::size_t i = 0; i < records.size(); ++i)
-        std::copy_n(table.constData() + i * VerbRecord::Size, VerbRecord::Size, records[i].data());
+    std::vector<VerbRecord> records;
+    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size)
+        records.push_back(VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size)));
 
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
@@ -145,10 +199,12 @@ int main(int argc, char *argv[])
         "Builds, shows and checks the verb table esp_verb.dat.\n\n"
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-        "  check TABLE            report every problem of TABLE\n"
+        "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
+        "                         dictionary does not know (build reports those as warnings)\n"
         "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
-        "Each command exits with status 1 when anything is wrong."));
-    parser.addHelpOption();
+        "Each command exits with status 1 when anything is wrong with the source or the table,\n"
+        "and with status 2 when the command line is not understood."));
+    const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -156,29 +212,46 @@ int main(int argc, char *argv[])
                                     QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
+    const QCommandLineOption dictionary(QStringLiteral("dictionary"),
+                                        QStringLiteral("build, check: the folder of the hunspell dictionary es_ES."),
+                                        QStringLiteral("folder"),
+                                        QStringLiteral("/usr/share/hunspell"));
+    const QCommandLineOption exceptions(QStringLiteral("exceptions"),
+                                        QStringLiteral("build, check: the right forms that the dictionary lacks "
+                                                       "(default: dictionary-exceptions.txt beside the source or table)."),
+                                        QStringLiteral("file"));
     const QCommandLineOption source(QStringLiteral("source"),
                                     QStringLiteral("html: take the glosses whole from the source the table was built from."),
                                     QStringLiteral("source"));
     parser.addOption(output);
     parser.addOption(accents);
+    parser.addOption(dictionary);
+    parser.addOption(exceptions);
     parser.addOption(source);
-    parser.process(app);
+    // Not process(): it ends with status 1 on an unknown option or a missing
+    // value, and every command line not understood ends with 2.
+    const bool understood = parser.parse(QCoreApplication::arguments());
+    if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))))
+        parser.showHelp(0);
 
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
     const bool writes = command == u"build" || command == u"html";
-    if (!known || arguments.size() != 2 || writes != parser.isSet(output)) {
+    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
+        if (!understood)
+            err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
         err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
                                 " | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
+    const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
     if (command == u"build")
-        return build(arguments[1], parser.value(output));
+        return build(arguments[1], parser.value(output), lookup);
     if (command == u"html")
         return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")
         return dump(arguments[1], parser.isSet(accents));
-    return check(arguments[1]);
+    return check(arguments[1], lookup);
 }

@@ -11,13 +11,16 @@ const ConjugationModel Models[] = {
     {.name = u"pensar", .ending = u"ar", .change = StemChange::EIe},
     {.name = u"entender", .ending = u"er", .change = StemChange::EIe},
     {.name = u"sentir", .ending = u"ir", .change = StemChange::EIe},
+    // e → ie where the stem is stressed, and no e → i: discernió,
+    // discerniendo; so go cernir and concernir, and no other -cernir verb.
+    {.name = u"discernir", .ending = u"cernir", .ownsEnding = true, .change = StemChange::EIe, .stressedOnly = true},
     {.name = u"contar", .ending = u"ar", .change = StemChange::OUe},
     {.name = u"mover", .ending = u"er", .change = StemChange::OUe},
     {.name = u"dormir", .ending = u"ir", .change = StemChange::OUe},
     {.name = u"pedir", .ending = u"ir", .change = StemChange::EI},
-    {.name = u"reír", .ending = u"eír", .change = StemChange::EI},
+    {.name = u"reír", .ending = u"eír", .ownsEnding = true, .change = StemChange::EI},
     {.name = u"jugar", .ending = u"ugar", .change = StemChange::UUe},
-    {.name = u"adquirir", .ending = u"irir", .change = StemChange::IIe},
+    {.name = u"adquirir", .ending = u"quirir", .ownsEnding = true, .change = StemChange::IIe}, // and inquirir
     // A written accent on the stressed i or u of the stem.
     {.name = u"enviar", .ending = u"iar", .change = StemChange::Accent},
     {.name = u"actuar", .ending = u"uar", .change = StemChange::Accent},
@@ -50,6 +53,7 @@ const ConjugationModel Models[] = {
      .imperative = u"- ve vaya vamos id vayan"},
     {.name = u"haber",
      .root = u"haber",
+     .ownsEnding = true,
      .future = u"habr",
      .preteriteStem = u"hub",
      .tu = u"he",
@@ -61,13 +65,14 @@ const ConjugationModel Models[] = {
      .subjunctive = u"dé des dé demos deis den",
      .preterite = u"di diste dio dimos disteis dieron"},
     {.name = u"ver", .root = u"ver", .yo = u"veo", .participle = u"visto", .imperfect = u"veía veías veía veíamos veíais veían"},
-    {.name = u"saber", .root = u"saber", .yo = u"sé", .subjunctiveStem = u"sep", .future = u"sabr", .preteriteStem = u"sup"},
-    {.name = u"caber", .root = u"caber", .yo = u"quepo", .future = u"cabr", .preteriteStem = u"cup"},
-    {.name = u"tener", .root = u"tener", .change = StemChange::EIe, .yo = u"tengo", .future = u"tendr", .preteriteStem = u"tuv", .tu = u"ten"},
-    {.name = u"venir", .root = u"venir", .change = StemChange::EIe, .yo = u"vengo", .future = u"vendr", .preteriteStem = u"vin", .tu = u"ven"},
-    {.name = u"poner", .root = u"poner", .yo = u"pongo", .future = u"pondr", .preteriteStem = u"pus", .participle = u"puesto", .tu = u"pon"},
+    {.name = u"saber", .root = u"saber", .ownsEnding = true, .yo = u"sé", .subjunctiveStem = u"sep", .future = u"sabr", .preteriteStem = u"sup"},
+    {.name = u"caber", .root = u"caber", .ownsEnding = true, .yo = u"quepo", .future = u"cabr", .preteriteStem = u"cup"},
+    {.name = u"tener", .root = u"tener", .ownsEnding = true, .change = StemChange::EIe, .yo = u"tengo", .future = u"tendr", .preteriteStem = u"tuv", .tu = u"ten"},
+    {.name = u"venir", .root = u"venir", .ownsEnding = true, .change = StemChange::EIe, .yo = u"vengo", .future = u"vendr", .preteriteStem = u"vin", .tu = u"ven"},
+    {.name = u"poner", .root = u"poner", .ownsEnding = true, .yo = u"pongo", .future = u"pondr", .preteriteStem = u"pus", .participle = u"puesto", .tu = u"pon"},
     {.name = u"hacer",
      .root = u"hacer",
+     .ownsEnding = true,
      .yo = u"hago",
      .future = u"har",
      .participle = u"hecho",
@@ -75,25 +80,28 @@ const ConjugationModel Models[] = {
      .preterite = u"hice hiciste hizo hicimos hicisteis hicieron"},
     {.name = u"satisfacer",
      .root = u"satisfacer",
+     .ownsEnding = true,
      .yo = u"satisfago",
      .future = u"satisfar",
      .participle = u"satisfecho",
      .tu = u"satisfaz",
      .preterite = u"satisfice satisficiste satisfizo satisficimos satisficisteis satisficieron"},
-    {.name = u"decir", .root = u"decir", .change = StemChange::EI, .yo = u"digo", .future = u"dir", .preteriteStem = u"dij", .participle = u"dicho", .tu = u"di"},
+    {.name = u"decir", .root = u"decir", .ownsEnding = true, .change = StemChange::EI, .yo = u"digo", .future = u"dir", .preteriteStem = u"dij", .participle = u"dicho", .tu = u"di"},
     // Like decir, but the imperative is predice, contradice.
-    {.name = u"predecir", .root = u"decir", .change = StemChange::EI, .yo = u"digo", .future = u"dir", .preteriteStem = u"dij", .participle = u"dicho"},
+    {.name = u"predecir", .root = u"decir", .ownsEnding = true, .change = StemChange::EI, .yo = u"digo", .future = u"dir", .preteriteStem = u"dij", .participle = u"dicho"},
     // Like predecir, with a regular future and participle: bendeciré, bendecido.
-    {.name = u"bendecir", .root = u"decir", .change = StemChange::EI, .yo = u"digo", .preteriteStem = u"dij"},
-    {.name = u"traer", .root = u"traer", .yo = u"traigo", .preteriteStem = u"traj"},
-    {.name = u"caer", .root = u"caer", .yo = u"caigo"},
-    {.name = u"oír", .root = u"oír", .y = true, .yo = u"oigo"},
+    {.name = u"bendecir", .root = u"decir", .ownsEnding = true, .change = StemChange::EI, .yo = u"digo", .preteriteStem = u"dij"},
+    {.name = u"traer", .root = u"traer", .ownsEnding = true, .yo = u"traigo", .preteriteStem = u"traj"},
+    {.name = u"caer", .root = u"caer", .ownsEnding = true, .yo = u"caigo"},
+    {.name = u"oír", .root = u"oír", .ownsEnding = true, .y = true, .yo = u"oigo"},
     {.name = u"andar", .root = u"andar", .preteriteStem = u"anduv"},
-    {.name = u"querer", .root = u"querer", .change = StemChange::EIe, .future = u"querr", .preteriteStem = u"quis"},
-    {.name = u"poder", .root = u"poder", .change = StemChange::OUe, .future = u"podr", .preteriteStem = u"pud", .gerund = u"pudiendo"},
-    {.name = u"salir", .root = u"salir", .yo = u"salgo", .future = u"saldr", .tu = u"sal"},
-    {.name = u"valer", .root = u"valer", .yo = u"valgo", .future = u"valdr"},
-    {.name = u"conducir", .root = u"ducir", .yo = u"duzco", .preteriteStem = u"duj"},
+    {.name = u"querer", .root = u"querer", .ownsEnding = true, .change = StemChange::EIe, .future = u"querr", .preteriteStem = u"quis"},
+    {.name = u"poder", .root = u"poder", .ownsEnding = true, .change = StemChange::OUe, .future = u"podr", .preteriteStem = u"pud", .gerund = u"pudiendo"},
+    {.name = u"salir", .root = u"salir", .ownsEnding = true, .yo = u"salgo", .future = u"saldr", .tu = u"sal"},
+    {.name = u"valer", .root = u"valer", .ownsEnding = true, .yo = u"valgo", .future = u"valdr"},
+    {.name = u"conducir", .root = u"ducir", .ownsEnding = true, .yo = u"duzco", .preteriteStem = u"duj"},
+    // Every form from pudr-, save the participle; podrir is the same verb.
+    {.name = u"pudrir", .root = u"pudrir", .otherRoot = u"podrir", .ownsEnding = true, .participle = u"podrido"},
 };
 
 } // namespace
@@ -103,4 +111,16 @@ const ConjugationModel *ConjugationModel::find(QStringView name)
     const auto found = std::find_if(std::begin(Models), std::end(Models),
                                     [name](const ConjugationModel &m) { return name == QStringView(m.name); });
     return found == std::end(Models) ? nullptr : &*found;
+}
+
+QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive)
+{
+    QList<const ConjugationModel *> models;
+    for (const ConjugationModel &model : Models) {
+        const auto endsIn = [infinitive](const char16_t *root) { return root && infinitive.endsWith(QStringView(root)); };
+        const bool ownsIt = model.ownsEnding && (endsIn(model.root) || endsIn(model.otherRoot) || endsIn(model.ending));
+        if (ownsIt || infinitive == QStringView(model.name))
+            models.append(&model);
+    }
+    return models;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QStringView>
 
 // How a class of verbs changes the last vowel of its stem where the stem
@@ -25,7 +26,14 @@ struct ConjugationModel
     const char16_t *name;
     const char16_t *ending = nullptr;
     const char16_t *root = nullptr;
+    const char16_t *otherRoot = nullptr; // podrir: another infinitive of the root, conjugated as the root
+    // Every verb that ends in the root (or ending) conjugates like this
+    // model: mantener like tener, sonreír like reír. A verb may end in
+    // dar or ver and be regular (mandar) or not (mover), so those models
+    // claim only their own infinitive.
+    bool ownsEnding = false;
     StemChange change = StemChange::None;
+    bool stressedOnly = false; // discernir: the stem changes where stressed only, never to discirnió
     bool zc = false; // conocer: conozco, conozca
     bool y = false; // oír: oyes, oye
     const char16_t *yo = nullptr; // present, first person; its stem makes the present subjunctive
@@ -44,4 +52,8 @@ struct ConjugationModel
 
     // The model called name, or nullptr when there is none.
     static const ConjugationModel *find(QStringView name);
+    // The models that an infinitive must follow, since it is their own
+    // verb or ends in their root: pensar for pensar, tener for contener,
+    // the three -decir models for maldecir; none for most verbs.
+    static QList<const ConjugationModel *> builtOn(QStringView infinitive);
 };

@@ -4,6 +4,7 @@
 #include "model_verb.h"
 #include "spanish_accents.h"
 
+#include <QStringList>
 
 #include <algorithm>
 
@@ -18,6 +19,41 @@ bool isInfinitive(const QString &word)
     const bool allLetters = std::all_of(word.begin(), word.end(), [](QChar c) { return letters.contains(c); });
     return allLetters && word.size() >= 2
         && (word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s));
+}
+
+// The model that a verb follows: the one its line names, which must be one
+// of those the verb is built on, if any; else the one it is built on
+// (contener follows tener unasked); else the regular pattern.
+const ConjugationModel *modelFor(const QString &infinitive, const QString &name, QString *problem)
+{
+    static const ConjugationModel Regular{.name = u""};
+    const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(infinitive);
+    QStringList names;
+    for (const ConjugationModel *model : builtOn)
+        names << QString::fromUtf16(model->name);
+
+    if (!name.isEmpty()) {
+        const ConjugationModel *model = ConjugationModel::find(name);
+        if (!model) {
+            *problem = QStringLiteral("unknown model '%1'").arg(name);
+            return nullptr;
+        }
+        if (!builtOn.isEmpty() && !builtOn.contains(model)) {
+            *problem = QStringLiteral("'%1' conjugates like %2, not like '%3': name that model").arg(infinitive, names.join(u" or "), name);
+            return nullptr;
+        }
+        return model;
+    }
+    if (builtOn.isEmpty())
+        return &Regular;
+    if (builtOn.size() == 1)
+        return builtOn.front();
+    // Of the -decir models, decir, predecir and bendecir follow their own.
+    const auto own = std::find_if(builtOn.begin(), builtOn.end(), [&infinitive](const ConjugationModel *m) { return infinitive == QStringView(m->name); });
+    if (own != builtOn.end())
+        return *own;
+    *problem = QStringLiteral("'%1' conjugates like %2: name one of them as its model").arg(infinitive, names.join(u" or "));
+    return nullptr;
 }
 
 } // namespace
@@ -36,41 +72,48 @@ bool Conjugator::isPronominal(const QString &infinitive)
     return infinitive.endsWith(u"se"_s) && isInfinitive(infinitive.chopped(2));
 }
 
-std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const QString &modelName, QString *error)
+QString Conjugator::baseVerb(const QString &infinitive)
 {
-    if (isPronominal(infinitive)) {
-        const std::optional<Conjugation> base = conjugate(infinitive.chopped(2), modelName, error);
-        return base ? std::optional(pronominal(*base)) : std::nullopt;
-    }
+    return isPronominal(infinitive) ? infinitive.chopped(2) : infinitive;
+}
 
+std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const QString &modelName, QString *error,
+                                                 const Changes &changes)
+{
     const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
         if (error)
             *error = message;
         return std::nullopt;
     };
-    if (!isInfinitive(infinitive))
+    const QString verb = baseVerb(infinitive);
+    if (!isInfinitive(verb))
         return fail(QStringLiteral("'%1' is no infinitive in -ar, -er or -ir").arg(infinitive));
 
-    static const ConjugationModel Regular{.name = u""};
-    const ConjugationModel *model = modelName.isEmpty() ? &Regular : ConjugationModel::find(modelName);
+    QString problem;
+    const ConjugationModel *model = modelFor(verb, modelName, &problem);
     if (!model)
-        return fail(QStringLiteral("unknown model '%1'").arg(modelName));
+        return fail(problem);
+    const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
+    if (verb.endsWith(u"ír"_s) && !root.endsWith(u"ír"_s))
+        return fail(QStringLiteral("'%1': of the verbs in -ír, the rules know only those in -eír (reír) and -oír (oír)").arg(verb));
 
+    // A verb built on an irregular one is its root with a prefix.
     QString prefix;
-    QString conjugated = infinitive;
-    const QString ending = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
-    if (!infinitive.endsWith(ending))
-        return fail(QStringLiteral("'%1' does not end in '%2' like its model '%3'").arg(infinitive, ending, modelName));
+    QString conjugated = verb;
+    const QString otherRoot = QString::fromUtf16(model->otherRoot ? model->otherRoot : u"");
+    const QString written = !otherRoot.isEmpty() && verb.endsWith(otherRoot) ? otherRoot : root;
+    if (!verb.endsWith(written))
+        return fail(QStringLiteral("'%1' does not end in '%2' like its model '%3'").arg(verb, written, modelName));
     if (model->root) {
-        prefix = infinitive.chopped(ending.size());
-        conjugated = ending;
+        prefix = verb.chopped(written.size());
+        conjugated = root;
     }
 
-    const ModelVerb verb(conjugated, *model);
-    if (const QString misfit = verb.misfit(); !misfit.isEmpty())
+    const ModelVerb modelVerb(conjugated, *model);
+    if (const QString misfit = modelVerb.misfit(); !misfit.isEmpty())
         return fail(misfit);
 
-    Conjugation conjugation = verb.conjugate();
+    Conjugation conjugation = modelVerb.conjugate();
     const auto finish = [&prefix](QString &form) {
         if (!form.isEmpty())
             form = withCurrentAccents(prefixed(prefix, form));
@@ -79,7 +122,9 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     finish(conjugation.presentParticiple);
     for (auto &tense : conjugation.forms)
         std::for_each(tense.begin(), tense.end(), finish);
-    return conjugation;
+    if (changes)
+        changes(conjugation);
+    return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 
 Conjugation Conjugator::pronominal(const Conjugation &base)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 // The forms of one verb, in Spanish letters (habló, enseñar).
@@ -42,15 +43,27 @@ public:
     // The tense's English name, for messages.
     static QString tenseName(int tense);
 
+    // What a verb's line changes in the forms that the rules give (forms
+    // given by hand, forms not in use), applied before the pronoun of a
+    // pronominal verb goes on.
+    using Changes = std::function<void(Conjugation &)>;
+
     // Conjugates infinitive (lower case, Spanish letters) after model, or
-    // as a regular verb when model is empty. Returns nothing, with error
-    // set, when the infinitive is no -ar, -er or -ir verb, the model is
-    // unknown, or the verb does not fit it. A pronominal verb (levantarse)
-    // names its base verb's model and conjugates as pronominal() says.
-    static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error);
+    // when model is empty, after the irregular verb it is built on
+    // (contener after tener), else as a regular verb. Returns nothing, with
+    // error set, when the infinitive is no -ar, -er or -ir verb, the model
+    // is unknown, or the verb does not fit it, or is built on another
+    // irregular verb than the model, or on one of several (maldecir). A
+    // pronominal verb (levantarse) names its base verb's model; changes
+    // are made to the base verb's forms, then the pronouns go on as
+    // pronominal() says.
+    static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error,
+                                                const Changes &changes = {});
 
     // Whether infinitive is a verb with -se (levantarse, irse).
     static bool isPronominal(const QString &infinitive);
+    // The verb without its -se: levantarse → levantar, hablar → hablar.
+    static QString baseVerb(const QString &infinitive);
 
     // The forms of a pronominal verb from its base verb's: the pronoun
     // before every finite form (me levanto, os levantasteis), after the

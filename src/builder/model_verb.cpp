@@ -25,7 +25,8 @@ ModelVerb::ModelVerb(const QString &infinitive, const ConjugationModel &model)
     : m_infinitive(infinitive)
     , m_model(model)
     , m_kind(infinitive.endsWith(u"ar"_s) ? EndingTables::Ar : infinitive.endsWith(u"er"_s) ? EndingTables::Er : EndingTables::Ir)
-    , m_y(model.y || (infinitive.endsWith(u"uir"_s) && !infinitive.endsWith(u"guir"_s) && !infinitive.endsWith(u"quir"_s)))
+    , m_y(model.y || infinitive.endsWith(u"üir"_s)
+          || (infinitive.endsWith(u"uir"_s) && !infinitive.endsWith(u"guir"_s) && !infinitive.endsWith(u"quir"_s)))
     , m_stem(infinitive.chopped(2))
 {
     m_strong = strongStem();
@@ -42,6 +43,14 @@ int ModelVerb::changingVowel() const
             return i;
     }
     return -1;
+}
+
+// Whether the stem's vowel at i follows a strong vowel, directly or across
+// an h, which does not part vowels in spelling.
+bool ModelVerb::afterStrongVowel(int i) const
+{
+    const int before = i > 0 && m_stem[i - 1] == u'h' ? i - 2 : i - 1;
+    return before >= 0 && isStrong(m_stem[before]);
 }
 
 QString ModelVerb::misfit() const
@@ -66,7 +75,10 @@ QString ModelVerb::misfit() const
         fits = vowel == u'i';
         break;
     case StemChange::Accent:
-        fits = vowel == u'i' || vowel == u'u';
+        // An i or u apart from a strong vowel before it, the h between
+        // notwithstanding (aíslo, reúno, prohíbo), or from the ending's
+        // vowel (envío, actúo), never one standing alone (pisar).
+        fits = (vowel == u'i' || vowel == u'u') && (afterStrongVowel(i) || (m_kind == Ar && i == m_stem.size() - 1));
         break;
     }
     if (fits)
@@ -103,13 +115,17 @@ QString ModelVerb::strongStem() const
         stem[i] = accented(stem[i]);
         break;
     }
+    // The u of a -uir verb is stressed before its y, and written so after
+    // a strong vowel: rehúyo.
+    if (m_y && m_model.change == StemChange::None && i == stem.size() - 1 && stem[i] == u'u' && afterStrongVowel(i))
+        stem[i] = u'ú';
     return stem;
 }
 
 QString ModelVerb::weakStem() const
 {
     const int i = changingVowel();
-    if (m_kind != Ir || i < 0)
+    if (m_kind != Ir || i < 0 || m_model.stressedOnly)
         return m_stem;
     QString stem = m_stem;
     if (m_model.change == StemChange::EIe || m_model.change == StemChange::EI)
@@ -128,7 +144,7 @@ QString ModelVerb::subjunctiveStem() const
 }
 
 // Joins a stem and an ending, keeping the stem's sound (busqué, llegué,
-// empecé, averigüé, cojo, sigo, venzo, conozco) and the vowels apart
+// empecé, averigüé, cojo, sigo, delinco, venzo, conozco) and the vowels apart
 // (leyó, leído, construyo, gruñó, rio).
 QString ModelVerb::join(QString stem, QStringView ending) const
 {
@@ -147,6 +163,8 @@ QString ModelVerb::join(QString stem, QStringView ending) const
     } else if (m_kind != Ar && isOneOf(first, u"aáoó")) {
         if (stem.endsWith(u"gu"_s))
             stem.chop(1);
+        else if (stem.endsWith(u"qu"_s))
+            stem.replace(stem.size() - 2, 2, u"c"_s); // delinco
         else if (stem.endsWith(u'c') && m_model.zc)
             stem.insert(stem.size() - 1, u'z');
         else if (stem.endsWith(u'c'))
@@ -155,16 +173,18 @@ QString ModelVerb::join(QString stem, QStringView ending) const
             stem.back() = u'j';
     }
 
+    // Before y, the ü of argüir is heard anyway: arguyo, arguyó.
+    const QString beforeY = stem.endsWith(u'ü') ? stem.chopped(1) + u'u' : stem;
     const QChar last = stem.back();
     if (first == u'i' && ending.size() > 1 && isVowel(ending[1])) {
         if (last == u'ñ' || last == u'i' || stem.endsWith(u"ll"_s))
             return stem + ending.mid(1).toString();
-        if (isStrong(last) || (m_y && last == u'u'))
-            return stem + u'y' + ending.mid(1).toString();
+        if (isStrong(last) || (m_y && isOneOf(last, u"uúü")))
+            return beforeY + u'y' + ending.mid(1).toString();
     } else if (first == u'i' && isStrong(last)) {
         return stem + u'í' + ending.mid(1).toString();
     } else if (m_y && isVowel(last) && isOneOf(first, u"aeoáéó")) {
-        return stem + u'y' + ending.toString();
+        return beforeY + u'y' + ending.toString();
     }
     return stem + ending.toString();
 }

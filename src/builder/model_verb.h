@@ -21,6 +21,7 @@ public:
 private:
     QString join(QString stem, QStringView ending) const;
     int changingVowel() const;
+    bool afterStrongVowel(int i) const;
     QString strongStem() const;
     QString weakStem() const;
     QString subjunctiveStem() const;

@@ -122,6 +122,14 @@ QString SpanishAccents::prefixed(const QString &prefix, QString form)
 {
     if (prefix.isEmpty())
         return form;
+    // A stressed i or u at the start of the form, but for an h, would make
+    // one syllable with the prefix's strong vowel: re + hice → rehíce.
+    const int stress = stressedVowel(form);
+    const int start = form.startsWith(u'h') ? 1 : 0;
+    if (stress == start && isOneOf(form[stress], u"iu") && isStrong(prefix.back())) {
+        form[stress] = accented(form[stress]);
+        return prefix + form;
+    }
     if (syllables(form) == 1 && !hasAccent(form) && isOneOf(form.back(), u"aeiouns")) {
         const auto strong = std::find_if(form.begin(), form.end(), isStrong);
         if (strong != form.end()) {

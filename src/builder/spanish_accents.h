@@ -51,7 +51,9 @@ QString withCurrentAccents(const QString &word);
 
 // A one-syllable form given a prefix becomes a word stressed on its last
 // syllable, which is written with an accent when it ends in a vowel, n or
-// s: ten → mantén, ve → prevé, but haz → deshaz.
+// s: ten → mantén, ve → prevé, but haz → deshaz. A stressed i or u that
+// meets the prefix's strong vowel, across an h or not, is written with its
+// accent: hizo → rehízo.
 QString prefixed(const QString &prefix, QString form);
 
 } // namespace SpanishAccents

@@ -8,8 +8,6 @@
 int SpanishOrder::compare(const QString &a, const QString &b)
 {
     static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
-    const bool aPronominal = Conjugator::isPronominal(a);
-    const bool bPronominal = Conjugator::isPronominal(b);
-    const int bases = collator.compare(aPronominal ? a.chopped(2) : a, bPronominal ? b.chopped(2) : b);
-    return bases != 0 ? bases : int(aPronominal) - int(bPronominal);
+    const int bases = collator.compare(Conjugator::baseVerb(a), Conjugator::baseVerb(b));
+    return bases != 0 ? bases : int(Conjugator::isPronominal(a)) - int(Conjugator::isPronominal(b));
 }

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 namespace {
 
@@ -90,8 +89,7 @@ QStringList TableCheck::problems(QByteArrayView table)
 
     QHash<QString, qsizetype> seen; // infinitive → record
     for (qsizetype n = 1; n <= records; ++n) {
-        VerbRecord record;
-        std::memcpy(record.data(), table.data() + (n - 1) * VerbRecord::Size, VerbRecord::Size);
+        const VerbRecord record = VerbRecord::fromBytes(table.sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
         const EmptyForms empty = emptyForms(record);
         if (allEmpty(empty))
             problems << QStringLiteral("record %1: no form in use").arg(n);

@@ -54,6 +54,7 @@ bool VerbSource::read(const QString &path)
 {
     m_path = path;
     m_records.clear();
+    m_recordLines.clear();
     m_errors.clear();
     m_previous.clear();
     m_lines.clear();
@@ -170,29 +171,28 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         overrides.append({key, value});
     }
 
-    // Overrides and forms not in use are the base verb's; the pronoun
-    // comes last.
-    const bool pronominal = Conjugator::isPronominal(infinitive);
+    // Overrides and forms not in use are the base verb's; forms that
+    // Spanish does not use are left empty, and are answered by an empty box.
+    const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
+        for (const auto &[key, form] : overrides)
+            *overridden(conjugation, key) = form;
+        for (int t = 0; t < Conjugator::TenseCount; ++t) {
+            for (int p = 0; p < Conjugator::PersonCount; ++p) {
+                if (!tenseInUse[t] || !personInUse[p])
+                    conjugation.forms[t][p].clear();
+            }
+        }
+    };
     QString problem;
-    std::optional<Conjugation> conjugation = Conjugator::conjugate(pronominal ? infinitive.chopped(2) : infinitive, model, &problem);
+    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
     if (!conjugation)
         return fail(problem);
-    for (const auto &[key, form] : overrides)
-        *overridden(*conjugation, key) = form;
-    // Forms that Spanish does not use are left empty, and are answered by
-    // an empty box.
-    bool anyInUse = false;
-    for (int t = 0; t < Conjugator::TenseCount; ++t) {
-        for (int p = 0; p < Conjugator::PersonCount; ++p) {
-            QString &form = conjugation->forms[t][p];
-            if (!tenseInUse[t] || !personInUse[p])
-                form.clear();
-            anyInUse = anyInUse || !form.isEmpty();
-        }
-    }
+    const bool anyInUse = std::any_of(conjugation->forms.begin(), conjugation->forms.end(), [](const auto &tense) {
+        return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
+    });
     if (!anyInUse)
         return fail(QStringLiteral("no form of '%1' is left in use").arg(infinitive));
-    return pronominal ? Conjugator::pronominal(*conjugation) : *conjugation;
+    return conjugation;
 }
 
 void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
@@ -232,4 +232,5 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     }
     m_records.push_back(record);
     m_glosses.insert(infinitive, gloss);
+    m_recordLines.push_back(number);
 }

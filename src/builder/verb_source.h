@@ -26,6 +26,8 @@ public:
     // Each verb's gloss, whole, by its infinitive in Spanish letters: the
     // table keeps a gloss only where it fits beside the verb.
     const QHash<QString, QString> &glosses() const { return m_glosses; }
+    // The line of each record's verb.
+    const std::vector<int> &recordLines() const { return m_recordLines; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
 
@@ -40,6 +42,7 @@ private:
 
     QString m_path;
     std::vector<VerbRecord> m_records;
+    std::vector<int> m_recordLines;
     QStringList m_errors;
     QString m_previous; // the infinitive of the last verb, for the order
     int m_previousLine = 0;

@@ -82,7 +82,7 @@ QString Cp932::decode(QByteArrayView bytes, bool *hadError)
             continue;
         text += decodeRun(bytes.sliced(start, i - start), error);
         if (i < bytes.size())
-            text += QChar(static_cast<unsigned char>(bytes[i]));
+            text += QChar(char16_t(static_cast<unsigned char>(bytes[i])));
         start = i + 1;
     }
     if (hadError)

@@ -9,6 +9,13 @@ VerbRecord::VerbRecord()
     m_bytes.fill(' ');
 }
 
+VerbRecord VerbRecord::fromBytes(QByteArrayView bytes)
+{
+    VerbRecord record;
+    std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), Size), record.m_bytes.begin());
+    return record;
+}
+
 QByteArrayView VerbRecord::fieldBytes(int index) const
 {
     return {m_bytes.data() + fieldOffset(index), FieldLength};

@@ -23,6 +23,9 @@ public:
 
     // A record of spaces.
     VerbRecord();
+    // The record held in bytes, as a table file stores it: its first 1060
+    // bytes, and spaces for any that are missing.
+    static VerbRecord fromBytes(QByteArrayView bytes);
 
     // The field's text, decoded from code page 932 and fitted to 20 characters.
     FixedText20 field(int index) const;
@@ -47,7 +50,6 @@ public:
 
     // The record's 1060 bytes, as stored in the file.
     QByteArrayView bytes() const { return {m_bytes.data(), Size}; }
-    char *data() { return m_bytes.data(); }
 
 private:
     std::array<char, Size> m_bytes;

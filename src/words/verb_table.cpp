@@ -120,7 +120,7 @@ bool VerbTable::read(int n)
             return false;
         }
     }
-    std::memcpy(m_record.data(), m_buffer.constData() + qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size);
+    m_record = VerbRecord::fromBytes(QByteArrayView(m_buffer).sliced(qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size));
     return true;
 }
 

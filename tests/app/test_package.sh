@@ -27,16 +27,17 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture: $(field Architecture)"
 [ "$(field Section)" = education ] || fail "Section: $(field Section)"
 depends=$(field Depends)
-for package in libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libhunspell-1.7-0 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-grep -Eq "(^|, )xdg-utils( |,|$)" <<<"$(field Recommends)" || fail "Recommends lacks xdg-utils: $(field Recommends)"
+[ "$(field Recommends)" = "hunspell-es, xdg-utils" ] || fail "Recommends: $(field Recommends)"
 field Description | grep -q 'スペイン語' || fail "no Japanese line in the description"
 ok "control fields"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/laparta usr/bin/verbtable usr/share/laparta/esp_verb.dat usr/share/laparta/verbs.txt \
+    usr/share/laparta/dictionary-exceptions.txt \
     usr/share/applications/io.github.laparta.Laparta.desktop usr/share/metainfo/io.github.laparta.Laparta.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/laparta.png usr/share/icons/hicolor/32x32/apps/laparta.png \
     usr/share/icons/hicolor/scalable/apps/laparta.svg \
@@ -80,7 +81,7 @@ menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed
 wmctrl -c "ラパルタ"
 status=0; wait_for_exit $pid || status=$?
 [ "$status" -eq 0 ] || fail "status $status after closing the menu"
-[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'esp_verb.dat\nreference\nverbs.txt')" ] ||
+[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat\nreference\nverbs.txt')" ] ||
     fail "the program changed its data folder"
 ok "started from the launcher, the menu shows with the packaged table"
 

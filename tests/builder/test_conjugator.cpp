@@ -137,6 +137,16 @@ const Known Conjugations[] = {
       u"adquiriría adquirirías adquiriría adquiriríamos adquiriríais adquirirían",
       u"adquirí adquiriste adquirió adquirimos adquiristeis adquirieron",
       u"- adquiere adquiera adquiramos adquirid adquieran"}},
+    // e → ie where the stem is stressed, and nothing else.
+    {u"discernir", u"discernir", u"discernido discerniendo",
+     {u"discierno disciernes discierne discernimos discernís disciernen",
+      u"discernía discernías discernía discerníamos discerníais discernían",
+      u"discerniré discernirás discernirá discerniremos discerniréis discernirán",
+      u"discierna disciernas discierna discernamos discernáis disciernan",
+      u"discerniera discernieras discerniera discerniéramos discernierais discernieran",
+      u"discerniría discernirías discerniría discerniríamos discerniríais discernirían",
+      u"discerní discerniste discernió discernimos discernisteis discernieron",
+      u"- discierne discierna discernamos discernid disciernan"}},
     {u"oler", u"mover", u"olido oliendo",
      {u"huelo hueles huele olemos oléis huelen",
       u"olía olías olía olíamos olíais olían",
@@ -319,6 +329,34 @@ const Known Conjugations[] = {
       u"huiría huirías huiría huiríamos huiríais huirían",
       u"hui huiste huyó huimos huisteis huyeron",
       u"- huye huya huyamos huid huyan"}},
+    {u"argüir", u"", u"argüido arguyendo",
+     {u"arguyo arguyes arguye argüimos argüís arguyen",
+      u"argüía argüías argüía argüíamos argüíais argüían",
+      u"argüiré argüirás argüirá argüiremos argüiréis argüirán",
+      u"arguya arguyas arguya arguyamos arguyáis arguyan",
+      u"arguyera arguyeras arguyera arguyéramos arguyerais arguyeran",
+      u"argüiría argüirías argüiría argüiríamos argüiríais argüirían",
+      u"argüí argüiste arguyó argüimos argüisteis arguyeron",
+      u"- arguye arguya arguyamos argüid arguyan"}},
+    // The u after re- is stressed on its own: rehúyo, but rehuimos.
+    {u"rehuir", u"", u"rehuido rehuyendo",
+     {u"rehúyo rehúyes rehúye rehuimos rehuís rehúyen",
+      u"rehuía rehuías rehuía rehuíamos rehuíais rehuían",
+      u"rehuiré rehuirás rehuirá rehuiremos rehuiréis rehuirán",
+      u"rehúya rehúyas rehúya rehuyamos rehuyáis rehúyan",
+      u"rehuyera rehuyeras rehuyera rehuyéramos rehuyerais rehuyeran",
+      u"rehuiría rehuirías rehuiría rehuiríamos rehuiríais rehuirían",
+      u"rehuí rehuiste rehuyó rehuimos rehuisteis rehuyeron",
+      u"- rehúye rehúya rehuyamos rehuid rehúyan"}},
+    {u"delinquir", u"", u"delinquido delinquiendo",
+     {u"delinco delinques delinque delinquimos delinquís delinquen",
+      u"delinquía delinquías delinquía delinquíamos delinquíais delinquían",
+      u"delinquiré delinquirás delinquirá delinquiremos delinquiréis delinquirán",
+      u"delinca delincas delinca delincamos delincáis delincan",
+      u"delinquiera delinquieras delinquiera delinquiéramos delinquierais delinquieran",
+      u"delinquiría delinquirías delinquiría delinquiríamos delinquiríais delinquirían",
+      u"delinquí delinquiste delinquió delinquimos delinquisteis delinquieron",
+      u"- delinque delinca delincamos delinquid delincan"}},
     {u"leer", u"", u"leído leyendo",
      {u"leo lees lee leemos leéis leen",
       u"leía leías leía leíamos leíais leían",
@@ -430,6 +468,26 @@ const Known Conjugations[] = {
       u"aislaría aislarías aislaría aislaríamos aislaríais aislarían",
       u"aislé aislaste aisló aislamos aislasteis aislaron",
       u"- aísla aísle aislemos aislad aíslen"}},
+
+    {u"rehusar", u"aislar", u"rehusado rehusando",
+     {u"rehúso rehúsas rehúsa rehusamos rehusáis rehúsan",
+      u"rehusaba rehusabas rehusaba rehusábamos rehusabais rehusaban",
+      u"rehusaré rehusarás rehusará rehusaremos rehusaréis rehusarán",
+      u"rehúse rehúses rehúse rehusemos rehuséis rehúsen",
+      u"rehusara rehusaras rehusara rehusáramos rehusarais rehusaran",
+      u"rehusaría rehusarías rehusaría rehusaríamos rehusaríais rehusarían",
+      u"rehusé rehusaste rehusó rehusamos rehusasteis rehusaron",
+      u"- rehúsa rehúse rehusemos rehusad rehúsen"}},
+    // The au of desahuciar is one syllable, as in causar: no accent.
+    {u"desahuciar", u"", u"desahuciado desahuciando",
+     {u"desahucio desahucias desahucia desahuciamos desahuciáis desahucian",
+      u"desahuciaba desahuciabas desahuciaba desahuciábamos desahuciabais desahuciaban",
+      u"desahuciaré desahuciarás desahuciará desahuciaremos desahuciaréis desahuciarán",
+      u"desahucie desahucies desahucie desahuciemos desahuciéis desahucien",
+      u"desahuciara desahuciaras desahuciara desahuciáramos desahuciarais desahuciaran",
+      u"desahuciaría desahuciarías desahuciaría desahuciaríamos desahuciaríais desahuciarían",
+      u"desahucié desahuciaste desahució desahuciamos desahuciasteis desahuciaron",
+      u"- desahucia desahucie desahuciemos desahuciad desahucien"}},
 
     // Irregular verbs.
     {u"ser", u"ser", u"sido siendo",
@@ -662,6 +720,45 @@ const Known Conjugations[] = {
       u"desharía desharías desharía desharíamos desharíais desharían",
       u"deshice deshiciste deshizo deshicimos deshicisteis deshicieron",
       u"- deshaz deshaga deshagamos deshaced deshagan"}},
+    // The prefix's e and the stressed i are two syllables: rehíce, rehízo.
+    {u"rehacer", u"hacer", u"rehecho rehaciendo",
+     {u"rehago rehaces rehace rehacemos rehacéis rehacen",
+      u"rehacía rehacías rehacía rehacíamos rehacíais rehacían",
+      u"reharé reharás rehará reharemos reharéis reharán",
+      u"rehaga rehagas rehaga rehagamos rehagáis rehagan",
+      u"rehiciera rehicieras rehiciera rehiciéramos rehicierais rehicieran",
+      u"reharía reharías reharía reharíamos reharíais reharían",
+      u"rehíce rehiciste rehízo rehicimos rehicisteis rehicieron",
+      u"- rehaz rehaga rehagamos rehaced rehagan"}},
+    {u"contrahacer", u"hacer", u"contrahecho contrahaciendo",
+     {u"contrahago contrahaces contrahace contrahacemos contrahacéis contrahacen",
+      u"contrahacía contrahacías contrahacía contrahacíamos contrahacíais contrahacían",
+      u"contraharé contraharás contrahará contraharemos contraharéis contraharán",
+      u"contrahaga contrahagas contrahaga contrahagamos contrahagáis contrahagan",
+      u"contrahiciera contrahicieras contrahiciera contrahiciéramos contrahicierais contrahicieran",
+      u"contraharía contraharías contraharía contraharíamos contraharíais contraharían",
+      u"contrahíce contrahiciste contrahízo contrahicimos contrahicisteis contrahicieron",
+      u"- contrahaz contrahaga contrahagamos contrahaced contrahagan"}},
+    // Every form from pudr- but the participle; podrir is the same verb,
+    // and both need no model.
+    {u"pudrir", u"pudrir", u"podrido pudriendo",
+     {u"pudro pudres pudre pudrimos pudrís pudren",
+      u"pudría pudrías pudría pudríamos pudríais pudrían",
+      u"pudriré pudrirás pudrirá pudriremos pudriréis pudrirán",
+      u"pudra pudras pudra pudramos pudráis pudran",
+      u"pudriera pudrieras pudriera pudriéramos pudrierais pudrieran",
+      u"pudriría pudrirías pudriría pudriríamos pudriríais pudrirían",
+      u"pudrí pudriste pudrió pudrimos pudristeis pudrieron",
+      u"- pudre pudra pudramos pudrid pudran"}},
+    {u"podrir", u"", u"podrido pudriendo",
+     {u"pudro pudres pudre pudrimos pudrís pudren",
+      u"pudría pudrías pudría pudríamos pudríais pudrían",
+      u"pudriré pudrirás pudrirá pudriremos pudriréis pudrirán",
+      u"pudra pudras pudra pudramos pudráis pudran",
+      u"pudriera pudrieras pudriera pudriéramos pudrierais pudrieran",
+      u"pudriría pudrirías pudriría pudriríamos pudriríais pudrirían",
+      u"pudrí pudriste pudrió pudrimos pudristeis pudrieron",
+      u"- pudre pudra pudramos pudrid pudran"}},
     {u"satisfacer", u"satisfacer", u"satisfecho satisfaciendo",
      {u"satisfago satisfaces satisface satisfacemos satisfacéis satisfacen",
       u"satisfacía satisfacías satisfacía satisfacíamos satisfacíais satisfacían",
@@ -847,6 +944,8 @@ private slots:
     void pronominalImperatives_data();
     void pronominalImperatives();
     void pronominalKeepsEmptyForms();
+    void builtOnAnIrregularVerbWithoutModel_data();
+    void builtOnAnIrregularVerbWithoutModel();
     void refusesWhatItCannotConjugate_data();
     void refusesWhatItCannotConjugate();
 };
@@ -940,6 +1039,44 @@ void TestConjugator::pronominalKeepsEmptyForms()
     QCOMPARE(pronominal.forms[Conjugator::Present][0], QStringLiteral("me suelo"));
 }
 
+// A verb that is a model's own, or ends in a root or ending that only verbs
+// of one model end in, conjugates like it when its line names no model.
+void TestConjugator::builtOnAnIrregularVerbWithoutModel_data()
+{
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("contener") << "contener" << "tener";
+    QTest::newRow("rehacer") << "rehacer" << "hacer";
+    QTest::newRow("sonreír") << "sonreír" << "reír";
+    QTest::newRow("desoír") << "desoír" << "oír";
+    QTest::newRow("deducir") << "deducir" << "conducir";
+    QTest::newRow("predecir, its own model") << "predecir" << "predecir";
+    QTest::newRow("estar") << "estar" << "estar";
+    QTest::newRow("pensar") << "pensar" << "pensar";
+    QTest::newRow("detenerse") << "detenerse" << "tener";
+    QTest::newRow("concernir") << "concernir" << "discernir";
+    QTest::newRow("inquirir") << "inquirir" << "adquirir";
+    QTest::newRow("pudrir") << "pudrir" << "pudrir";
+}
+
+void TestConjugator::builtOnAnIrregularVerbWithoutModel()
+{
+    QFETCH(QString, infinitive);
+    QFETCH(QString, model);
+    QString error;
+    const std::optional<Conjugation> unnamed = Conjugator::conjugate(infinitive, QString(), &error);
+    QVERIFY2(unnamed, qPrintable(error));
+    const std::optional<Conjugation> named = Conjugator::conjugate(infinitive, model, &error);
+    QVERIFY2(named, qPrintable(error));
+    QCOMPARE(unnamed->pastParticiple, named->pastParticiple);
+    QCOMPARE(unnamed->presentParticiple, named->presentParticiple);
+    for (int t = 0; t < Conjugator::TenseCount; ++t) {
+        const auto &a = unnamed->forms[t];
+        const auto &b = named->forms[t];
+        QCOMPARE(QStringList(a.begin(), a.end()), QStringList(b.begin(), b.end()));
+    }
+}
+
 void TestConjugator::refusesWhatItCannotConjugate_data()
 {
     QTest::addColumn<QString>("infinitive");
@@ -954,6 +1091,17 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::newRow("no i or u to accent") << "pasar" << "aislar" << "no vowel that the model 'aislar' changes";
     QTest::newRow("pronominal, model of another class") << "quejarse" << "pedir" << "does not end in 'ir'";
     QTest::newRow("pronominal without a verb") << "clase" << "" << "no infinitive";
+    // A verb built on an irregular one conjugates like it and no other.
+    QTest::newRow("built on tener, another model") << "contener" << "entender" << "'contener' conjugates like tener, not like 'entender'";
+    QTest::newRow("-cernir, model of e → ie everywhere") << "discernir" << "sentir" << "'discernir' conjugates like discernir, not like 'sentir'";
+    QTest::newRow("a model's own verb, another model") << "pensar" << "contar" << "'pensar' conjugates like pensar, not like 'contar'";
+    QTest::newRow("pronominal, built on tener") << "detenerse" << "pensar" << "'detener' conjugates like tener";
+    QTest::newRow("one of three -decir models") << "maldecir" << "" << "'maldecir' conjugates like decir or predecir or bendecir: name one";
+    QTest::newRow("-ír but not -eír or -oír") << "embaír" << "" << "of the verbs in -ír, the rules know only";
+    // An accent falls on an i or u in hiatus, never on one alone.
+    QTest::newRow("lone i to accent") << "pisar" << "aislar" << "no vowel that the model 'aislar' changes";
+    QTest::newRow("the u of gu to accent") << "averiguar" << "actuar" << "no vowel that the model 'actuar' changes";
+    QTest::newRow("the u of -uir to accent") << "construir" << "reunir" << "no vowel that the model 'reunir' changes";
 }
 
 void TestConjugator::refusesWhatItCannotConjugate()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,22 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Forms that the Spanish dictionary does not know: one given by hand, one
+// of a pronominal verb, looked up without its pronoun; levantarse has
+// imperatives with the pronoun (levántate, levantaos) that it knows
+// without.
+const char UnknownFormsSource[] = "hablar 話す 6.2=hablió\n"
+                                  "levantarse 起きる\n"
+                                  "quejarse 不平を言う 6.5=quejieron\n";
+
+// Right forms that the dictionary lacks, such as reíd and solió.
+const QString ShippedExceptions = QStringLiteral(SHIPPED_EXCEPTIONS);
+
+bool hasDictionary()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/share/hunspell/es_ES.dic"));
+}
+
 // A small source with what the format allows: comments, blank lines, a
 // model, an override, ñ, accents and a gloss too long to show.
 const char SmallSource[] = R"(# a comment
@@ -71,7 +88,13 @@ private slots:
     void htmlRefusesABrokenTable();
     void wrongUsageIsRefused_data();
     void wrongUsageIsRefused();
+    void helpIsNoMistake();
     void shippedTableIsSoundAndLarge();
+    void unknownFormsAreReported();
+    void exceptionsAcceptTheirFormsOnly();
+    void exceptionsNeedTheirShapeAndReason_data();
+    void exceptionsNeedTheirShapeAndReason();
+    void withoutDictionaryTheRestIsChecked();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -138,7 +161,7 @@ void TestVerbtableTool::buildThenDump()
 
     // The record's bytes are the fields, space-padded, gloss in code page 932.
     QCOMPARE(table.mid(2 * VerbRecord::Size, 20), QByteArray("hablar \x98\x62\x82\xb7         "));
-    const Run check = verbtable({"check", path("esp_verb.dat")});
+    const Run check = verbtable({"check", "--exceptions", ShippedExceptions, path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 0);
 }
 
@@ -179,7 +202,7 @@ void TestVerbtableTool::formsNotInUseAreEmpty()
         QCOMPARE(forms(2, tense), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(forms(2, 6)[2], "solió");
 
-    const Run check = verbtable({"check", path("esp_verb.dat")});
+    const Run check = verbtable({"check", "--exceptions", ShippedExceptions, path("esp_verb.dat")});
     QVERIFY2(check.exitCode == 0, qPrintable(check.err));
 }
 
@@ -388,6 +411,13 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"});
     QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
     QTest::newRow("html without output") << QStringList({"html", "esp_verb.dat"});
+    QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"});
+    QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"});
+    QTest::newRow("check without table") << QStringList({"check"});
+    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"});
+    QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
+    QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
+    QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
 }
 
 void TestVerbtableTool::wrongUsageIsRefused()
@@ -396,6 +426,15 @@ void TestVerbtableTool::wrongUsageIsRefused()
     const Run run = verbtable(arguments);
     QCOMPARE(run.exitCode, 2);
     QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
+}
+
+void TestVerbtableTool::helpIsNoMistake()
+{
+    for (const char *option : {"-h", "--help"}) {
+        const Run run = verbtable({option});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.out.contains("build SOURCE -o TABLE"), qPrintable(run.out));
+    }
 }
 
 void TestVerbtableTool::shippedTableIsSoundAndLarge()
@@ -432,6 +471,115 @@ void TestVerbtableTool::shippedTableIsSoundAndLarge()
     for (const char *item : {"levantarse 起きる", "irse 立ち去る", "quejarse 不平を言う", "arrepentirse 悔いる"})
         QVERIFY2(listed.contains(QString::fromUtf8(item)), item);
     QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
+}
+
+// The build warns of a form that the dictionary does not know and writes
+// the table; the check reports it as a problem. Both name the verb, the
+// tense and the person.
+void TestVerbtableTool::unknownFormsAreReported()
+{
+    if (!hasDictionary())
+        QSKIP("hunspell-es is not installed");
+    QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(build.exitCode, 0);
+    QVERIFY2(build.err.contains(path("verbs.txt") + ":1: warning: hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+             qPrintable(build.err));
+    QVERIFY2(build.err.contains(path("verbs.txt") + ":3: warning: quejarse, preterite, person 5: 'quejieron' is not in the Spanish dictionary"),
+             qPrintable(build.err));
+    QCOMPARE(build.err.count("not in the Spanish dictionary"), 2);
+    QCOMPARE(readFile(path("esp_verb.dat")).size(), 3 * VerbRecord::Size);
+
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 1, hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+             qPrintable(check.err));
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 3, quejarse, preterite, person 5: 'quejieron'"), qPrintable(check.err));
+    QCOMPARE(check.err.count("not in the Spanish dictionary"), 2);
+}
+
+// The exceptions beside the source or table, or named, accept the forms
+// listed for their verb, and no other.
+void TestVerbtableTool::exceptionsAcceptTheirFormsOnly()
+{
+    if (!hasDictionary())
+        QSKIP("hunspell-es is not installed");
+    QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
+    const QByteArray exceptions = "# right, for this test\n"
+                                  "hablar: hablió -- the form given by hand\n"
+                                  "levantarse: quejieron -- listed for another verb\n";
+    QVERIFY(writeFile(path("dictionary-exceptions.txt"), exceptions));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(build.exitCode, 0);
+    QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
+    QVERIFY2(build.err.contains("quejarse, preterite, person 5: 'quejieron'"), qPrintable(build.err));
+
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(!check.err.contains("hablió") && check.err.contains("'quejieron'"), qPrintable(check.err));
+
+    QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+    QVERIFY(writeFile(path("elsewhere/accepted.txt"), exceptions + "quejarse: quejieron -- given by hand\n"));
+    const Run named = verbtable({"check", "--exceptions", path("elsewhere/accepted.txt"), path("esp_verb.dat")});
+    QVERIFY2(named.exitCode == 0, qPrintable(named.err));
+}
+
+void TestVerbtableTool::exceptionsNeedTheirShapeAndReason_data()
+{
+    QTest::addColumn<QByteArray>("exceptions");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("no reason") << QByteArray("hablar: hablió\n") << ":1: expected 'verb: form form ... -- reason', found 'hablar: hablió'";
+    QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n") << ":2: the forms of 'hablar' need a reason after --";
+    QTest::newRow("no verb") << QByteArray("hablió -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
+    QTest::newRow("no form") << QByteArray("hablar: -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
+}
+
+// A faulty exceptions file stops the build, as a faulty source does, and
+// is a problem of the check.
+void TestVerbtableTool::exceptionsNeedTheirShapeAndReason()
+{
+    QFETCH(QByteArray, exceptions);
+    QFETCH(QString, error);
+    QVERIFY(writeFile(path("verbs.txt"), "hablar 話す\n"));
+    QCOMPARE(verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")}).exitCode, 0);
+    const QByteArray table = readFile(path("esp_verb.dat"));
+
+    QVERIFY(writeFile(path("dictionary-exceptions.txt"), exceptions));
+    const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(build.exitCode, 1);
+    QVERIFY2(build.err.contains(path("dictionary-exceptions.txt") + error), qPrintable(build.err));
+    QCOMPARE(readFile(path("esp_verb.dat")), table);
+
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(check.exitCode, 1);
+    QVERIFY2(check.err.contains(path("dictionary-exceptions.txt") + error), qPrintable(check.err));
+}
+
+// Without a dictionary both commands say so; the build still writes the
+// table and the check still finds the other problems.
+void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
+{
+    const QString nowhere = path("no dictionary");
+    QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
+    const Run build = verbtable({"build", "--dictionary", nowhere, path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(build.exitCode, 0);
+    QVERIFY2(build.err.contains("warning: no Spanish dictionary (" + nowhere + "/es_ES.dic"), qPrintable(build.err));
+    QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
+    QByteArray table = readFile(path("esp_verb.dat"));
+    QCOMPARE(table.size(), 3 * VerbRecord::Size);
+
+    const Run sound = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
+    QCOMPARE(sound.exitCode, 0);
+    QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(sound.err));
+    QVERIFY2(sound.out.contains("3 verbs, no problems"), qPrintable(sound.out));
+
+    table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20, QByteArray("hablado").leftJustified(20, '\0'));
+    QVERIFY(writeFile(path("esp_verb.dat"), table));
+    const Run broken = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
+    QCOMPARE(broken.exitCode, 1);
+    QVERIFY2(broken.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(broken.err));
+    QVERIFY2(broken.err.contains("record 1, past participle: padded with NUL bytes"), qPrintable(broken.err));
+    QVERIFY2(!broken.err.contains("hablió"), qPrintable(broken.err));
 }
 
 QTEST_GUILESS_MAIN(TestVerbtableTool)

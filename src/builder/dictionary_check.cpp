@@ -1,0 +1,111 @@
+#include "dictionary_check.h"
+
+#include "ascii_spelling.h"
+#include "conjugator.h"
+#include "spanish_accents.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <hunspell.hxx>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+using namespace SpanishAccents;
+
+DictionaryCheck::DictionaryCheck(const QString &folder)
+    : m_dic(QDir(folder).filePath(u"es_ES.dic"_s))
+{
+    const QString aff = QDir(folder).filePath(u"es_ES.aff"_s);
+    if (QFileInfo(aff).isFile() && QFileInfo(m_dic).isFile())
+        m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(m_dic).constData());
+}
+
+DictionaryCheck::~DictionaryCheck() = default;
+
+QString DictionaryCheck::missing() const
+{
+    return QStringLiteral("no Spanish dictionary (%1 and its .aff; Debian's hunspell-es has them), so the forms were "
+                          "not looked up")
+        .arg(m_dic);
+}
+
+bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *errors << QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+        return false;
+    }
+    static const QRegularExpression line(QStringLiteral("^([a-záéíóúüñ]+):((?: +[a-záéíóúüñ]+)+) +-- *(.*)$"));
+    const qsizetype before = errors->size();
+    for (int number = 1; !file.atEnd(); ++number) {
+        const QString text = QString::fromUtf8(file.readLine()).trimmed();
+        if (text.isEmpty() || text.startsWith(u'#'))
+            continue;
+        const QRegularExpressionMatch match = line.match(text);
+        if (!match.hasMatch()) {
+            *errors << QStringLiteral("%1:%2: expected 'verb: form form ... -- reason', found '%3'").arg(path).arg(number).arg(text);
+        } else if (match.captured(3).trimmed().isEmpty()) {
+            *errors << QStringLiteral("%1:%2: the forms of '%3' need a reason after --").arg(path).arg(number).arg(match.captured(1));
+        } else {
+            QSet<QString> &forms = m_exceptions[match.captured(1)];
+            for (const QString &form : match.captured(2).split(u' ', Qt::SkipEmptyParts))
+                forms.insert(form);
+        }
+    }
+    return errors->size() == before;
+}
+
+bool DictionaryCheck::knows(const QString &word) const
+{
+    return m_hunspell->spell(word.toUtf8().toStdString());
+}
+
+// An imperative or gerund with its pronoun at the end, looked up without
+// it: the pronoun off, the -s of nosotros and the -d of vosotros back, and
+// the accent as the shorter form has it, which may be none (levanta), the
+// one written (ríe) or one on the stressed vowel (opón, of oponte).
+bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
+{
+    static const QString Pronouns[VerbRecord::PersonCount] = {QString(), u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
+    const int person = field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % VerbRecord::PersonCount;
+    const QString &pronoun = Pronouns[person];
+    if (pronoun.isEmpty() || !form.endsWith(pronoun))
+        return false;
+    const QString stem = form.chopped(pronoun.size());
+    const QString dropped = field == VerbRecord::PresentParticiple ? QString() : person == 3 ? u"s"_s : person == 4 ? u"d"_s : QString();
+    QString marked = withoutAccents(stem);
+    if (const int stress = stressedVowel(form); stress >= 0 && stress < marked.size())
+        marked[stress] = accented(marked[stress]);
+    const QStringList candidates = {stem, withoutAccents(stem), marked};
+    return std::any_of(candidates.begin(), candidates.end(), [this, &dropped](const QString &c) { return knows(c + dropped); });
+}
+
+QList<DictionaryCheck::Unknown> DictionaryCheck::unknownForms(const VerbRecord &record) const
+{
+    QList<Unknown> unknown;
+    if (!m_hunspell)
+        return unknown;
+    const QString infinitive = AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
+    const bool pronominal = Conjugator::isPronominal(infinitive);
+    const QSet<QString> accepted = m_exceptions.value(infinitive);
+    for (int field = 0; field < VerbRecord::FieldCount; ++field) {
+        if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
+            continue;
+        const QString text = AsciiSpelling::toSpanish(record.field(field).trimmedText());
+        // The pronoun before a form (me levanto) or after the infinitive.
+        const QString form = field == VerbRecord::Infinitive ? Conjugator::baseVerb(infinitive) : text.section(u' ', -1);
+        if (form.isEmpty() || accepted.contains(form) || knows(form))
+            continue;
+        const bool enclitic = field == VerbRecord::PresentParticiple
+            || field >= VerbRecord::formField(Conjugator::Imperative, 0);
+        if (pronominal && enclitic && knowsWithoutPronoun(form, field))
+            continue;
+        unknown.append({field, form});
+    }
+    return unknown;
+}
