@@ -65,7 +65,7 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
 
     // The conjugator's regular pattern, pronouns included for a
     // pronominal verb.
-    const std::optional<Conjugation> regular = Conjugator::conjugate(m_infinitive, QString(), nullptr);
+    const std::optional<Conjugation> regular = Conjugator::regular(m_infinitive);
     m_pastParticiple = readForm(record.pastParticiple(), regular ? &regular->pastParticiple : nullptr);
     m_presentParticiple = readForm(record.presentParticiple(), regular ? &regular->presentParticiple : nullptr);
     for (int t = 0; t < VerbRecord::TenseCount; ++t) {
