@@ -147,6 +147,7 @@ private slots:
     void formsShowTheirSpellingAndTyping();
     void blankFormsGiveTheirReason();
     void indexListsEveryVerbInSpanishOrder();
+    void everyShippedBlankHasItsVerbsReason();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
@@ -303,6 +304,38 @@ void TestHtmlReference::indexListsEveryVerbInSpanishOrder()
     QCOMPARE(index.entries, expected);
     for (const QString &entry : expected)
         QVERIFY2(QFile::exists(m_dir.filePath(u"out/"_s + entry.section(u'|', 2, 2))), qPrintable(entry));
+}
+
+void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
+{
+    // Every verb of the shipped source that leaves forms empty beyond the
+    // imperative's yo tells why in words of its own, not in those for any
+    // verb: a verb given empty boxes needs its line in unused-reasons.txt.
+    VerbSource source;
+    QVERIFY2(source.read(QStringLiteral(VERBS_SOURCE)), qPrintable(source.errors().join(u'\n')));
+    const int imperative = VerbRecord::TenseCount - 1;
+    std::vector<VerbRecord> blanks;
+    for (const VerbRecord &record : source.records()) {
+        const ReferenceVerb verb(record);
+        bool blank = false;
+        for (int t = 0; t < VerbRecord::TenseCount; ++t) {
+            for (int p = t == imperative ? 1 : 0; p < VerbRecord::PersonCount; ++p)
+                blank = blank || verb.form(t, p).kind == ReferenceVerb::Kind::Unused;
+        }
+        if (blank)
+            blanks.push_back(record);
+    }
+    QVERIFY(blanks.size() >= 6); // soler, haber, llover, nevar, acontecer, ocurrir
+
+    QString error;
+    QVERIFY2(HtmlReference(blanks, {}).write(m_dir.filePath(QStringLiteral("blanks")), &error), qPrintable(error));
+    for (const QString &file : QDir(m_dir.filePath(QStringLiteral("blanks/verbs"))).entryList(QDir::Files)) {
+        const Page verb = page(QStringLiteral("blanks/verbs/") + file);
+        QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
+        QVERIFY2(verb.texts.contains(QStringLiteral("#note-2")), qPrintable(file));
+        for (const QString &text : verb.texts)
+            QVERIFY2(!text.contains(u"この動詞では"), qPrintable(file + u": "_s + text));
+    }
 }
 
 void TestHtmlReference::tableTextStaysText()
