@@ -13,6 +13,7 @@ packages=(
     libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev llvm
     dpkg-dev fakeroot file lintian
+    chromium xdg-utils
     man-db groff-base locales
 )
 missing=()

@@ -28,9 +28,12 @@ is_dialog() { # window id
     xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
 }
 
-# Prints the value of a key of a launcher (.desktop file).
-launcher_key() { # file key
-    sed -n "s/^$2=//p" "$1"
+# Prints the value of a key of a launcher (.desktop file), in its main group
+# or in the group named (such as "Desktop Action reference").
+launcher_key() { # file key [group]
+    awk -v group="[${3:-Desktop Entry}]" -v key="$2=" '
+        /^\[/ { inside = ($0 == group); next }
+        inside && index($0, key) == 1 { print substr($0, length(key) + 1) }' "$1"
 }
 
 # Starts a launcher's command in the background in the launcher's folder

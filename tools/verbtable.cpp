@@ -3,6 +3,7 @@
 
 #include "builder/ascii_spelling.h"
 #include "builder/dictionary_check.h"
+#include "builder/html_reference.h"
 #include "builder/table_check.h"
 #include "words/verb_record.h"
 #include "builder/verb_source.h"
@@ -158,6 +159,34 @@ int check(const QString &tablePath, const Lookup &lookup)
     return 0;
 }
 
+// The HTML reference of every verb of the table; the glosses come whole
+// from sourcePath when given, since the table keeps only those that fit.
+int html(const QString &tablePath, const QString &sourcePath, const QString &folder)
+{
+    QByteArray table;
+    if (!readTable(tablePath, &table))
+        return 1;
+    // A broken table would make pages of broken forms.
+    QStringList problems = TableCheck::problems(table);
+    if (!problems.isEmpty()) {
+        for (QString &problem : problems)
+            problem.prepend(tablePath + QStringLiteral(": "));
+        return fail(problems);
+    }
+    std::vector<VerbRecord> records;
+    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size)
+        records.push_back(VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size)));
+
+    VerbSource source;
+    if (!sourcePath.isEmpty() && !source.read(sourcePath))
+        return fail(source.errors());
+    QString error;
+    if (!HtmlReference(records, source.glosses()).write(folder, &error))
+        return fail({error});
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(folder).arg(records.size()) << Qt::endl;
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -171,15 +200,16 @@ int main(int argc, char *argv[])
         "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
         "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
         "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
-        "                         dictionary does not know (build reports those as warnings)\n\n"
+        "                         dictionary does not know (build reports those as warnings)\n"
+        "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
         "Each command exits with status 1 when anything is wrong with the source or the table,\n"
         "and with status 2 when the command line is not understood."));
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump or check"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The table that build writes."),
-                                    QStringLiteral("table"));
+                                    QStringLiteral("The table that build writes, or the folder that html writes."),
+                                    QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"),
@@ -190,10 +220,14 @@ int main(int argc, char *argv[])
                                         QStringLiteral("build, check: the right forms that the dictionary lacks "
                                                        "(default: dictionary-exceptions.txt beside the source or table)."),
                                         QStringLiteral("file"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("html: take the glosses whole from the source the table was built from."),
+                                    QStringLiteral("source"));
     parser.addOption(output);
     parser.addOption(accents);
     parser.addOption(dictionary);
     parser.addOption(exceptions);
+    parser.addOption(source);
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
     const bool understood = parser.parse(QCoreApplication::arguments());
@@ -202,17 +236,21 @@ int main(int argc, char *argv[])
 
     const QStringList arguments = parser.positionalArguments();
     const QString command = arguments.value(0);
-    const bool known = command == u"build" || command == u"dump" || command == u"check";
-    if (!understood || !known || arguments.size() != 2 || (command == u"build") != parser.isSet(output)) {
+    const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
+    const bool writes = command == u"build" || command == u"html";
+    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE")
+        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
+                                " | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
     const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
     if (command == u"build")
         return build(arguments[1], parser.value(output), lookup);
+    if (command == u"html")
+        return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")
         return dump(arguments[1], parser.isSet(accents));
     return check(arguments[1], lookup);

@@ -21,12 +21,33 @@ bool isInfinitive(const QString &word)
         && (word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s));
 }
 
+const ConjugationModel &regularPattern()
+{
+    static const ConjugationModel Regular{.name = u""};
+    return Regular;
+}
+
+// The forms that a model's rules give, with prefix before each and written
+// with today's accents.
+Conjugation formsOf(const ModelVerb &modelVerb, const QString &prefix)
+{
+    Conjugation conjugation = modelVerb.conjugate();
+    const auto finish = [&prefix](QString &form) {
+        if (!form.isEmpty())
+            form = withCurrentAccents(prefixed(prefix, form));
+    };
+    finish(conjugation.pastParticiple);
+    finish(conjugation.presentParticiple);
+    for (auto &tense : conjugation.forms)
+        std::for_each(tense.begin(), tense.end(), finish);
+    return conjugation;
+}
+
 // The model that a verb follows: the one its line names, which must be one
 // of those the verb is built on, if any; else the one it is built on
 // (contener follows tener unasked); else the regular pattern.
 const ConjugationModel *modelFor(const QString &infinitive, const QString &name, QString *problem)
 {
-    static const ConjugationModel Regular{.name = u""};
     const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(infinitive);
     QStringList names;
     for (const ConjugationModel *model : builtOn)
@@ -45,7 +66,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
         return model;
     }
     if (builtOn.isEmpty())
-        return &Regular;
+        return &regularPattern();
     if (builtOn.size() == 1)
         return builtOn.front();
     // Of the -decir models, decir, predecir and bendecir follow their own.
@@ -113,17 +134,18 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     if (const QString misfit = modelVerb.misfit(); !misfit.isEmpty())
         return fail(misfit);
 
-    Conjugation conjugation = modelVerb.conjugate();
-    const auto finish = [&prefix](QString &form) {
-        if (!form.isEmpty())
-            form = withCurrentAccents(prefixed(prefix, form));
-    };
-    finish(conjugation.pastParticiple);
-    finish(conjugation.presentParticiple);
-    for (auto &tense : conjugation.forms)
-        std::for_each(tense.begin(), tense.end(), finish);
+    Conjugation conjugation = formsOf(modelVerb, prefix);
     if (changes)
         changes(conjugation);
+    return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
+}
+
+std::optional<Conjugation> Conjugator::regular(const QString &infinitive)
+{
+    const QString verb = baseVerb(infinitive);
+    if (!isInfinitive(verb))
+        return std::nullopt;
+    const Conjugation conjugation = formsOf(ModelVerb(verb, regularPattern()), QString());
     return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 

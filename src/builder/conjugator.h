@@ -49,6 +49,13 @@ public:
     static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error,
                                                 const Changes &changes = {});
 
+    // The forms that the regular pattern of infinitive's class (-ar, -er,
+    // -ir) gives, whatever model the verb follows, spelling changes that
+    // keep the sound included (busqué): what a learner would guess (tener:
+    // teno, oír: oes). With pronouns for a pronominal verb; nothing for an
+    // infinitive in no -ar, -er or -ir.
+    static std::optional<Conjugation> regular(const QString &infinitive);
+
     // Whether infinitive is a verb with -se (levantarse, irse).
     static bool isPronominal(const QString &infinitive);
     // The verb without its -se: levantarse → levantar, hablar → hablar.

@@ -2,10 +2,10 @@
 
 #include "ascii_spelling.h"
 #include "conjugator.h"
+#include "spanish_order.h"
 #include "words/cp932.h"
 #include "table_check.h"
 
-#include <QCollator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -14,16 +14,6 @@
 #include <array>
 
 namespace {
-
-// Spanish order: accents do not count unless the words are otherwise equal,
-// and ñ comes after n. A pronominal verb sorts as its base verb, right
-// after it: ir, irse, irritar.
-int spanishOrder(const QString &a, const QString &b)
-{
-    static const QCollator collator(QLocale(QLocale::Spanish, QLocale::Spain));
-    const int bases = collator.compare(Conjugator::baseVerb(a), Conjugator::baseVerb(b));
-    return bases != 0 ? bases : int(Conjugator::isPronominal(a)) - int(Conjugator::isPronominal(b));
-}
 
 bool isSpanishWord(const QString &word)
 {
@@ -68,6 +58,7 @@ bool VerbSource::read(const QString &path)
     m_errors.clear();
     m_previous.clear();
     m_lines.clear();
+    m_glosses.clear();
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -121,7 +112,7 @@ void VerbSource::readLine(const QString &text, int number)
         return;
     }
     m_lines.insert(infinitive, number);
-    if (!m_previous.isEmpty() && spanishOrder(m_previous, infinitive) > 0)
+    if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
         error(number, QStringLiteral("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
                           .arg(infinitive, m_previous)
                           .arg(m_previousLine));
@@ -240,5 +231,6 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         }
     }
     m_records.push_back(record);
+    m_glosses.insert(infinitive, gloss);
     m_recordLines.push_back(number);
 }

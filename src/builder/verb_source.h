@@ -23,6 +23,9 @@ public:
 
     // One record a verb, in the order of the file.
     const std::vector<VerbRecord> &records() const { return m_records; }
+    // Each verb's gloss, whole, by its infinitive in Spanish letters: the
+    // table keeps a gloss only where it fits beside the verb.
+    const QHash<QString, QString> &glosses() const { return m_glosses; }
     // The line of each record's verb.
     const std::vector<int> &recordLines() const { return m_recordLines; }
     // "file:line: message" for each problem found.
@@ -44,4 +47,5 @@ private:
     QString m_previous; // the infinitive of the last verb, for the order
     int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
+    QHash<QString, QString> m_glosses;
 };

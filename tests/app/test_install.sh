@@ -29,10 +29,18 @@ launchable=$(sed -n 's:.*<launchable type="desktop-id">\(.*\)</launchable>.*:\1:
 [ "$launchable" = "$(basename "$desktop")" ] || fail "the metainfo launches $launchable, not $(basename "$desktop")"
 ok "launcher and metainfo valid"
 
-key() { launcher_key "$desktop" "$1"; }
+key() { launcher_key "$desktop" "$@"; }
 [ "$(key Path)" = "$prefix/share/laparta" ] || fail "Path=$(key Path), not the installed data folder"
 [ "$(key Exec)" = "\"$prefix/bin/laparta\"" ] || fail "Exec=$(key Exec), not the installed program"
 ok "launcher names the prefix installed into"
+
+# The launcher's action opens the conjugation reference in the browser.
+reference=$prefix/share/laparta/reference
+[ -s "$reference/index.html" ] && [ -s "$reference/verbs/hablar.html" ] || fail "no conjugation reference in share/laparta"
+[ "$(key Name[ja] 'Desktop Action reference')" = 活用表を見る ] || fail "no action 活用表を見る"
+[ "$(key Exec 'Desktop Action reference')" = "xdg-open \"$reference/index.html\"" ] ||
+    fail "the action runs $(key Exec 'Desktop Action reference')"
+ok "the launcher's action opens the installed reference"
 
 start_launcher "$desktop"
 pid=$!

@@ -30,7 +30,7 @@ depends=$(field Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libhunspell-1.7-0 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(field Recommends)" = hunspell-es ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "hunspell-es, xdg-utils" ] || fail "Recommends: $(field Recommends)"
 field Description | grep -q 'スペイン語' || fail "no Japanese line in the description"
 ok "control fields"
 
@@ -54,7 +54,9 @@ desktop=$root/usr/share/applications/io.github.laparta.Laparta.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"
 [ "$(launcher_key "$desktop" Exec)" = '"/usr/bin/laparta"' ] || fail "Exec=$(launcher_key "$desktop" Exec)"
 [ "$(launcher_key "$desktop" Path)" = /usr/share/laparta ] || fail "Path=$(launcher_key "$desktop" Path)"
-ok "launcher names /usr/bin/laparta and /usr/share/laparta"
+[ "$(launcher_key "$desktop" Exec 'Desktop Action reference')" = 'xdg-open "/usr/share/laparta/reference/index.html"' ] ||
+    fail "the action 活用表を見る runs $(launcher_key "$desktop" Exec 'Desktop Action reference')"
+ok "launcher names /usr/bin/laparta and /usr/share/laparta, its action the reference"
 
 # Errors and warnings fail; lintian's notes (info) do not.
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
@@ -79,7 +81,7 @@ menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed
 wmctrl -c "ラパルタ"
 status=0; wait_for_exit $pid || status=$?
 [ "$status" -eq 0 ] || fail "status $status after closing the menu"
-[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat\nverbs.txt')" ] ||
+[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat\nreference\nverbs.txt')" ] ||
     fail "the program changed its data folder"
 ok "started from the launcher, the menu shows with the packaged table"
 

@@ -948,6 +948,8 @@ private slots:
     void builtOnAnIrregularVerbWithoutModel();
     void refusesWhatItCannotConjugate_data();
     void refusesWhatItCannotConjugate();
+    void regularPatternIgnoresTheModel_data();
+    void regularPatternIgnoresTheModel();
 };
 
 void TestConjugator::knownConjugations_data()
@@ -1112,6 +1114,35 @@ void TestConjugator::refusesWhatItCannotConjugate()
     QString message;
     QVERIFY(!Conjugator::conjugate(infinitive, model, &message));
     QVERIFY2(message.contains(error), qPrintable(message));
+}
+
+void TestConjugator::regularPatternIgnoresTheModel_data()
+{
+    QTest::addColumn<QString>("infinitive");
+    QTest::addColumn<int>("tense");
+    QTest::addColumn<int>("person");
+    QTest::addColumn<QString>("form");
+
+    // What a learner would guess from the class alone, against which the
+    // reference marks the forms that differ.
+    QTest::newRow("a model's own verb") << "tener" << int(Conjugator::Present) << 0 << "teno";
+    QTest::newRow("built on an irregular verb") << "contener" << int(Conjugator::Present) << 1 << "contenes";
+    QTest::newRow("stem change") << "pensar" << int(Conjugator::Present) << 2 << "pensa";
+    QTest::newRow("-oír") << "oír" << int(Conjugator::Present) << 1 << "oes";
+    QTest::newRow("spelling change kept") << "buscar" << int(Conjugator::Preterite) << 0 << "busqué";
+    QTest::newRow("pronominal") << "detenerse" << int(Conjugator::Present) << 0 << "me deteno";
+    QTest::newRow("pronominal imperative") << "levantarse" << int(Conjugator::Imperative) << 1 << "levántate";
+}
+
+void TestConjugator::regularPatternIgnoresTheModel()
+{
+    QFETCH(QString, infinitive);
+    QFETCH(int, tense);
+    QFETCH(int, person);
+    QFETCH(QString, form);
+    const std::optional<Conjugation> regular = Conjugator::regular(infinitive);
+    QVERIFY(regular);
+    QCOMPARE(regular->forms[tense][person], form);
 }
 
 QTEST_GUILESS_MAIN(TestConjugator)

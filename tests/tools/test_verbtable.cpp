@@ -84,6 +84,8 @@ private slots:
     void buildRefusesBadSources_data();
     void buildRefusesBadSources();
     void buildWritesNothingWhereItCannot();
+    void htmlWritesTheReference();
+    void htmlRefusesABrokenTable();
     void wrongUsageIsRefused_data();
     void wrongUsageIsRefused();
     void helpIsNoMistake();
@@ -370,6 +372,36 @@ void TestVerbtableTool::buildWritesNothingWhereItCannot()
     QVERIFY2(noTable.err.contains(path("esp_verb.dat") + ": cannot read"), qPrintable(noTable.err));
 }
 
+void TestVerbtableTool::htmlWritesTheReference()
+{
+    QVERIFY(!smallTable().isEmpty());
+    // Without the source a gloss too long for the table is missing; with
+    // it, whole.
+    const Run bare = verbtable({"html", path("esp_verb.dat"), "-o", path("bare")});
+    QVERIFY2(bare.exitCode == 0, qPrintable(bare.err));
+    const QString bareIndex = QString::fromUtf8(readFile(path("bare/index.html")));
+    QVERIFY(bareIndex.contains(u"話す") && !bareIndex.contains(u"満足させるための動詞"));
+
+    const Run run = verbtable({"html", "--source", path("verbs.txt"), path("esp_verb.dat"), "-o", path("reference")});
+    QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+    QVERIFY(run.out.contains(u"5 verbs"));
+    QVERIFY(QString::fromUtf8(readFile(path("reference/index.html"))).contains(u"満足させるための動詞"));
+    for (const char *page : {"abrir", "ensenar", "hablar", "reir", "satisfacer"})
+        QVERIFY2(QFile::exists(path(QStringLiteral("reference/verbs/%1.html").arg(QLatin1StringView(page)))), page);
+    QVERIFY(QFile::exists(path("reference/style.css")) && QFile::exists(path("reference/search.js")));
+}
+
+void TestVerbtableTool::htmlRefusesABrokenTable()
+{
+    QByteArray table = smallTable();
+    table.chop(1);
+    QVERIFY(writeFile(path("broken.dat"), table));
+    const Run run = verbtable({"html", path("broken.dat"), "-o", path("reference")});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(path("broken.dat")), qPrintable(run.err));
+    QVERIFY(!QFileInfo::exists(path("reference")));
+}
+
 void TestVerbtableTool::wrongUsageIsRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -378,12 +410,14 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("build without output") << QStringList({"build", "verbs.txt"});
     QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"});
     QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
+    QTest::newRow("html without output") << QStringList({"html", "esp_verb.dat"});
     QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"});
     QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"});
     QTest::newRow("check without table") << QStringList({"check"});
     QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"});
     QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
     QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
+    QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
 }
 
 void TestVerbtableTool::wrongUsageIsRefused()

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "words/verb_record.h"
+
+#include <QString>
+
+#include <array>
+
+// One verb of a table as the conjugation reference shows it: the infinitive
+// and its forms in Spanish letters beside what the drill wants typed, each
+// form compared with what the regular pattern of its class (-ar, -er, -ir)
+// would give. Spelling changes that only keep the sound (busqué, cojo,
+// leyó) belong to the regular pattern here, as they do in the conjugator.
+class ReferenceVerb
+{
+public:
+    enum class Kind {
+        Regular,
+        Irregular, // differs from the regular pattern
+        Unused, // left empty in the table: Spanish has no such form
+    };
+
+    struct Form
+    {
+        QString spanish; // habló, me levanto; empty when unused
+        QString typed; // hablo', as the drill wants it
+        Kind kind = Kind::Unused;
+        // Where an irregular form departs from the regular one: the
+        // letters [changeStart, changeEnd) of spanish (piensa: "ie").
+        qsizetype changeStart = 0;
+        qsizetype changeEnd = 0;
+    };
+
+    explicit ReferenceVerb(const VerbRecord &record);
+
+    // reír, levantarse: the first word of the table's infinitive field.
+    QString infinitive() const { return m_infinitive; }
+    // The rest of that field: the gloss, when it fitted beside the verb.
+    QString gloss() const { return m_gloss; }
+    bool isPronominal() const;
+
+    const Form &pastParticiple() const { return m_pastParticiple; }
+    const Form &presentParticiple() const { return m_presentParticiple; }
+    const Form &form(int tense, int person) const { return m_forms[tense][person]; }
+
+    // How many of the 48 forms and two participles are irregular.
+    int irregularCount() const;
+
+private:
+    using Forms = std::array<std::array<Form, VerbRecord::PersonCount>, VerbRecord::TenseCount>;
+
+    QString m_infinitive;
+    QString m_gloss;
+    Form m_pastParticiple;
+    Form m_presentParticiple;
+    Forms m_forms;
+};
