@@ -17,14 +17,14 @@ using Kind = ReferenceVerb::Kind;
 namespace {
 
 // The drill's tense list and person labels, in the table's order.
-const QString TenseCaptions[VerbRecord::TenseCount] = {
+const QString TenseCaptions[Grammar::TenseCount] = {
     u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s,     u"接続法現在"_s,
     u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s, u"命令法"_s,
 };
-const QString Persons[VerbRecord::PersonCount] = {
+const QString Persons[Grammar::PersonCount] = {
     u"１人称 単数"_s, u"２人称 単数"_s, u"３人称 単数"_s, u"１人称 複数"_s, u"２人称 複数"_s, u"３人称 複数"_s,
 };
-const QString Pronouns[VerbRecord::PersonCount] = {
+const QString Pronouns[Grammar::PersonCount] = {
     u"yo"_s, u"tú"_s, u"él, ella, usted"_s, u"nosotros"_s, u"vosotros"_s, u"ellos, ellas, ustedes"_s,
 };
 constexpr int Imperative = 7;
@@ -197,9 +197,9 @@ QString HtmlReference::verbPage(std::size_t index) const
                                           row(u"過去分詞"_s, QString(), verb.pastParticiple(), false)
                                               + row(u"現在分詞"_s, QString(), verb.presentParticiple(), false));
     QString tenses;
-    for (int t = 0; t < VerbRecord::TenseCount; ++t) {
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
         QString rows;
-        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             rows += row(Persons[p], Pronouns[p], verb.form(t, p), t == Imperative && p == 0);
         tenses += formTable(TenseCaptions[t], rows);
     }

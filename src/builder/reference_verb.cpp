@@ -68,8 +68,8 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
     const std::optional<Conjugation> regular = Conjugator::regular(m_infinitive);
     m_pastParticiple = readForm(record.pastParticiple(), regular ? &regular->pastParticiple : nullptr);
     m_presentParticiple = readForm(record.presentParticiple(), regular ? &regular->presentParticiple : nullptr);
-    for (int t = 0; t < VerbRecord::TenseCount; ++t) {
-        for (int p = 0; p < VerbRecord::PersonCount; ++p)
+    for (int t = 0; t < Grammar::TenseCount; ++t) {
+        for (int p = 0; p < Grammar::PersonCount; ++p)
             m_forms[t][p] = readForm(record.form(t, p), regular ? &regular->forms[t][p] : nullptr);
     }
 }

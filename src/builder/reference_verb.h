@@ -47,7 +47,7 @@ public:
     int irregularCount() const;
 
 private:
-    using Forms = std::array<std::array<Form, VerbRecord::PersonCount>, VerbRecord::TenseCount>;
+    using Forms = std::array<std::array<Form, Grammar::PersonCount>, Grammar::TenseCount>;
 
     QString m_infinitive;
     QString m_gloss;

@@ -1125,13 +1125,13 @@ void TestConjugator::regularPatternIgnoresTheModel_data()
 
     // What a learner would guess from the class alone, against which the
     // reference marks the forms that differ.
-    QTest::newRow("a model's own verb") << "tener" << int(Conjugator::Present) << 0 << "teno";
-    QTest::newRow("built on an irregular verb") << "contener" << int(Conjugator::Present) << 1 << "contenes";
-    QTest::newRow("stem change") << "pensar" << int(Conjugator::Present) << 2 << "pensa";
-    QTest::newRow("-oír") << "oír" << int(Conjugator::Present) << 1 << "oes";
-    QTest::newRow("spelling change kept") << "buscar" << int(Conjugator::Preterite) << 0 << "busqué";
-    QTest::newRow("pronominal") << "detenerse" << int(Conjugator::Present) << 0 << "me deteno";
-    QTest::newRow("pronominal imperative") << "levantarse" << int(Conjugator::Imperative) << 1 << "levántate";
+    QTest::newRow("a model's own verb") << "tener" << int(Grammar::Present) << 0 << "teno";
+    QTest::newRow("built on an irregular verb") << "contener" << int(Grammar::Present) << 1 << "contenes";
+    QTest::newRow("stem change") << "pensar" << int(Grammar::Present) << 2 << "pensa";
+    QTest::newRow("-oír") << "oír" << int(Grammar::Present) << 1 << "oes";
+    QTest::newRow("spelling change kept") << "buscar" << int(Grammar::Preterite) << 0 << "busqué";
+    QTest::newRow("pronominal") << "detenerse" << int(Grammar::Present) << 0 << "me deteno";
+    QTest::newRow("pronominal imperative") << "levantarse" << int(Grammar::Imperative) << 1 << "levántate";
 }
 
 void TestConjugator::regularPatternIgnoresTheModel()

@@ -313,13 +313,13 @@ void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
     // verb: a verb given empty boxes needs its line in unused-reasons.txt.
     VerbSource source;
     QVERIFY2(source.read(QStringLiteral(VERBS_SOURCE)), qPrintable(source.errors().join(u'\n')));
-    const int imperative = VerbRecord::TenseCount - 1;
+    const int imperative = Grammar::TenseCount - 1;
     std::vector<VerbRecord> blanks;
     for (const VerbRecord &record : source.records()) {
         const ReferenceVerb verb(record);
         bool blank = false;
-        for (int t = 0; t < VerbRecord::TenseCount; ++t) {
-            for (int p = t == imperative ? 1 : 0; p < VerbRecord::PersonCount; ++p)
+        for (int t = 0; t < Grammar::TenseCount; ++t) {
+            for (int p = t == imperative ? 1 : 0; p < Grammar::PersonCount; ++p)
                 blank = blank || verb.form(t, p).kind == ReferenceVerb::Kind::Unused;
         }
         if (blank)
