@@ -11,7 +11,7 @@ packages=(
     desktop-file-utils appstream
     dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0
     libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
-    clang libclang-rt-14-dev llvm
+    clang libclang-rt-14-dev llvm clang-format clang-tidy git
     dpkg-dev fakeroot file lintian
     chromium xdg-utils
     man-db groff-base locales

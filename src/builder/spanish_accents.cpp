@@ -92,7 +92,7 @@ int SpanishAccents::stressedVowel(QStringView word)
 QString SpanishAccents::withEnclitic(const QString &form, const QString &pronoun, int dropped)
 {
     const int stress = stressedVowel(form);
-    const QString plain = withoutAccents(form.chopped(dropped)) + pronoun;
+    QString plain = withoutAccents(form.chopped(dropped)) + pronoun;
     if (stress < 0)
         return plain;
     QString marked = plain;

@@ -100,8 +100,8 @@ void VerbSource::readLine(const QString &text, int number)
         error(number, QStringLiteral("expected an infinitive and its gloss, found '%1'").arg(words.join(u' ')));
         return;
     }
-    const QString infinitive = words[0];
-    const QString gloss = words[1];
+    const QString &infinitive = words[0];
+    const QString &gloss = words[1];
     if (!isSpanishWord(infinitive)) {
         error(number, QStringLiteral("'%1' is not a verb in lower-case Spanish letters").arg(infinitive));
         return;
