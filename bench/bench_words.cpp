@@ -13,7 +13,7 @@ void openAndRead(benchmark::State &state, bool decodeNames)
     const int count = int(state.range(0));
     BenchTable table(count);
     for (auto _ : state) {
-        VerbTable verbs;
+        VerbTable verbs(table.path());
         if (!verbs.open())
             state.SkipWithError("cannot open the table");
         for (int n = 1; n <= verbs.recordCount(); ++n) {
