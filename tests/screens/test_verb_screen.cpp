@@ -77,7 +77,7 @@ void TestVerbScreen::firstShowingListsVerbsAndTenses()
     QCOMPARE(screen->panel.V_CONJ(4)->accessibleName(), QStringLiteral("２人称 複数"));
 
     // Opening it again after Cancel shows the same window without loading again.
-    const QFile *handle = f.menu->verbTable().dataFile();
+    const QIODevice *handle = f.menu->verbTable().dataFile();
     QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
     QVERIFY(f.menu->isVisible());
     QVERIFY(!screen->isVisible());
