@@ -2,12 +2,15 @@
 
 #include "table_messages.h"
 
+#include "words/cp932.h"
+
 bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &list)
 {
     if (!table.open()) {
         fail(context, table);
         return false;
     }
+    Cp932 codec;
     QStringList names;
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
@@ -15,7 +18,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
             fail(context, table);
             return false;
         }
-        names << table.record().infinitive().text();
+        names << table.record().field(VerbRecord::Infinitive, codec).text();
     }
     list.addItems(names);
     return true;
