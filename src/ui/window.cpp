@@ -51,7 +51,7 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     setAccessibleName(window.caption);
     if (window.font.face != Face::None)
-        setFont(Fonts::font(window.font));
+        m_fonts.emplace_back(this, window.font);
     setBackground(this, colours::Yellow);
 
     QRect extent;
@@ -132,7 +132,7 @@ QWidget *Window::createControl(const ControlSpec &row)
         widget->setAccessibleName(row.accessibleName.isEmpty() ? row.text : row.accessibleName);
     widget->setGeometry(pixels(row.at.left), pixels(row.at.top), pixels(row.at.width), pixels(row.at.height));
     if (row.font.face != Face::None)
-        widget->setFont(Fonts::font(row.font));
+        m_fonts.emplace_back(widget, row.font);
     if (m_controls.contains(row.name))
         throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
     m_controls.insert(row.name, widget);
@@ -150,6 +150,14 @@ bool Window::showWindow()
     show();
     if (!m_shownBefore) {
         m_shownBefore = true;
+        // The rows' fonts, where the screen has set none of its own, once the
+        // window is mapped: the first font reads the system's font list, which
+        // would hold back the map while the window manager, which frames and
+        // shows the window meanwhile, waits for it. The window is painted
+        // after this, so it is never seen without them.
+        for (const auto &[widget, font] : std::exchange(m_fonts, {}))
+            if (!widget->testAttribute(Qt::WA_SetFont))
+                widget->setFont(Fonts::font(font));
         if (m_firstInTabOrder)
             m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
     }

@@ -8,15 +8,18 @@
 
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ui {
 
 // A top-level window built from its layout table. It is created hidden, and
-// each control gets the text, font and name of its row as it is made, so a
-// text that the screen sets afterwards (in its constructor or its load step)
-// is the one shown. The load step runs once, on the first showing, before the
-// window becomes visible. Hiding keeps every control's content.
+// each control gets the text and name of its row as it is made, so a text
+// that the screen sets afterwards (in its constructor or its load step) is
+// the one shown. The rows' fonts follow on the first showing, to every
+// control the screen has given no font of its own. The load step runs once,
+// on the first showing, before the window becomes visible. Hiding keeps every
+// control's content.
 //
 // A screen keeps its controls in typed members, each found once, in its
 // constructor, by the name of its row (see control()).
@@ -61,6 +64,8 @@ private:
 
     QHash<QString, QWidget *> m_controls;
     QWidget *m_firstInTabOrder = nullptr;
+    // The rows' fonts, given at the first showing (see showWindow).
+    std::vector<std::pair<QWidget *, FontSpec>> m_fonts;
     bool m_loaded = false;
     bool m_loadedWell = false;
     bool m_shownBefore = false;

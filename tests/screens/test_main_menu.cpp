@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
@@ -279,8 +281,32 @@ void watchNextBox(SeenBox &seen)
     });
 }
 
+// A style that puts standard icons on dialog buttons, as some desktops' do,
+// for as long as it lives.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    IconButtonsStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+struct StyleWithIconButtons {
+    StyleWithIconButtons() { QApplication::setStyle(new IconButtonsStyle); }
+    ~StyleWithIconButtons() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+};
+
 void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
 {
+    const StyleWithIconButtons style;
     TableFolder folder;
     Recorder recorder(folder.table());
     recorder.context.showMessage = ui::MessageBox::show;

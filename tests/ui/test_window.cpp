@@ -141,8 +141,8 @@ void TestWindow::textsSetByTheScreenAreWhatTheLearnerSees()
     QCOMPARE(window.control<TextBox>(u"V_CONJ(0)")->text(), u"読み込みの文字"_s);
 }
 
-// A control has its row's text, name and font from the start, and a label
-// shows its text as it is, never as markup.
+// A control has its row's text and name from the start, and its font once
+// the window shows; a label shows its text as it is, never as markup.
 void TestWindow::rowsGiveTheirTextsBeforeTheFirstShowing()
 {
     const ControlSpec rows[] = {
@@ -155,9 +155,10 @@ void TestWindow::rowsGiveTheirTextsBeforeTheFirstShowing()
     QCOMPARE(label->text(), u"<b>太字</b>"_s);
     QCOMPARE(label->textFormat(), Qt::PlainText);
     QCOMPARE(label->accessibleName(), u"<b>太字</b>"_s);
-    QCOMPARE(label->font().pixelSize(), 32);
     QCOMPARE(window.control<QPushButton>(u"Command1")->text(), u"開始"_s);
     QCOMPARE(window.accessibleName(), u"試験"_s);
+    QVERIFY(window.showWindow());
+    QCOMPARE(label->font().pixelSize(), 32);
 }
 
 void TestWindow::aWindowWhoseLoadStepRefusesNeverShows()
