@@ -3,6 +3,7 @@
 // and in process CPU time.
 #include "bench_table.h"
 
+#include "drill/hint_wait.h"
 #include "screens/main_menu.h"
 #include "screens/verb_screen.h"
 
@@ -14,8 +15,13 @@ namespace {
 void BM_Hint(benchmark::State &state)
 {
     BenchTable table(1);
-    MainMenu menu;
-    VerbScreen screen(menu, menu.verbTable(), menu.answerKey());
+    const ui::Context context{.showMessage = [](const QString &) {},
+                              .end = [](int) {},
+                              .clock = HintWait::systemClock,
+                              .sleep = HintWait::systemSleep,
+                              .tablePath = table.path()};
+    MainMenu menu(context);
+    VerbScreen screen(menu, context, menu.verbTable(), menu.answerKey());
     screen.showWindow();
     // The window's first painting, fonts and all, is not part of a hint.
     QCoreApplication::processEvents();

@@ -45,10 +45,11 @@ BENCHMARK(BM_ListBoxAddItems)->Unit(benchmark::kMillisecond);
 void BM_VerbListFill(benchmark::State &state)
 {
     BenchTable table(Names);
-    VerbTable verbs;
+    const ui::Context context{.showMessage = [](const QString &) {}, .end = [](int) {}, .clock = {}, .sleep = {}, .tablePath = table.path()};
+    VerbTable verbs(table.path());
     for (auto _ : state) {
         ui::ListBox list;
-        VerbList::fill(verbs, list);
+        VerbList::fill(context, verbs, list);
         showOnce(list);
     }
 }

@@ -3,20 +3,17 @@
 #include "words/verb_record.h"
 #include "words/verb_table.h"
 
-#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
-// A verb table of `count` records in a temporary folder, which is the working
-// directory while the object lives. Infinitives are written as a teacher's
+// A verb table of `count` records in a temporary folder. Infinitives are written as a teacher's
 // table holds them, the Spanish verb and its Japanese meaning, so listing them
 // decodes code page 932 and not only ASCII.
 class BenchTable
 {
 public:
     explicit BenchTable(int count)
-        : m_oldDir(QDir::currentPath())
     {
         QByteArray bytes;
         bytes.reserve(qsizetype(count) * VerbRecord::Size);
@@ -30,14 +27,12 @@ public:
                     record.setField(VerbRecord::formField(t, p), QStringLiteral("habla'ramos%1").arg(t));
             bytes += record.bytes().toByteArray();
         }
-        QDir::setCurrent(m_dir.path());
-        QFile file(QString::fromLatin1(VerbTable::FileName));
+        QFile file(path());
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
             qFatal("cannot write the benchmark table");
     }
-    ~BenchTable() { QDir::setCurrent(m_oldDir); }
+    QString path() const { return m_dir.filePath(QString::fromLatin1(VerbTable::FileName)); }
 
 private:
     QTemporaryDir m_dir;
-    QString m_oldDir;
 };

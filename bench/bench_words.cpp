@@ -2,6 +2,7 @@
 // does on its first showing, and the comparison of a typed answer.
 #include "bench_table.h"
 
+#include "words/cp932.h"
 #include "words/fixed_text20.h"
 
 #include <benchmark/benchmark.h>
@@ -13,13 +14,14 @@ void openAndRead(benchmark::State &state, bool decodeNames)
     const int count = int(state.range(0));
     BenchTable table(count);
     for (auto _ : state) {
-        VerbTable verbs;
+        VerbTable verbs(table.path());
+        Cp932 codec;
         if (!verbs.open())
             state.SkipWithError("cannot open the table");
         for (int n = 1; n <= verbs.recordCount(); ++n) {
             verbs.read(n);
             if (decodeNames)
-                benchmark::DoNotOptimize(verbs.record().infinitive().text());
+                benchmark::DoNotOptimize(verbs.record().field(VerbRecord::Infinitive, codec).text());
             else
                 benchmark::DoNotOptimize(verbs.record().bytes().data());
         }

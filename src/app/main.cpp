@@ -1,6 +1,8 @@
+#include "drill/hint_wait.h"
 #include "screens/main_menu.h"
+#include "ui/context.h"
+#include "ui/message_box.h"
 #include "ui/pictures.h"
-#include "ui/program.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -32,9 +34,28 @@ int main(int argc, char *argv[])
     icon.addPixmap(ui::Pictures::load(QStringLiteral(":/icons/laparta-32.xpm")));
     app.setWindowIcon(icon);
 
-    MainMenu menu;
-    menu.showWindow();
-    if (ui::Program::hasEnded())
-        return ui::Program::exitStatus();
+    int endStatus = 0;
+    const ui::Context context{
+        .showMessage = ui::MessageBox::show,
+        .end =
+            [&endStatus](int status) {
+                endStatus = status;
+                // exit() leaves every running event loop, nested ones included;
+                // unlike quit() it sends no close request to the windows. Hiding
+                // them now makes the end visible at once, even from inside a
+                // nested loop.
+                for (QWidget *window : QApplication::topLevelWidgets())
+                    window->hide();
+                QCoreApplication::exit(status);
+            },
+        .clock = HintWait::systemClock,
+        .sleep = HintWait::systemSleep,
+        // The table is looked up in the working folder.
+        .tablePath = QString::fromLatin1(VerbTable::FileName),
+    };
+
+    MainMenu menu(context);
+    if (!menu.showWindow())
+        return endStatus;
     return app.exec();
 }

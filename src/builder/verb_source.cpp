@@ -52,7 +52,18 @@ void VerbSource::error(int line, const QString &message)
 
 bool VerbSource::read(const QString &path)
 {
-    m_path = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_records.clear();
+        m_errors = QStringList{QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
+        return false;
+    }
+    return read(file, path);
+}
+
+bool VerbSource::read(QIODevice &device, const QString &name)
+{
+    m_path = name;
     m_records.clear();
     m_recordLines.clear();
     m_errors.clear();
@@ -60,22 +71,17 @@ bool VerbSource::read(const QString &path)
     m_lines.clear();
     m_glosses.clear();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_errors << QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
-        return false;
-    }
-    for (int number = 1; !file.atEnd(); ++number) {
+    for (int number = 1; !device.atEnd(); ++number) {
         // Each line decoded on its own, so that a bad one can be named.
         QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString line = utf8.decode(file.readLine());
+        const QString line = utf8.decode(device.readLine());
         if (utf8.hasError())
             error(number, QStringLiteral("not valid UTF-8; save the file as UTF-8"));
         else
             readLine(line, number);
     }
     if (m_errors.isEmpty() && m_records.empty())
-        m_errors << QStringLiteral("%1: no verbs").arg(path);
+        m_errors << QStringLiteral("%1: no verbs").arg(name);
     return m_errors.isEmpty();
 }
 

@@ -4,6 +4,7 @@
 #include "words/verb_record.h"
 
 #include <QHash>
+#include <QIODevice>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,8 @@ public:
     // Reads, checks and conjugates every verb of the file. Returns false
     // when anything is wrong; errors() then says what, line by line.
     bool read(const QString &path);
+    // The same from a device open for reading; `name` names it in errors.
+    bool read(QIODevice &device, const QString &name);
 
     // One record a verb, in the order of the file.
     const std::vector<VerbRecord> &records() const { return m_records; }

@@ -3,7 +3,6 @@
 #include "words/grammar.h"
 
 #include "hint_wait.h"
-#include "ui/message_box.h"
 
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
@@ -15,7 +14,8 @@ QString boxName(int i)
 }
 } // namespace
 
-DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Params params, LoadKey loadKey)
+DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, AnswerKey &answerKey, Params params,
+                       LoadKey loadKey)
     : V_MSG(window.control<TextBox>(u"V_MSG"))
     , List1(window.control<ListBox>(u"List1"))
     , Command1(window.control<QPushButton>(u"Command1"))
@@ -23,6 +23,7 @@ DrillPanel::DrillPanel(Window &window, Window &home, AnswerKey &answerKey, Param
     , Command3(window.control<QPushButton>(u"Command3"))
     , m_window(window)
     , m_home(home)
+    , m_context(context)
     , m_answerKey(answerKey)
     , m_params(std::move(params))
     , m_loadKey(std::move(loadKey))
@@ -66,7 +67,7 @@ bool DrillPanel::startItem()
 {
     const int index = List1->selectedIndex();
     if (index < 0) {
-        MessageBox::show(m_params.selectPrompt);
+        m_context.showMessage(m_params.selectPrompt);
         List1->setFocus(Qt::OtherFocusReason);
         return false;
     }
@@ -108,7 +109,7 @@ void DrillPanel::hint()
     box->setTextColour(colours::Red);
     box->setTextFromStart(m_answerKey[m_currentBox].text());
     box->setFocus(Qt::OtherFocusReason);
-    HintWait::wait();
+    HintWait::wait(m_context.clock, m_context.sleep);
     box->setTextColour(colours::Blue);
     box->clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "answer_key.h"
+#include "ui/context.h"
 #include "ui/layout.h"
 #include "ui/list_box.h"
 #include "ui/text_box.h"
@@ -43,8 +44,10 @@ public:
     // instead.
     using LoadKey = std::function<bool(int index)>;
 
-    // The panel of `window`; キャンセル goes back to `home`.
-    DrillPanel(ui::Window &window, ui::Window &home, AnswerKey &answerKey, Params params, LoadKey loadKey);
+    // The panel of `window`; キャンセル goes back to `home`. Messages and the
+    // hint's clock come from `context`.
+    DrillPanel(ui::Window &window, ui::Window &home, const ui::Context &context, AnswerKey &answerKey, Params params,
+               LoadKey loadKey);
 
     int boxCount() const { return m_params.boxCount; }
     ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
@@ -88,6 +91,7 @@ private:
 
     ui::Window &m_window;
     ui::Window &m_home;
+    const ui::Context &m_context;
     AnswerKey &m_answerKey;
     Params m_params;
     LoadKey m_loadKey;

@@ -20,7 +20,7 @@ public:
 
 protected:
     DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                AnswerKey &answerKey, DrillPanel::Params params);
+                const ui::Context &context, AnswerKey &answerKey, DrillPanel::Params params);
 
     // Fills answer key entries 0 to panel.boxCount() - 1 from the item at this
     // index of List1; returns false when it stopped with a message of its own.
@@ -30,5 +30,6 @@ protected:
     // comes back and the program is never left without a visible window.
     void closeRequest() override;
 
+    const ui::Context &m_context;
     AnswerKey &m_answerKey;
 };

@@ -6,35 +6,6 @@
 
 #include <cmath>
 
-namespace {
-double systemClock()
-{
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
-}
-
-// Sleeps in a local event loop that leaves keys and clicks queued: the box
-// keeps repainting in red, and what the user types meanwhile is handled
-// after the wait, in order.
-void systemSleep(int milliseconds)
-{
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
-HintWait::Clock &currentClock()
-{
-    static HintWait::Clock instance = systemClock;
-    return instance;
-}
-
-HintWait::Sleep &sleeper()
-{
-    static HintWait::Sleep instance = systemSleep;
-    return instance;
-}
-} // namespace
-
 double HintWait::deadline(double start)
 {
     // nearbyint rounds a half to the even neighbour in the default rounding mode.
@@ -48,20 +19,24 @@ int HintWait::remaining(double start, double deadline, double now)
     return static_cast<int>(std::lround((deadline - now) * 1000.0));
 }
 
-void HintWait::wait()
+double HintWait::systemClock()
 {
-    const double start = currentClock()();
+    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+}
+
+// The box keeps repainting in red, and what the user types meanwhile is
+// handled after the wait, in order.
+void HintWait::systemSleep(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void HintWait::wait(const Clock &clock, const Sleep &sleep)
+{
+    const double start = clock();
     const double end = deadline(start);
-    for (int left = remaining(start, end, start); left > 0; left = remaining(start, end, currentClock()()))
-        sleeper()(left);
-}
-
-void HintWait::setClock(Clock c)
-{
-    currentClock() = c ? std::move(c) : Clock(systemClock);
-}
-
-void HintWait::setSleep(Sleep s)
-{
-    sleeper() = s ? std::move(s) : Sleep(systemSleep);
+    for (int left = remaining(start, end, start); left > 0; left = remaining(start, end, clock()))
+        sleep(left);
 }

@@ -5,8 +5,8 @@
 // The hint's wait: from the clock (seconds since midnight) rounded to the
 // nearest whole second, a half to the even neighbour, until the clock reads
 // one second more. It lasts between about half a second and one and a half.
-// The wait sleeps rather than reading the clock in a loop; tests replace the
-// clock and the sleep so that no test waits a real second.
+// The wait sleeps rather than reading the clock in a loop. The clock and the
+// sleep come from the caller, so that no test waits a real second.
 class HintWait
 {
 public:
@@ -21,9 +21,10 @@ public:
     // that reads less than at the start has passed midnight.
     static int remaining(double start, double deadline, double now);
 
-    static void wait();
+    static void wait(const Clock &clock, const Sleep &sleep);
 
-    // Empty functions bring back the real clock and sleep.
-    static void setClock(Clock clock);
-    static void setSleep(Sleep sleep);
+    // The system's clock: seconds since midnight.
+    static double systemClock();
+    // Sleeps in a local event loop that leaves keys and clicks queued.
+    static void systemSleep(int milliseconds);
 };

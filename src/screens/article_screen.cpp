@@ -36,7 +36,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ArticleScreen::ArticleScreen(Window &home, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, answerKey, ArticleTable, u"項目を選択してください"_s)
+ArticleScreen::ArticleScreen(Window &home, const Context &context, AnswerKey &answerKey)
+    : SetDrillScreen(WindowRow, controls(), home, context, answerKey, ArticleTable, u"項目を選択してください"_s)
 {
 }

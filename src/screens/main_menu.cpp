@@ -3,10 +3,9 @@
 #include "article_screen.h"
 #include "participle_screen.h"
 #include "pronoun_screen.h"
+#include "table_messages.h"
+#include "verb_list.h"
 #include "verb_screen.h"
-
-#include "ui/message_box.h"
-#include "ui/program.h"
 
 #include <cstdio>
 
@@ -44,25 +43,27 @@ struct Drill {
 
 const Drill Drills[] = {
     {&MainMenu::Command1, &MainMenu::TOV_VERB,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<VerbScreen>(m, m.verbTable(), m.answerKey()); }},
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<VerbScreen>(m, m.context(), m.verbTable(), m.answerKey()); }},
     {&MainMenu::Command5, &MainMenu::TOV_PART,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ParticipleScreen>(m, m.verbTable(), m.answerKey()); }},
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ParticipleScreen>(m, m.context(), m.verbTable(), m.answerKey()); }},
     {&MainMenu::Command2, &MainMenu::TOV_NOUN,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<PronounScreen>(m, m.answerKey()); }},
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<PronounScreen>(m, m.context(), m.answerKey()); }},
     {&MainMenu::Command4, &MainMenu::TOV_OTHR,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ArticleScreen>(m, m.answerKey()); }},
+     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ArticleScreen>(m, m.context(), m.answerKey()); }},
 };
 } // namespace
 
-MainMenu::MainMenu()
+MainMenu::MainMenu(const Context &context)
     : Window(WindowRow, Controls)
     , Command1(control<QPushButton>(u"Command1"))
     , Command2(control<QPushButton>(u"Command2"))
     , Command3(control<QPushButton>(u"Command3"))
     , Command4(control<QPushButton>(u"Command4"))
     , Command5(control<QPushButton>(u"Command5"))
+    , m_context(context)
+    , m_verbTable(context.tablePath)
 {
-    connect(Command3, &QPushButton::clicked, this, [] { Program::end(0); });
+    connect(Command3, &QPushButton::clicked, this, [this] { m_context.end(0); });
     for (const Drill &drill : Drills) {
         connect(this->*drill.button, &QPushButton::clicked, this, [this, &drill] {
             std::unique_ptr<DrillScreen> &window = this->*drill.window;
@@ -76,30 +77,30 @@ MainMenu::MainMenu()
 
 MainMenu::~MainMenu() = default;
 
-void MainMenu::load()
+bool MainMenu::load()
 {
     if (!m_verbTable.open()) {
-        Program::fail(m_verbTable.errorString());
-        return;
+        VerbList::fail(m_context, m_verbTable);
+        return false;
     }
-    const QStringList warnings = m_verbTable.warnings();
-    for (const QString &warning : warnings)
-        std::fprintf(stderr, "%s\n", qPrintable(warning));
+    for (const QString &note : TableMessages::notes(m_verbTable))
+        std::fprintf(stderr, "%s\n", qPrintable(note));
     if (m_verbTable.recordCount() != 0) {
         // Verbs the lists will not show are worth telling the learner before
         // the menu; a part-record is listed and read like the others.
-        if (!m_verbTable.recordsLeftOut().isEmpty())
-            MessageBox::show(m_verbTable.recordsLeftOut());
-        return;
+        if (m_verbTable.recordsLeftOut())
+            m_context.showMessage(TableMessages::recordsLeftOut(m_verbTable));
+        return true;
     }
-    MessageBox::show(NoDataMessage);
+    m_context.showMessage(NoDataMessage);
     m_verbTable.close();
     // Without verbs there is nothing to drill: the program has failed its job.
-    Program::end(1);
+    m_context.end(1);
+    return false;
 }
 
 void MainMenu::closeRequest()
 {
     m_verbTable.close();
-    Program::end(0);
+    m_context.end(0);
 }

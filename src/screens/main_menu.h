@@ -2,6 +2,7 @@
 
 #include "drill/answer_key.h"
 #include "drill/drill_screen.h"
+#include "ui/context.h"
 #include "ui/window.h"
 #include "words/verb_table.h"
 
@@ -11,16 +12,19 @@
 
 // The main menu: the first window and the hub. Its load step checks that the
 // verb table holds verbs; its buttons lead to the four drills, each window
-// made on its first showing and kept, hidden, afterwards.
+// made on its first showing and kept, hidden, afterwards. The context, from
+// main(), says where the table is, where messages go and how the program
+// ends; every drill window gets it from here.
 class MainMenu : public ui::Window
 {
     Q_OBJECT
 public:
     static inline const QString NoDataMessage = QStringLiteral("活用表データがありません");
 
-    MainMenu();
+    explicit MainMenu(const ui::Context &context);
     ~MainMenu() override;
 
+    const ui::Context &context() const { return m_context; }
     VerbTable &verbTable() { return m_verbTable; }
     AnswerKey &answerKey() { return m_answerKey; }
 
@@ -37,11 +41,12 @@ public:
     std::unique_ptr<DrillScreen> TOV_OTHR;
 
 protected:
-    void load() override;
+    bool load() override;
     // A close request, whatever its cause, ends the program; it is never refused.
     void closeRequest() override;
 
 private:
+    const ui::Context &m_context;
     VerbTable m_verbTable;
     AnswerKey m_answerKey;
 };

@@ -31,20 +31,20 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ParticipleScreen::ParticipleScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
-    : DrillScreen(WindowRow, controls(), home, answerKey, {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
+ParticipleScreen::ParticipleScreen(Window &home, const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
+    : DrillScreen(WindowRow, controls(), home, context, answerKey, {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
     , m_verbTable(verbTable)
 {
 }
 
-void ParticipleScreen::load()
+bool ParticipleScreen::load()
 {
-    VerbList::fill(m_verbTable, *panel.List1);
+    return VerbList::fill(m_context, m_verbTable, *panel.List1);
 }
 
 bool ParticipleScreen::loadKey(int index)
 {
-    if (!VerbList::read(m_verbTable, index))
+    if (!VerbList::read(m_context, m_verbTable, index))
         return false;
     m_answerKey[0] = m_verbTable.record().pastParticiple();
     m_answerKey[1] = m_verbTable.record().presentParticiple();

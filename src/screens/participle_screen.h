@@ -9,10 +9,10 @@ class ParticipleScreen : public DrillScreen
 {
     Q_OBJECT
 public:
-    ParticipleScreen(ui::Window &home, VerbTable &verbTable, AnswerKey &answerKey);
+    ParticipleScreen(ui::Window &home, const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
 
 protected:
-    void load() override;
+    bool load() override;
     bool loadKey(int index) override;
 
 private:

@@ -33,7 +33,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-PronounScreen::PronounScreen(Window &home, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, answerKey, PronounTable, u"代名詞を選択してください"_s)
+PronounScreen::PronounScreen(Window &home, const Context &context, AnswerKey &answerKey)
+    : SetDrillScreen(WindowRow, controls(), home, context, answerKey, PronounTable, u"代名詞を選択してください"_s)
 {
 }

@@ -1,13 +1,14 @@
 #include "set_drill_screen.h"
 
 SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                               AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt)
-    : DrillScreen(window, controls, home, answerKey, {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
+                               const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table,
+                               const QString &selectPrompt)
+    : DrillScreen(window, controls, home, context, answerKey, {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
     , m_table(table)
 {
 }
 
-void SetDrillScreen::load()
+bool SetDrillScreen::load()
 {
     QStringList captions;
     for (const FormSet &set : m_table) {
@@ -15,6 +16,7 @@ void SetDrillScreen::load()
         m_forms.emplace_back(set.forms.begin(), set.forms.end());
     }
     panel.List1->addItems(captions);
+    return true;
 }
 
 bool SetDrillScreen::loadKey(int index)

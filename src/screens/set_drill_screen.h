@@ -14,10 +14,10 @@ class SetDrillScreen : public DrillScreen
     Q_OBJECT
 public:
     SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                   AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt);
+                   const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt);
 
 protected:
-    void load() override;
+    bool load() override;
     bool loadKey(int index) override;
 
 private:

@@ -1,31 +1,40 @@
 #include "verb_list.h"
 
-#include "ui/program.h"
+#include "table_messages.h"
 
-void VerbList::fill(VerbTable &table, ui::ListBox &list)
+#include "words/cp932.h"
+
+bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &list)
 {
     if (!table.open()) {
-        ui::Program::fail(table.errorString());
-        return;
+        fail(context, table);
+        return false;
     }
+    Cp932 codec;
     QStringList names;
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
         if (!table.read(n)) {
-            ui::Program::fail(table.errorString());
-            return;
+            fail(context, table);
+            return false;
         }
-        names << table.record().infinitive().text();
+        names << table.record().field(VerbRecord::Infinitive, codec).text();
     }
     list.addItems(names);
+    return true;
 }
 
-bool VerbList::read(VerbTable &table, int index)
+bool VerbList::read(const ui::Context &context, VerbTable &table, int index)
 {
     table.setCurrentRecord(static_cast<qint16>(index + 1));
     if (!table.read(table.currentRecord())) {
-        ui::Program::fail(table.errorString());
+        fail(context, table);
         return false;
     }
     return true;
+}
+
+void VerbList::fail(const ui::Context &context, const VerbTable &table)
+{
+    context.fail(TableMessages::error(table.error()), table.error().systemText);
 }

@@ -1,16 +1,20 @@
 #pragma once
 
+#include "ui/context.h"
 #include "ui/list_box.h"
 #include "words/verb_table.h"
 
 // The steps the verb and participle screens share: listing every verb of the
-// table, and reading the verb the user selected.
+// table, and reading the verb the user selected. A table that cannot be read
+// is reported through the context, which ends the program.
 class VerbList
 {
 public:
     // Opens the table again and lists every record's infinitive, all twenty
-    // characters. A table that cannot be read ends the program.
-    static void fill(VerbTable &table, ui::ListBox &list);
+    // characters. Returns false when the table could not be read.
+    static bool fill(const ui::Context &context, VerbTable &table, ui::ListBox &list);
     // Reads the record of the verb at this list index into the table's buffer.
-    static bool read(VerbTable &table, int index);
+    static bool read(const ui::Context &context, VerbTable &table, int index);
+    // Reports the table's last error to the learner and ends the program.
+    static void fail(const ui::Context &context, const VerbTable &table);
 };

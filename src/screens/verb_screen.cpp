@@ -1,7 +1,6 @@
 #include "verb_screen.h"
 
 #include "verb_list.h"
-#include "ui/message_box.h"
 
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
@@ -49,10 +48,10 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-VerbScreen::VerbScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
+VerbScreen::VerbScreen(Window &home, const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
     // Leaving the verb list on the way to the tenses must not empty the boxes
     // before the item starts.
-    : DrillScreen(WindowRow, controls(), home, answerKey,
+    : DrillScreen(WindowRow, controls(), home, context, answerKey,
                   {.boxCount = 6, .selectPrompt = NoVerb, .leavingList = DrillPanel::LeavingList::StartThenEmpty})
     , List2(control<ListBox>(u"List2"))
     , m_verbTable(verbTable)
@@ -60,19 +59,21 @@ VerbScreen::VerbScreen(Window &home, VerbTable &verbTable, AnswerKey &answerKey)
     List2->onFocusLost([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
 }
 
-void VerbScreen::load()
+bool VerbScreen::load()
 {
-    VerbList::fill(m_verbTable, *panel.List1);
+    if (!VerbList::fill(m_context, m_verbTable, *panel.List1))
+        return false;
     List2->addItems(TenseList);
+    return true;
 }
 
 bool VerbScreen::loadKey(int index)
 {
-    if (!VerbList::read(m_verbTable, index))
+    if (!VerbList::read(m_context, m_verbTable, index))
         return false;
     const int tense = List2->selectedIndex();
     if (tense < 0) {
-        MessageBox::show(NoTense);
+        m_context.showMessage(NoTense);
         List2->setFocus(Qt::OtherFocusReason);
         return false;
     }

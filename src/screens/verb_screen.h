@@ -13,12 +13,12 @@ class VerbScreen : public DrillScreen
 public:
     static const QStringList TenseList;
 
-    VerbScreen(ui::Window &home, VerbTable &verbTable, AnswerKey &answerKey);
+    VerbScreen(ui::Window &home, const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
 
     ui::ListBox *const List2;
 
 protected:
-    void load() override;
+    bool load() override;
     bool loadKey(int index) override;
 
 private:

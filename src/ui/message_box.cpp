@@ -1,32 +1,20 @@
 #include "message_box.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
-namespace {
-MessageBox::Handler &handler()
-{
-    static MessageBox::Handler instance;
-    return instance;
-}
-} // namespace
-
 void MessageBox::show(const QString &text)
 {
-    if (handler()) {
-        handler()(text);
-        return;
-    }
     QMessageBox box(QMessageBox::NoIcon, Title, text, QMessageBox::Ok, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    // Some styles put a standard icon on the OK button.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
-}
-
-void MessageBox::setHandler(Handler h)
-{
-    handler() = std::move(h);
 }
 
 } // namespace ui

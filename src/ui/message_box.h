@@ -2,12 +2,11 @@
 
 #include <QString>
 
-#include <functional>
-
 namespace ui {
 
 // The program's one kind of message: a modal box titled with the program's
-// name, the text and an OK button. Tests may put a recorder in its place.
+// name, the text as plain text (a file name that looks like markup shows as
+// it is) and a single OK button, no icon.
 class MessageBox
 {
 public:
@@ -15,10 +14,6 @@ public:
 
     // Shows the box and returns when the user has dismissed it.
     static void show(const QString &text);
-
-    using Handler = std::function<void(const QString &text)>;
-    // Replaces the real box; an empty handler brings it back.
-    static void setHandler(Handler handler);
 };
 
 } // namespace ui

@@ -3,7 +3,6 @@
 #include "fonts.h"
 #include "list_box.h"
 #include "pictures.h"
-#include "program.h"
 #include "text_box.h"
 
 #include <QAccessibleWidget>
@@ -50,9 +49,9 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
     setObjectName(window.name);
     setWindowTitle(window.caption);
     [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
-    m_onFirstShowing.push_back([this, caption = window.caption] { setAccessibleName(caption); });
+    setAccessibleName(window.caption);
     if (window.font.face != Face::None)
-        m_onFirstShowing.push_back([this, font = window.font] { setFont(Fonts::font(font)); });
+        m_fonts.emplace_back(this, window.font);
     setBackground(this, colours::Yellow);
 
     QRect extent;
@@ -85,7 +84,9 @@ QWidget *Window::createControl(const ControlSpec &row)
     switch (row.kind) {
     case Kind::Label: {
         auto *label = new QLabel(this);
-        m_onFirstShowing.push_back([label, text = row.text] { label->setText(text); });
+        // Whatever a label is given shows as it is, never as markup.
+        label->setTextFormat(Qt::PlainText);
+        label->setText(row.text);
         label->setAlignment((row.flags & Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
         label->setWordWrap(row.flags & WordWrap);
         setBackground(label, colours::LightYellow);
@@ -101,7 +102,7 @@ QWidget *Window::createControl(const ControlSpec &row)
     }
     case Kind::Button: {
         auto *button = new QPushButton(this);
-        m_onFirstShowing.push_back([button, text = row.text] { button->setText(text); });
+        button->setText(row.text);
         // Enter presses the button that has the focus, as Space does.
         button->setAutoDefault(true);
         if (!(row.flags & DefaultFace)) {
@@ -114,7 +115,7 @@ QWidget *Window::createControl(const ControlSpec &row)
     }
     case Kind::TextBox: {
         auto *box = new TextBox(this);
-        m_onFirstShowing.push_back([box, text = row.text] { box->setText(text); });
+        box->setText(row.text);
         box->setTextColour(colours::Blue);
         widget = box;
         break;
@@ -127,49 +128,43 @@ QWidget *Window::createControl(const ControlSpec &row)
     }
     widget->setObjectName(row.name);
     m_input.watch(widget);
-    // Hidden until its window is on screen (see showWindow).
-    widget->hide();
-    m_onFirstShowing.push_back([widget] { widget->show(); });
     // A picture's text is where its image comes from; it is named only by its row.
-    if (!row.accessibleName.isEmpty() || row.kind != Kind::Picture) {
-        m_onFirstShowing.push_back([widget, name = row.accessibleName.isEmpty() ? row.text : row.accessibleName] {
-            widget->setAccessibleName(name);
-        });
-    }
+    if (!row.accessibleName.isEmpty() || row.kind != Kind::Picture)
+        widget->setAccessibleName(row.accessibleName.isEmpty() ? row.text : row.accessibleName);
     widget->setGeometry(pixels(row.at.left), pixels(row.at.top), pixels(row.at.width), pixels(row.at.height));
     if (row.font.face != Face::None)
-        m_onFirstShowing.push_back([widget, font = row.font] { widget->setFont(Fonts::font(font)); });
+        m_fonts.emplace_back(widget, row.font);
     if (m_controls.contains(row.name))
         throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
     m_controls.insert(row.name, widget);
     return widget;
 }
 
-void Window::showWindow()
+bool Window::showWindow()
 {
     if (!m_loaded) {
         m_loaded = true;
-        load();
-        if (Program::hasEnded())
-            return;
+        m_loadedWell = load();
     }
+    if (!m_loadedWell)
+        return false;
     show();
     if (!m_shownBefore) {
         m_shownBefore = true;
-        // The controls get their texts, fonts and names, and show, only once
-        // their window is mapped: the program's first visible text connects it
-        // to the desktop's accessibility bus and waits for the answer, and the
-        // first font reads the system's font list; done before, both would hold
-        // back the menu's appearance, while the window manager, which frames
-        // and shows the window meanwhile, has to wait for the map. The window
-        // is painted after this, so it is never seen without them.
-        for (const auto &step : std::exchange(m_onFirstShowing, {}))
-            step();
+        // The rows' fonts, where the screen has set none of its own, once the
+        // window is mapped: the first font reads the system's font list, which
+        // would hold back the map while the window manager, which frames and
+        // shows the window meanwhile, waits for it. The window is painted
+        // after this, so it is never seen without them.
+        for (const auto &[widget, font] : std::exchange(m_fonts, {}))
+            if (!widget->testAttribute(Qt::WA_SetFont))
+                widget->setFont(Fonts::font(font));
         if (m_firstInTabOrder)
             m_firstInTabOrder->setFocus(Qt::OtherFocusReason);
     }
     raise();
     activateWindow();
+    return true;
 }
 
 void Window::hideWindow()

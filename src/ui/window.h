@@ -7,17 +7,20 @@
 #include <QHash>
 #include <QWidget>
 
-#include <functional>
 #include <span>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace ui {
 
-// A top-level window built from its layout table. It is created hidden; its
-// load step runs once, on the first showing, before it becomes visible. The
-// controls get the texts, fonts and names of their rows, and show, just after the
-// window itself first shows. Hiding keeps every control's content.
+// A top-level window built from its layout table. It is created hidden, and
+// each control gets the text and name of its row as it is made, so a text
+// that the screen sets afterwards (in its constructor or its load step) is
+// the one shown. The rows' fonts follow on the first showing, to every
+// control the screen has given no font of its own. The load step runs once,
+// on the first showing, before the window becomes visible. Hiding keeps every
+// control's content.
 //
 // A screen keeps its controls in typed members, each found once, in its
 // constructor, by the name of its row (see control()).
@@ -29,9 +32,9 @@ public:
 
     // Runs the load step if this is the first showing, then makes the window
     // visible with the focus on the first control of the tab order the first
-    // time. A load step that ended the program leaves the window hidden: this
-    // is the one place that looks.
-    void showWindow();
+    // time. Returns false, the window left hidden, when the load step said
+    // the window must not show.
+    bool showWindow();
     void hideWindow();
 
     // The control of this row name. A name that no row has, or a row of
@@ -48,9 +51,9 @@ public:
     }
 
 protected:
-    // The load step, run once before the window first shows. It may end the
-    // program (through Program), and then the window never shows.
-    virtual void load() {}
+    // The load step, run once before the window first shows. Returns false
+    // when the window must never show: the step has ended the program.
+    virtual bool load() { return true; }
     // Runs for every request to close the window, whatever its cause; the
     // window stays open unless this hides it or ends the program.
     virtual void closeRequest() {}
@@ -63,8 +66,10 @@ private:
     QHash<QString, QWidget *> m_controls;
     InputModel m_input; // which presses move the focus, for every control
     QWidget *m_firstInTabOrder = nullptr;
-    std::vector<std::function<void()>> m_onFirstShowing; // texts, fonts, names and showing of the controls
+    // The rows' fonts, given at the first showing (see showWindow).
+    std::vector<std::pair<QWidget *, FontSpec>> m_fonts;
     bool m_loaded = false;
+    bool m_loadedWell = false;
     bool m_shownBefore = false;
 };
 

@@ -5,7 +5,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 constexpr char CodecName[] = "windows-31j";
@@ -24,36 +23,6 @@ bool isControl(char16_t c)
     return c < 0x20 || c == 0x7f;
 }
 
-QString decodeRun(QByteArrayView bytes, bool &hadError)
-{
-    if (bytes.isEmpty())
-        return {};
-    // One decoder serves every field: opening one costs more than decoding a
-    // field, and listing a table decodes tens of thousands. Resetting it does
-    // not clear its error flag, so after an error it is dropped and the next
-    // field opens a new one. It is made in place, never moved: the converter
-    // keeps the address of the decoder's state.
-    static std::optional<QStringDecoder> decoder;
-    if (!decoder)
-        decoder.emplace(CodecName, QStringConverter::Flag::Stateless);
-    // The decoder silently keeps a lead byte that ends the input; a trailing
-    // space forces it out as an error, and is dropped again afterwards. The
-    // copy stays on the stack, as two heap allocations cost more than the
-    // decoding.
-    QVarLengthArray<char, 64> input(bytes.begin(), bytes.end());
-    input.append(' ');
-    QString text = decoder->decode(QByteArrayView(input.constData(), input.size()));
-    text.chop(1);
-    if (decoder->hasError()) {
-        // The converter marks bad bytes with SUB; show them as the usual
-        // replacement character instead of an invisible control code.
-        text.replace(QChar(0x1a), QChar::ReplacementCharacter);
-        hadError = true;
-        decoder.reset();
-    }
-    return text;
-}
-
 QByteArray encodeRun(QStringView text, bool &ok)
 {
     if (text.isEmpty())
@@ -66,7 +35,38 @@ QByteArray encodeRun(QStringView text, bool &ok)
 }
 } // namespace
 
+QString Cp932::decodeRun(QByteArrayView bytes, bool &hadError)
+{
+    if (bytes.isEmpty())
+        return {};
+    // Resetting the decoder does not clear its error flag, so after an error
+    // it is dropped and the next field opens a new one.
+    if (!m_decoder)
+        m_decoder.emplace(CodecName, QStringConverter::Flag::Stateless);
+    // The decoder silently keeps a lead byte that ends the input; a trailing
+    // space forces it out as an error, and is dropped again afterwards. The
+    // copy stays on the stack, as two heap allocations cost more than the
+    // decoding.
+    QVarLengthArray<char, 64> input(bytes.begin(), bytes.end());
+    input.append(' ');
+    QString text = m_decoder->decode(QByteArrayView(input.constData(), input.size()));
+    text.chop(1);
+    if (m_decoder->hasError()) {
+        // The converter marks bad bytes with SUB; show them as the usual
+        // replacement character instead of an invisible control code.
+        text.replace(QChar(0x1a), QChar::ReplacementCharacter);
+        hadError = true;
+        m_decoder.reset();
+    }
+    return text;
+}
+
 QString Cp932::decode(QByteArrayView bytes, bool *hadError)
+{
+    return Cp932().decodeField(bytes, hadError);
+}
+
+QString Cp932::decodeField(QByteArrayView bytes, bool *hadError)
 {
     if (hadError)
         *hadError = false;

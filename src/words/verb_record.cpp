@@ -26,6 +26,11 @@ FixedText20 VerbRecord::field(int index) const
     return FixedText20(Cp932::decode(fieldBytes(index)));
 }
 
+FixedText20 VerbRecord::field(int index, Cp932 &codec) const
+{
+    return FixedText20(codec.decodeField(fieldBytes(index)));
+}
+
 bool VerbRecord::fieldHasEncodingError(int index) const
 {
     bool error = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cp932.h"
 #include "fixed_text20.h"
 #include "grammar.h"
 
@@ -28,6 +29,8 @@ public:
 
     // The field's text, decoded from code page 932 and fitted to 20 characters.
     FixedText20 field(int index) const;
+    // The same with a converter kept for many records, as listing them does.
+    FixedText20 field(int index, Cp932 &codec) const;
     FixedText20 infinitive() const { return field(Infinitive); }
     FixedText20 pastParticiple() const { return field(PastParticiple); }
     FixedText20 presentParticiple() const { return field(PresentParticiple); }

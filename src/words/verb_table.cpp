@@ -1,5 +1,6 @@
 #include "verb_table.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -9,73 +10,72 @@ namespace {
 constexpr int BufferRecords = 64;
 } // namespace
 
-VerbTable::VerbTable() = default;
+VerbTable::VerbTable(const QString &path)
+    : m_path(path)
+{
+}
+
 VerbTable::~VerbTable() = default;
 
-qint16 VerbTable::countRecords(qint64 length)
+qint64 VerbTable::countedRecords(qint64 length)
 {
     const qint64 whole = length / VerbRecord::Size;
     const qint64 rest = length % VerbRecord::Size;
-    qint64 count = whole;
     if (2 * rest > VerbRecord::Size || (2 * rest == VerbRecord::Size && whole % 2 == 1))
-        ++count;
-    return static_cast<qint16>(std::min<qint64>(count, MaxRecords));
+        return whole + 1;
+    return whole;
 }
 
-bool VerbTable::fail(const QString &reason)
+qint16 VerbTable::countRecords(qint64 length)
 {
-    m_error = QStringLiteral("%1: %2").arg(QString::fromLatin1(FileName), reason);
+    return static_cast<qint16>(std::min<qint64>(countedRecords(length), MaxRecords));
+}
+
+bool VerbTable::fail(ErrorKind kind, const QString &systemText)
+{
+    m_error.kind = kind;
+    m_error.systemText = systemText;
     return false;
 }
 
 bool VerbTable::open()
 {
-    m_recordLength = VerbRecord::Size;
-    m_error.clear();
-    m_warnings.clear();
-    m_recordsLeftOut.clear();
-
-    const QString name = QString::fromLatin1(FileName);
-    QFileInfo info(name);
+    m_error = {.fileName = m_path};
+    QFileInfo info(m_path);
     if (!info.exists()) {
-        if (info.isSymLink())
-            return fail(QStringLiteral("リンク先 %1 がありません").arg(info.symLinkTarget()));
-        QFile created(name);
+        if (info.isSymLink()) {
+            m_error.linkTarget = info.symLinkTarget();
+            return fail(ErrorKind::NotFound);
+        }
+        QFile created(m_path);
         // NewOnly: never truncate a table that appeared in the meantime.
-        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(name))
-            return fail(QStringLiteral("空の動詞表を作れません: %1").arg(created.errorString()));
+        if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(m_path))
+            return fail(ErrorKind::CannotCreate, created.errorString());
         created.close();
         info.refresh();
     }
     // Anything but a regular file (a folder, a pipe, a device) could block or
     // give no sensible length; refuse it before opening.
     if (info.isDir())
-        return fail(QStringLiteral("フォルダーで、動詞表ではありません"));
+        return fail(ErrorKind::IsFolder);
     if (!info.isFile())
-        return fail(QStringLiteral("普通のファイルではありません"));
+        return fail(ErrorKind::NotAFile);
 
-    auto file = std::make_unique<QFile>(name);
+    auto file = std::make_unique<QFile>(m_path);
     if (!file->open(QIODevice::ReadOnly))
-        return fail(file->errorString());
+        return fail(info.isReadable() ? ErrorKind::ReadError : ErrorKind::NoPermission, file->errorString());
+    return open(std::move(file));
+}
 
-    m_fileLength = file->size();
+bool VerbTable::open(std::unique_ptr<QIODevice> device)
+{
+    m_error = {.fileName = m_path};
+    m_recordLength = VerbRecord::Size;
+    m_fileLength = device->size();
     m_recordCount = countRecords(m_fileLength);
-    const qint64 wholeRecords = m_fileLength / VerbRecord::Size;
-    if (m_fileLength % VerbRecord::Size != 0) {
-        m_warnings << QStringLiteral("%1: ファイルの終わりに %2 バイトの半端なレコードがあります。%3")
-                          .arg(name)
-                          .arg(m_fileLength % VerbRecord::Size)
-                          .arg(m_recordCount > wholeRecords ? QStringLiteral("足りない部分は空白として読みます")
-                                                            : QStringLiteral("この部分は使いません"));
-    }
-    if (wholeRecords > MaxRecords) {
-        m_recordsLeftOut = QStringLiteral("%1: %3 件のレコードのうち、最初の %2 件だけを使います").arg(name).arg(MaxRecords).arg(wholeRecords);
-        m_warnings << m_recordsLeftOut;
-    }
-
     if (m_dataFile)
         m_retiredFiles.push_back(std::move(m_dataFile));
-    m_dataFile = std::move(file);
+    m_dataFile = std::move(device);
     m_bufferFirst = 0;
     m_bufferRecords = 0;
     return true;
@@ -90,14 +90,14 @@ bool VerbTable::fillBuffer(int n)
     const qint64 available = std::min(wanted, m_fileLength - offset);
     m_buffer.resize(wanted);
     if (!m_dataFile->seek(offset))
-        return fail(m_dataFile->errorString());
+        return fail(ErrorKind::ReadError, m_dataFile->errorString());
     qint64 got = 0;
     while (got < available) {
         const qint64 r = m_dataFile->read(m_buffer.data() + got, available - got);
         if (r < 0)
-            return fail(m_dataFile->errorString());
+            return fail(ErrorKind::ReadError, m_dataFile->errorString());
         if (r == 0)
-            return fail(QStringLiteral("使用中にファイルが短くなりました"));
+            return fail(ErrorKind::Shrank);
         got += r;
     }
     std::memset(m_buffer.data() + got, ' ', wanted - got);
@@ -108,11 +108,11 @@ bool VerbTable::fillBuffer(int n)
 
 bool VerbTable::read(int n)
 {
-    m_error.clear();
+    m_error = {.fileName = m_path, .record = n};
     if (!m_dataFile || !m_dataFile->isOpen())
-        return fail(QStringLiteral("動詞表が開かれていません"));
+        return fail(ErrorKind::NotOpen);
     if (n < 1 || n > m_recordCount)
-        return fail(QStringLiteral("レコード %1 はありません").arg(n));
+        return fail(ErrorKind::NoSuchRecord);
     if (n < m_bufferFirst || n >= m_bufferFirst + m_bufferRecords) {
         if (!fillBuffer(n)) {
             m_bufferFirst = 0;

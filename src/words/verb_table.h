@@ -3,39 +3,65 @@
 #include "verb_record.h"
 
 #include <QByteArray>
-#include <QFile>
+#include <QIODevice>
 #include <QString>
 
 #include <memory>
 #include <vector>
 
-// The verb table file "esp_verb.dat" in the current working directory: fixed
-// records of 1060 bytes, one per verb, with no header. The table is only ever
-// read; when no file exists an empty one is created, so the user sees where
-// the program looks for it.
+// The verb table file: fixed records of 1060 bytes, one per verb, with no
+// header. The table is only ever read; when no file exists an empty one is
+// created, so the user sees where the program looks for it. What went wrong
+// is told as a kind with the file's name; the screens phrase it.
 class VerbTable
 {
 public:
+    // The name the program looks for in its working folder.
     static constexpr char FileName[] = "esp_verb.dat";
     // Record numbers are 16-bit; a larger file is listed up to this record.
     static constexpr qint16 MaxRecords = 32767;
 
-    VerbTable();
+    enum class ErrorKind {
+        None,
+        NotFound,     // a link whose target is missing (or a loop of links)
+        CannotCreate, // no table, and no empty one can be made
+        NoPermission, // the file may not be read
+        IsFolder,
+        NotAFile,     // a pipe, a device: anything but a regular file
+        ReadError,    // the system failed to open or read it
+        Shrank,       // shorter than when it was counted
+        NoSuchRecord,
+        NotOpen,
+    };
+    struct Error {
+        ErrorKind kind = ErrorKind::None;
+        QString fileName = {};   // the table's path
+        QString linkTarget = {}; // NotFound: where the link points
+        QString systemText = {}; // the system's own words, when it gave any
+        int record = 0;     // NoSuchRecord, Shrank: the record asked for
+    };
+
+    explicit VerbTable(const QString &path);
     ~VerbTable();
     VerbTable(const VerbTable &) = delete;
     VerbTable &operator=(const VerbTable &) = delete;
 
+    QString path() const { return m_path; }
+
     // Opens the file and counts its records. A handle opened before stays open
     // until the table is destroyed but is no longer read. Returns false, with
-    // errorString() set, when the file cannot be opened.
+    // error() set, when the file cannot be opened.
     bool open();
+    // The same over a device that is open for reading and can seek, such as
+    // a buffer in memory; errors name the table's path.
+    bool open(std::unique_ptr<QIODevice> device);
     // Reads record n (1 to recordCount()) into record(). Returns false, with
-    // errorString() set, when n is out of range or the file cannot be read.
+    // error() set, when n is out of range or the file cannot be read.
     bool read(int n);
     // Closes the current handle.
     void close();
 
-    const QFile *dataFile() const { return m_dataFile.get(); }
+    const QIODevice *dataFile() const { return m_dataFile.get(); }
     qint16 recordLength() const { return m_recordLength; }
     qint16 recordCount() const { return m_recordCount; }
     qint16 currentRecord() const { return m_currentRecord; }
@@ -43,23 +69,29 @@ public:
     // The record buffer that every read overwrites.
     const VerbRecord &record() const { return m_record; }
 
-    // What went wrong, naming the file and the system's reason.
-    QString errorString() const { return m_error; }
-    // Notes about a table that opened but is not quite sound (a part-record at
-    // its end, more records than can be listed); empty when it is.
-    QStringList warnings() const { return m_warnings; }
-    // The note that records beyond MaxRecords are left out; empty when none are.
-    QString recordsLeftOut() const { return m_recordsLeftOut; }
+    const Error &error() const { return m_error; }
 
-    // round(length / 1060), a half rounding to even, capped at MaxRecords.
+    // What the last open() found beyond the records it lists: the bytes of a
+    // part-record at the end, whether the count includes it, and how many
+    // records the length counts before the cap.
+    qint64 partRecordBytes() const { return m_fileLength % VerbRecord::Size; }
+    bool partRecordCounts() const { return countedRecords(m_fileLength) > m_fileLength / VerbRecord::Size; }
+    qint64 countedRecords() const { return countedRecords(m_fileLength); }
+    // Whether records that the length counts are beyond MaxRecords.
+    bool recordsLeftOut() const { return countedRecords() > MaxRecords; }
+
+    // round(length / 1060), a half rounding to even.
+    static qint64 countedRecords(qint64 length);
+    // The same, capped at MaxRecords.
     static qint16 countRecords(qint64 length);
 
 private:
-    bool fail(const QString &reason);
+    bool fail(ErrorKind kind, const QString &systemText = {});
     bool fillBuffer(int n);
 
-    std::unique_ptr<QFile> m_dataFile;
-    std::vector<std::unique_ptr<QFile>> m_retiredFiles;
+    QString m_path;
+    std::unique_ptr<QIODevice> m_dataFile;
+    std::vector<std::unique_ptr<QIODevice>> m_retiredFiles;
     qint64 m_fileLength = 0;
     qint16 m_recordLength = 0;
     qint16 m_recordCount = 0;
@@ -72,7 +104,5 @@ private:
     int m_bufferFirst = 0; // record number of the buffer's first record, 0 if none
     int m_bufferRecords = 0;
 
-    QString m_error;
-    QStringList m_warnings;
-    QString m_recordsLeftOut;
+    Error m_error;
 };

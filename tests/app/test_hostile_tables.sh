@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Starts the real program on a virtual display on tables a learner or teacher
 # may hand it by mistake. Each case says what must come of it:
-#   refused REASON  a message box (a dialog titled ラパルタ, no menu) naming the
-#                   file and REASON, the same on standard error; OK ends the
-#                   program with status 1
+#   refused REASON  a message box (a dialog titled ラパルタ, no menu); standard
+#                   error holds REASON, part of the Japanese sentence that
+#                   names the file ($dir stands for the table's folder); OK
+#                   ends the program with status 1
 #   empty           the no-verbs message box; OK ends it with status 1
 #   menu            the menu shows at once, with no message box before it;
 #                   "動詞" opens the verb screen on the table, closing it
@@ -37,12 +38,12 @@ EOF
 
 # name | commands that make the table in an empty folder | outcome | warning | then
 cases=(
-    "a folder|mkdir esp_verb.dat|refused フォルダー|"
-    "a fifo|mkfifo esp_verb.dat|refused 普通のファイルではありません|"
-    "a link to a fifo|mkfifo pipe; ln -s pipe esp_verb.dat|refused 普通のファイルではありません|"
-    "a link to /dev/zero|ln -s /dev/zero esp_verb.dat|refused 普通のファイルではありません|"
-    "a dangling link|ln -s nowhere.dat esp_verb.dat|refused リンク先|"
-    "a link loop|ln -s esp_verb.dat esp_verb.dat|refused リンク先|"
+    "a folder|mkdir esp_verb.dat|refused esp_verb.dat はフォルダーで、動詞表ではありません。|"
+    "a fifo|mkfifo esp_verb.dat|refused esp_verb.dat は普通のファイルではありません。動詞表として読めません。|"
+    "a link to a fifo|mkfifo pipe; ln -s pipe esp_verb.dat|refused esp_verb.dat は普通のファイルではありません。|"
+    "a link to /dev/zero|ln -s /dev/zero esp_verb.dat|refused esp_verb.dat は普通のファイルではありません。|"
+    "a dangling link|ln -s nowhere.dat esp_verb.dat|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
+    "a link loop|ln -s esp_verb.dat esp_verb.dat|refused 動詞表 esp_verb.dat のリンク先 \$dir/esp_verb.dat が見つかりません。|"
     "an empty file|: > esp_verb.dat|empty|"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
     "531 bytes|cp \"\$sample\" esp_verb.dat; truncate -s 531 esp_verb.dat|menu|足りない部分は空白として読みます"
@@ -51,13 +52,14 @@ cases=(
     "a truncated last record|cp \"\$sample\" esp_verb.dat; truncate -s 2700 esp_verb.dat|menu|足りない部分は空白として読みます"
     "a sparse file of 40000 records|truncate -s $((40000 * 1060)) esp_verb.dat|warned|40000 件のレコードのうち、最初の 32767 件"
     "a sparse file of 4 GiB|truncate -s 4G esp_verb.dat|warned|最初の 32767 件"
+    "32767 records and a counted part-record|truncate -s $((32767 * 1060 + 600)) esp_verb.dat|warned|動詞表 esp_verb.dat の 32768 件のレコードのうち、最初の 32767 件だけを使います。"
     "invalid code page 932|table 'rec(b\"hablar \\xff\\xfd\\x85\\x40\", b\"hablado\") * 2'|menu|"
     "lone lead bytes at field ends|table 'rec(b\"hablar\".ljust(19) + b\"\\x98\", b\"bebido\", b\"\\x82\" * 20)'|menu|"
     "NUL-padded fields|table 'rec(b\"hablar\".ljust(20, b\"\\0\")) + bytes(1060)'|menu|"
     "UTF-8 Japanese|table 'rec(\"hablar 話す\".encode(), b\"hablado\")'|menu|"
     "a text file|seq 1 1000 > esp_verb.dat|menu|半端なレコード"
-    "a table that becomes a fifo|cp \"\$sample\" esp_verb.dat|refused 普通のファイルではありません||rm esp_verb.dat; mkfifo esp_verb.dat"
-    "a table that becomes a folder|cp \"\$sample\" esp_verb.dat|refused フォルダー||rm esp_verb.dat; mkdir esp_verb.dat"
+    "a table that becomes a fifo|cp \"\$sample\" esp_verb.dat|refused esp_verb.dat は普通のファイルではありません。||rm esp_verb.dat; mkfifo esp_verb.dat"
+    "a table that becomes a folder|cp \"\$sample\" esp_verb.dat|refused esp_verb.dat はフォルダーで、動詞表ではありません。||rm esp_verb.dat; mkdir esp_verb.dat"
     "a table that becomes empty|cp \"\$sample\" esp_verb.dat|menu||: > esp_verb.dat"
     "a sound table|cp \"\$sample\" esp_verb.dat|drill|"
     "a read-only table|cp \"\$sample\" esp_verb.dat; chmod 444 esp_verb.dat|drill|"
@@ -198,7 +200,8 @@ for entry in "${cases[@]}"; do
     [ "$status" -eq 124 ] && problem="the program did not end"
     [ -z "$problem" ] && [ "$status" -ne "$expected" ] && problem="status $status, not $expected"
     if [ -z "$problem" ] && [ "${outcome%% *}" = refused ]; then
-        grep '^esp_verb.dat: ' "$dir.err" | grep -qF "${outcome#refused }" || problem="no reason on standard error: $(cat "$dir.err")"
+        reason=${outcome#refused }
+        grep -qF "${reason//\$dir/$dir}" "$dir.err" || problem="no reason on standard error: $(cat "$dir.err")"
     fi
     if [ -z "$problem" ] && [ -n "$warning" ]; then
         grep -qF "$warning" "$dir.err" || problem="no warning on standard error: $(cat "$dir.err")"

@@ -8,16 +8,9 @@ class TestHintWait : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup();
     void waitLastsFromTheRoundedSecondToTheNext_data();
     void waitLastsFromTheRoundedSecondToTheNext();
 };
-
-void TestHintWait::cleanup()
-{
-    HintWait::setClock({});
-    HintWait::setSleep({});
-}
 
 void TestHintWait::waitLastsFromTheRoundedSecondToTheNext_data()
 {
@@ -40,14 +33,14 @@ void TestHintWait::waitLastsFromTheRoundedSecondToTheNext()
     // A clock that moves only when the wait sleeps, wrapping at midnight; the
     // sleeps come in slices, as a real timer may wake early.
     double elapsed = 0;
-    HintWait::setClock([&] { return std::fmod(start + elapsed, HintWait::SecondsPerDay); });
+    const auto clock = [&] { return std::fmod(start + elapsed, HintWait::SecondsPerDay); };
     int sleeps = 0;
-    HintWait::setSleep([&](int ms) {
+    const auto sleep = [&](int ms) {
         QVERIFY(ms > 0);
         ++sleeps;
         elapsed += std::min(ms, 400) / 1000.0;
-    });
-    HintWait::wait();
+    };
+    HintWait::wait(clock, sleep);
     QVERIFY(sleeps > 0);
     QVERIFY2(std::abs(elapsed - waited) < 0.0015, qPrintable(QString::number(elapsed)));
 }

@@ -1,13 +1,12 @@
-// libFuzzer target: the input's bytes become the verb list that
-// "verbtable build" reads. Whatever the text, reading it either fails with
+// libFuzzer target: the input's bytes, read from memory, are the verb list
+// that "verbtable build" reads. Whatever the text, reading it either fails with
 // messages that name the file (and, for a line, its number) or gives
 // records that "verbtable check" passes.
 
 #include "builder/table_check.h"
 #include "builder/verb_source.h"
 
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,17 +23,13 @@ void check(bool ok, const char *what, const QString &detail = {})
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("verbs.txt"));
-    {
-        QFile file(path);
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                  && file.write(reinterpret_cast<const char *>(data), qint64(size)) == qint64(size),
-              "cannot write the source");
-    }
+    const QString path = QStringLiteral("verbs.txt");
+    QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QBuffer buffer(&bytes);
+    check(buffer.open(QIODevice::ReadOnly | QIODevice::Text), "cannot open the buffer");
 
     VerbSource source;
-    const bool ok = source.read(path);
+    const bool ok = source.read(buffer, path);
     check(ok == source.errors().isEmpty(), "read() and errors() disagree");
     for (const QString &error : source.errors())
         check(error.startsWith(path + u':'), "a message that does not name the file:", error);

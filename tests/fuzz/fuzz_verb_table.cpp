@@ -1,5 +1,5 @@
-// libFuzzer target: the input's bytes become esp_verb.dat, which is opened,
-// read record by record and decoded field by field. Everything read is
+// libFuzzer target: the input's bytes, read from memory as the verb table,
+// are opened, read record by record and decoded field by field. Everything read is
 // checked against the bytes themselves, and against what "verbtable check"
 // says of the same bytes.
 
@@ -7,9 +7,7 @@
 #include "builder/table_check.h"
 #include "words/verb_table.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include <QBuffer>
 
 #include <algorithm>
 #include <cmath>
@@ -60,21 +58,18 @@ void checkField(const VerbRecord &record, int n, int f)
 
 void readTable(const QByteArray &bytes)
 {
-    {
-        QFile file(QString::fromLatin1(VerbTable::FileName));
-        check(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size(),
-              "cannot write the table");
-    }
-
     // A table the check passes is one the program reads without a warning,
     // with every field it uses valid and padded with spaces.
     const bool sound = TableCheck::problems(bytes).isEmpty();
 
-    VerbTable table;
-    check(table.open(), "a regular file did not open");
-    check(!sound || table.warnings().isEmpty(), "the check passed a table the program warns about");
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(bytes);
+    check(buffer->open(QIODevice::ReadOnly), "cannot open the buffer");
+    VerbTable table(QString::fromLatin1(VerbTable::FileName));
+    check(table.open(std::move(buffer)), "a table in memory did not open");
+    check(!sound || (table.partRecordBytes() == 0 && !table.recordsLeftOut()), "the check passed a table the program warns about");
     check(table.recordCount() == expectedCount(bytes.size()), "wrong record count");
-    check(table.warnings().isEmpty() == (bytes.size() % VerbRecord::Size == 0), "part-record warning wrong");
+    check(table.partRecordBytes() == bytes.size() % VerbRecord::Size, "part-record size wrong");
     for (int n = 1; n <= table.recordCount(); ++n) {
         check(table.read(n), "a counted record did not read", n);
         check(table.record().bytes() == expectedRecord(bytes, n), "record bytes differ from the file", n);
@@ -92,13 +87,6 @@ void readTable(const QByteArray &bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    // The table is looked up in the working folder. It is a folder of our own
-    // only while the input is read, so that libFuzzer's relative paths (corpus,
-    // artifacts) keep working.
-    static QTemporaryDir folder;
-    const QString oldFolder = QDir::currentPath();
-    check(folder.isValid() && QDir::setCurrent(folder.path()), "no working folder");
     readTable(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
-    QDir::setCurrent(oldFolder);
     return 0;
 }

@@ -1,4 +1,3 @@
-#include "drill/hint_wait.h"
 #include "screens/article_screen.h"
 #include "screens/participle_screen.h"
 #include "screens/pronoun_screen.h"
@@ -113,7 +112,6 @@ class TestDrillScreens : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
     void everySetLoadsItsFormsIntoItsBoxes_data();
     void everySetLoadsItsFormsIntoItsBoxes();
     void pronounAnswersMustBeWhole();
@@ -133,34 +131,19 @@ private slots:
 
 private:
     // Records what the next hint shows while it waits.
-    HintSeen *watchHint(DrillPanel &panel);
+    HintSeen *watchHint(MenuFixture &f, DrillPanel &panel);
 
-    double m_now = 0;
-    std::function<void()> m_duringWait;
     HintSeen m_hintSeen;
 };
 
-HintSeen *TestDrillScreens::watchHint(DrillPanel &panel)
+HintSeen *TestDrillScreens::watchHint(MenuFixture &f, DrillPanel &panel)
 {
     m_hintSeen = {};
-    m_duringWait = [this, &panel] {
+    f.recorder.duringWait = [this, &panel] {
         if (m_hintSeen.waits++ == 0)
             m_hintSeen = {1, panel.V_CONJ(0)->text(), panel.V_CONJ(0)->textColour(), focused()};
     };
     return &m_hintSeen;
-}
-
-void TestDrillScreens::init()
-{
-    // A hint's wait takes no real time: the clock moves when the wait sleeps,
-    // after a look at the screen.
-    m_now = 0;
-    m_duringWait = [] {};
-    HintWait::setClock([this] { return m_now; });
-    HintWait::setSleep([this](int ms) {
-        m_duringWait();
-        m_now += ms / 1000.0;
-    });
 }
 
 void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes_data()
@@ -350,7 +333,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
     f.recorder.messages.clear();
     const FixedText20 first = key[0];
     key[0] = u"changed";
-    HintSeen *hint = watchHint(panel);
+    HintSeen *hint = watchHint(f, panel);
 
     // The press takes the focus out of the list, whose step starts the item
     // again before the button sees the press.
@@ -405,7 +388,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     AnswerKey &key = f.menu->answerKey();
     key[0] = u"kept";
     QTest::keyClicks(panel.V_CONJ(0), "abc");
-    HintSeen *hint = watchHint(panel);
+    HintSeen *hint = watchHint(f, panel);
     const QString prompt = drill == Pronoun ? "代名詞を選択してください" : drill == Article ? "項目を選択してください" : "動詞を選択してください";
 
     panel.List1->setFocus();

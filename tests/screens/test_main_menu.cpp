@@ -1,14 +1,23 @@
 #include "screens/main_menu.h"
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace testing;
+
+Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
 class TestMainMenu : public QObject
 {
@@ -20,11 +29,15 @@ private slots:
     void closeRequestClosesTheTableAndEnds();
     void emptyTableSaysSoAndNeverShowsTheMenu_data();
     void emptyTableSaysSoAndNeverShowsTheMenu();
-    void unreadableTableIsReportedAndEnds();
+    void unreadableTableIsToldInJapaneseAndEnds_data();
+    void unreadableTableIsToldInJapaneseAndEnds();
+    void tableThatShrinksWhileListedIsToldAndEnds();
     void partRecordOpensStraightIntoTheMenu_data();
     void partRecordOpensStraightIntoTheMenu();
+    void recordsLeftOutAreToldBeforeTheMenu_data();
     void recordsLeftOutAreToldBeforeTheMenu();
     void realMessageBoxIsModalWithTitleAndOk();
+    void messageNamingAMarkupPathShowsItAsText();
 };
 
 void TestMainMenu::showsWithTheFocusOnTheVerbButton()
@@ -51,8 +64,8 @@ void TestMainMenu::layoutFollowsItsTable()
 {
     TableFolder folder;
     folder.writeVerbs({"hablar"});
-    MainMenu menu;
-    // The controls get their texts, and show, with their window.
+    Recorder recorder(folder.table());
+    MainMenu menu(recorder.context);
     menu.showWindow();
     // Twips to pixels: 15 to one.
     QCOMPARE(menu.Command3->geometry(), QRect(408, 240, 89, 73));
@@ -108,28 +121,70 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     TableFolder folder;
     if (bytes >= 0)
         folder.write(QByteArray(bytes, 'x'));
-    Recorder recorder;
-    MainMenu menu;
+    Recorder recorder(folder.table());
+    MainMenu menu(recorder.context);
     menu.showWindow();
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("活用表データがありません")});
     QCOMPARE(recorder.ends.size(), 1);
     QVERIFY(recorder.ends.first() != 0);
     QVERIFY(!menu.isVisible());
     QVERIFY(!menu.verbTable().dataFile()->isOpen());
-    QCOMPARE(QFileInfo(QString::fromLatin1(VerbTable::FileName)).size(), qMax(bytes, 0));
+    QCOMPARE(QFileInfo(folder.table()).size(), qMax(bytes, 0));
 }
 
-void TestMainMenu::unreadableTableIsReportedAndEnds()
+void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
 {
+    QTest::addColumn<std::function<void(const QString &table)>>("make");
+    QTest::addColumn<QString>("message"); // %1: the table's path
+    using Make = std::function<void(const QString &)>;
+    QTest::newRow("a folder") << Make([](const QString &table) { QDir().mkdir(table); })
+                              << "%1 はフォルダーで、動詞表ではありません。";
+    QTest::newRow("a fifo") << Make([](const QString &table) { mkfifo(QFile::encodeName(table).constData(), 0644); })
+                            << "%1 は普通のファイルではありません。動詞表として読めません。";
+    QTest::newRow("a dangling link") << Make([](const QString &table) { QFile::link("nowhere.dat", table); })
+                                     << "動詞表 %1 のリンク先 %2 が見つかりません。";
+    QTest::newRow("a removed folder") << Make([](const QString &table) { QDir(QFileInfo(table).path()).removeRecursively(); })
+                                      << "動詞表 %1 がなく、空の動詞表も作れません。";
+    // Root reads whatever the permissions say; the row then reads the table.
+    if (geteuid() != 0) {
+        QTest::newRow("no permission") << Make([](const QString &table) {
+            writeTable(table, tableOf({"hablar"}));
+            QFile::setPermissions(table, {});
+        }) << "動詞表 %1 を読む許可がありません。";
+    }
+}
+
+// The learner is told what is wrong with the table in Japanese, naming it;
+// the system's own words go only to standard error. No menu shows.
+void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
+{
+    QFETCH(std::function<void(const QString &)>, make);
+    QFETCH(QString, message);
     TableFolder folder;
-    QVERIFY(QDir().mkdir(VerbTable::FileName));
-    Recorder recorder;
-    MainMenu menu;
-    menu.showWindow();
-    QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().startsWith("esp_verb.dat: "), qPrintable(recorder.messages.first()));
+    make(folder.table());
+    Recorder recorder(folder.table());
+    MainMenu menu(recorder.context);
+    QVERIFY(!menu.showWindow());
+    // A link's target is named by its whole path.
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("nowhere.dat"));
+    QCOMPARE(recorder.messages, QStringList{message.contains(u"%2") ? message.arg(folder.table(), target) : message.arg(folder.table())});
     QCOMPARE(recorder.ends, QList<int>{1});
     QVERIFY(!menu.isVisible());
+}
+
+void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds()
+{
+    QStringList verbs;
+    for (int n = 1; n <= 200; ++n)
+        verbs << QStringLiteral("v%1").arg(n);
+    MenuFixture f(verbs);
+    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    QVERIFY(QFile::resize(f.folder.table(), qint64(100) * VerbRecord::Size));
+    // Leaving the verb list reads the verb, which is no longer there.
+    clickItem(screen->panel.List1, 149);
+    clickItem(screen->List2, 0);
+    QCOMPARE(f.recorder.messages, QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
+    QCOMPARE(f.recorder.ends, QList<int>{1});
 }
 
 void TestMainMenu::partRecordOpensStraightIntoTheMenu_data()
@@ -149,8 +204,8 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
     QFETCH(int, records);
     TableFolder folder;
     folder.write(tableOf({"hablar", "comer", "vivir"}).left(bytes));
-    Recorder recorder;
-    MainMenu menu;
+    Recorder recorder(folder.table());
+    MainMenu menu(recorder.context);
     menu.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(recorder.messages, QStringList());
@@ -166,46 +221,124 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
     QVERIFY(recorder.ends.isEmpty());
 }
 
+void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("message"); // empty: none; %1 the table's path
+    const qint64 record = VerbRecord::Size;
+    QTest::newRow("40000 records") << 40000 * record << "動詞表 %1 の 40000 件のレコードのうち、最初の 32767 件だけを使います。";
+    // 600 bytes are more than half a record: they count as record 32768.
+    QTest::newRow("32767 records and a counted part") << 32767 * record + 600
+                                                      << "動詞表 %1 の 32768 件のレコードのうち、最初の 32767 件だけを使います。";
+    QTest::newRow("32767 records and a part left out") << 32767 * record + 500 << QString();
+    QTest::newRow("32767 records") << 32767 * record << QString();
+}
+
 void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
 {
+    QFETCH(qint64, bytes);
+    QFETCH(QString, message);
     TableFolder folder;
-    writeSparseTable(qint64(40000) * VerbRecord::Size);
-    Recorder recorder;
-    MainMenu menu;
-    menu.showWindow();
-    QCOMPARE(recorder.messages.size(), 1);
-    QVERIFY2(recorder.messages.first().contains("40000 件のレコードのうち、最初の 32767 件"), qPrintable(recorder.messages.first()));
+    writeSparseTable(folder.table(), bytes);
+    Recorder recorder(folder.table());
+    MainMenu menu(recorder.context);
+    QVERIFY(menu.showWindow());
+    QCOMPARE(recorder.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(folder.table())});
     QVERIFY(recorder.ends.isEmpty());
     QVERIFY(menu.isVisible());
     QCOMPARE(menu.verbTable().recordCount(), VerbTable::MaxRecords);
 }
 
-void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
-{
-    TableFolder folder;
-    ui::Program::setEndHandler([](int) {});
-    QString title, text;
+// What the learner sees of a message box: taken from the real box while it
+// shows, then dismissed with Enter.
+struct SeenBox {
+    QString title;
+    QString text;
     int buttons = 0;
     bool modal = false;
-    bool hasIcon = true;
-    QTimer::singleShot(0, [&] {
+    bool icon = true;
+    bool okIcon = true;
+    Qt::TextFormat format = Qt::AutoText;
+    QString window; // the window it stands over
+};
+
+static void watchNextBox(SeenBox &seen)
+{
+    QTimer::singleShot(0, [&seen] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         QVERIFY(box);
-        title = box->windowTitle();
-        text = box->text();
-        buttons = box->buttons().size();
-        modal = box->isModal();
-        hasIcon = box->icon() != QMessageBox::NoIcon;
+        const auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        seen = {.title = box->windowTitle(),
+                .text = label->text(),
+                .buttons = int(box->buttons().size()),
+                .modal = box->isModal(),
+                .icon = box->icon() != QMessageBox::NoIcon,
+                .okIcon = box->button(QMessageBox::Ok) && !box->button(QMessageBox::Ok)->icon().isNull(),
+                .format = label->textFormat(),
+                .window = box->parentWidget() ? box->parentWidget()->objectName() : QString()};
         QTest::keyClick(box, Qt::Key_Return);
     });
-    MainMenu menu;
-    menu.showWindow(); // returns only once the box has been dismissed
-    ui::Program::setEndHandler({});
-    QCOMPARE(title, QStringLiteral("ラパルタ"));
-    QCOMPARE(text, QStringLiteral("活用表データがありません"));
-    QCOMPARE(buttons, 1);
-    QVERIFY(modal);
-    QVERIFY(!hasIcon);
+}
+
+// A style that puts standard icons on dialog buttons, as some desktops' do,
+// for as long as it lives.
+class IconButtonsStyle : public QProxyStyle
+{
+public:
+    IconButtonsStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+    }
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+struct StyleWithIconButtons {
+    StyleWithIconButtons() { QApplication::setStyle(new IconButtonsStyle); }
+    ~StyleWithIconButtons() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+};
+
+void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
+{
+    const StyleWithIconButtons style;
+    TableFolder folder;
+    Recorder recorder(folder.table());
+    recorder.context.showMessage = ui::MessageBox::show;
+    SeenBox seen;
+    watchNextBox(seen);
+    MainMenu menu(recorder.context);
+    QVERIFY(!menu.showWindow()); // returns only once the box has been dismissed
+    QCOMPARE(seen.title, QStringLiteral("ラパルタ"));
+    QCOMPARE(seen.text, QStringLiteral("活用表データがありません"));
+    QCOMPARE(seen.buttons, 1);
+    QVERIFY(seen.modal);
+    QVERIFY(!seen.icon);
+    QVERIFY(!seen.okIcon);
+    QVERIFY(!menu.isVisible());
+}
+
+// A path that looks like markup is shown as it is: a dangling link whose
+// target is an image tag loads no picture and names the tag.
+void TestMainMenu::messageNamingAMarkupPathShowsItAsText()
+{
+    TableFolder folder;
+    const QString markup = QStringLiteral("<img src=x.png><h1>big</h1>");
+    QVERIFY(QFile::link(markup, folder.table()));
+    Recorder recorder(folder.table());
+    recorder.context.showMessage = ui::MessageBox::show;
+    SeenBox seen;
+    watchNextBox(seen);
+    MainMenu menu(recorder.context);
+    QVERIFY(!menu.showWindow());
+    QCOMPARE(seen.text, QStringLiteral("動詞表 %1 のリンク先 %2/%3 が見つかりません。").arg(folder.table(), folder.path(), markup));
+    QCOMPARE(seen.format, Qt::PlainText);
+    QCOMPARE(recorder.ends, QList<int>{1});
 }
 
 QTEST_MAIN(TestMainMenu)

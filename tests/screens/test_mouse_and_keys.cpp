@@ -1,4 +1,3 @@
-#include "drill/hint_wait.h"
 #include "screens/pronoun_table.h"
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
@@ -455,24 +454,12 @@ class TestMouseAndKeys : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
     void eachInputInEachSituation_data();
     void eachInputInEachSituation();
     void randomInputsFollowTheDrillRules();
     void onlyAnEntryBoxHasARightClickMenu_data();
     void onlyAnEntryBoxHasARightClickMenu();
-
-private:
-    double m_now = 0;
 };
-
-void TestMouseAndKeys::init()
-{
-    // A hint's wait takes no real time.
-    m_now = 0;
-    HintWait::setClock([this] { return m_now; });
-    HintWait::setSleep([this](int ms) { m_now += ms / 1000.0; });
-}
 
 void TestMouseAndKeys::eachInputInEachSituation_data()
 {

@@ -1,6 +1,6 @@
-#include "drill/hint_wait.h"
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
+#include "ui/message_box.h"
 
 #include <QMessageBox>
 #include <QToolTip>
@@ -20,7 +20,6 @@ class TestVerbScreen : public QObject
 {
     Q_OBJECT
 private slots:
-    void init();
     void firstShowingListsVerbsAndTenses();
     void answersAreTheFormsOfTheSelectedVerbAndTense_data();
     void answersAreTheFormsOfTheSelectedVerbAndTense();
@@ -47,23 +46,7 @@ private slots:
 private:
     // Selects verb and tense with the mouse, the way a learner does, and starts.
     void startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense);
-
-    double m_now = 0;
-    std::function<void()> m_duringWait;
 };
-
-void TestVerbScreen::init()
-{
-    // Hints in these tests never wait a real second: the clock moves when the
-    // wait sleeps, after a look at the screen.
-    m_now = 100.0;
-    m_duringWait = [] {};
-    HintWait::setClock([this] { return m_now; });
-    HintWait::setSleep([this](int ms) {
-        m_duringWait();
-        m_now += ms / 1000.0;
-    });
-}
 
 void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense)
 {
@@ -95,7 +78,7 @@ void TestVerbScreen::firstShowingListsVerbsAndTenses()
     QCOMPARE(screen->panel.V_CONJ(4)->accessibleName(), QStringLiteral("２人称 複数"));
 
     // Opening it again after Cancel shows the same window without loading again.
-    const QFile *handle = f.menu->verbTable().dataFile();
+    const QIODevice *handle = f.menu->verbTable().dataFile();
     QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
     QVERIFY(f.menu->isVisible());
     QVERIFY(!screen->isVisible());
@@ -217,7 +200,7 @@ void TestVerbScreen::neverStartedKeyAcceptsNothing()
 
     // The hint shows the key's NULs without breaking the box.
     QString during;
-    m_duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
+    f.recorder.duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
     QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
     QCOMPARE(during, QString(20, QChar(0)));
     QCOMPARE(screen->panel.V_CONJ(0)->text(), QString());
@@ -292,7 +275,7 @@ void TestVerbScreen::focusCannotLeaveAListWithoutSelection()
 void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
 {
     MenuFixture f({"hablar"});
-    ui::MessageBox::setHandler({});
+    f.recorder.context.showMessage = ui::MessageBox::show;
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
     screen->panel.List1->setFocus();
     QTRY_COMPARE(focused(), screen->panel.List1);
@@ -465,13 +448,13 @@ void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
         int cursor = -1;
         QWidget *focus = nullptr;
     } seen;
-    m_now = 36000.2;
-    m_duringWait = [&] {
+    f.recorder.now = 36000.2;
+    f.recorder.duringWait = [&] {
         ui::TextBox *box = screen->panel.V_CONJ(3);
         seen = {box->text(), box->textColour(), box->cursorPosition(), focused()};
     };
     QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
-    QCOMPARE(m_now, 36001.0);
+    QCOMPARE(f.recorder.now, 36001.0);
     QCOMPARE(seen.text, QStringLiteral("hablar-t0p3").leftJustified(20));
     QCOMPARE(seen.colour, Red);
     QCOMPARE(seen.cursor, 0); // shown from its first character
@@ -489,7 +472,7 @@ void TestVerbScreen::hintBeforeAnyBoxHadTheFocusShowsTheFirst()
     f.menu->answerKey()[0] = u"primero";
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
     QString during;
-    m_duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
+    f.recorder.duringWait = [&] { during = screen->panel.V_CONJ(0)->text(); };
     QTest::mouseClick(screen->panel.Command3, Qt::LeftButton);
     QCOMPARE(during, QStringLiteral("primero").leftJustified(20));
 }

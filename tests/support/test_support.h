@@ -1,19 +1,19 @@
 #pragma once
 
-// Fixtures shared by the tests: a working folder holding a verb table, and
-// recorders standing in for message boxes and the program's end.
+// Fixtures shared by the tests: a folder holding a verb table, and a context
+// that records message boxes and the program's end and stands in for the
+// hint's clock.
 
-#include "ui/message_box.h"
-#include "ui/program.h"
+#include "ui/context.h"
 #include "words/verb_record.h"
 #include "words/verb_table.h"
 
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 namespace testing {
@@ -49,62 +49,69 @@ inline QByteArray tableOf(const QStringList &verbs)
     return bytes;
 }
 
-// Writes the verb table file of the working directory.
-inline void writeTable(const QByteArray &bytes)
+// Writes a verb table file.
+inline void writeTable(const QString &path, const QByteArray &bytes)
 {
-    QFile file(QString::fromLatin1(VerbTable::FileName));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
         qFatal("cannot write the test table");
 }
 
 // A sparse table file of `length` bytes, holding `record`, if given, as
 // record n: the size of a huge table without its disk space.
-inline void writeSparseTable(qint64 length, int n = 1, const QByteArray &record = {})
+inline void writeSparseTable(const QString &path, qint64 length, int n = 1, const QByteArray &record = {})
 {
-    QFile file(QString::fromLatin1(VerbTable::FileName));
+    QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || !file.resize(length)
         || !file.seek(qint64(n - 1) * VerbRecord::Size) || file.write(record) != record.size())
         qFatal("cannot write the sparse test table");
 }
 
-// A temporary folder made the working directory for the test's lifetime.
+// A temporary folder for a verb table, named as the program names it.
 class TableFolder
 {
 public:
-    TableFolder()
-        : m_oldDir(QDir::currentPath())
-    {
-        QDir::setCurrent(m_dir.path());
-    }
-    ~TableFolder() { QDir::setCurrent(m_oldDir); }
-
     QString path() const { return m_dir.path(); }
+    // The table's path in this folder.
+    QString table() const { return m_dir.filePath(QString::fromLatin1(VerbTable::FileName)); }
 
-    void write(const QByteArray &bytes) const { writeTable(bytes); }
-    void writeVerbs(const QStringList &verbs) const { writeTable(tableOf(verbs)); }
+    void write(const QByteArray &bytes) const { writeTable(table(), bytes); }
+    void writeVerbs(const QStringList &verbs) const { writeTable(table(), tableOf(verbs)); }
 
 private:
     QTemporaryDir m_dir;
-    QString m_oldDir;
 };
 
-// Records message boxes and the program's end instead of showing or ending.
+// A context for the windows under test: message boxes and the program's end
+// are recorded instead of shown or done, and the hint's clock moves only when
+// the hint sleeps, after a look at the screen (duringWait), so no test waits
+// a real second.
 class Recorder
 {
 public:
-    Recorder()
+    explicit Recorder(const QString &tablePath = {})
+        : context{
+              .showMessage = [this](const QString &text) { messages << text; },
+              .end = [this](int status) { ends << status; },
+              .clock = [this] { return now; },
+              .sleep =
+                  [this](int ms) {
+                      duringWait();
+                      now += ms / 1000.0;
+                  },
+              .tablePath = tablePath,
+          }
     {
-        ui::MessageBox::setHandler([this](const QString &text) { messages << text; });
-        ui::Program::setEndHandler([this](int status) { ends << status; });
     }
-    ~Recorder()
-    {
-        ui::MessageBox::setHandler({});
-        ui::Program::setEndHandler({});
-    }
+    Recorder(const Recorder &) = delete;
+    Recorder &operator=(const Recorder &) = delete;
 
     QStringList messages;
     QList<int> ends;
+    double now = 100.0;
+    std::function<void()> duringWait = [] {};
+    // A test may put the real message box in, or anything else.
+    ui::Context context;
 };
 
 } // namespace testing
@@ -139,14 +146,14 @@ public:
     }
 
     TableFolder folder;
-    Recorder recorder;
+    Recorder recorder{folder.table()};
     std::unique_ptr<MainMenu> menu;
 
 private:
     void start(const QByteArray &table)
     {
         folder.write(table);
-        menu = std::make_unique<MainMenu>();
+        menu = std::make_unique<MainMenu>(recorder.context);
         menu->showWindow();
         if (!QTest::qWaitForWindowActive(menu.get()))
             qFatal("the menu did not show");

@@ -1,6 +1,8 @@
 #include "ui/list_box.h"
+#include "ui/text_box.h"
 #include "ui/window.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
@@ -23,6 +25,55 @@ QString lookupFailure(const Window &window, const char *name)
     }
     return {};
 }
+// A window whose constructor and load step give its controls texts of their
+// own, as a screen does with what it reads.
+class Retitled : public Window
+{
+public:
+    static inline const ControlSpec Rows[] = {
+        {.name = u"Label1"_s, .kind = Kind::Label, .text = u"行の文字"_s, .at = {0, 0, 1500, 300}, .tab = 0},
+        {.name = u"Label2"_s, .kind = Kind::Label, .text = u"行の文字"_s, .at = {0, 450, 1500, 300}, .tab = 1},
+        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"行の文字"_s, .at = {0, 900, 1500, 300}, .tab = 2,
+         .accessibleName = u"行の名前"_s},
+        {.name = u"V_CONJ(0)"_s, .kind = Kind::TextBox, .text = u"行の文字"_s, .at = {0, 1350, 1500, 300},
+         .font = {Face::Mincho, 12}, .tab = 3},
+    };
+
+    Retitled()
+        : Window(TestFrame, Rows)
+    {
+        control<QLabel>(u"Label1")->setText(u"作る時の文字"_s);
+    }
+
+protected:
+    bool load() override
+    {
+        control<QLabel>(u"Label2")->setText(u"読み込みの文字"_s);
+        control<QPushButton>(u"Command1")->setText(u"読み込みの文字"_s);
+        control<QPushButton>(u"Command1")->setAccessibleName(u"読み込みの名前"_s);
+        control<TextBox>(u"V_CONJ(0)")->setText(u"読み込みの文字"_s);
+        control<TextBox>(u"V_CONJ(0)")->setFont(QFont(u"serif"_s, 20));
+        return true;
+    }
+};
+
+// A window whose load step ends the program.
+class Refused : public Window
+{
+public:
+    Refused()
+        : Window(TestFrame, {})
+    {
+    }
+    int loads = 0;
+
+protected:
+    bool load() override
+    {
+        ++loads;
+        return false;
+    }
+};
 } // namespace
 
 class TestWindow : public QObject
@@ -32,6 +83,9 @@ private slots:
     void controlsAreFoundByTheirRowsName();
     void aMistakenNameOrKindFailsLoudly();
     void twoRowsOfOneNameFailLoudly();
+    void textsSetByTheScreenAreWhatTheLearnerSees();
+    void rowsGiveTheirTextsBeforeTheFirstShowing();
+    void aWindowWhoseLoadStepRefusesNeverShows();
 };
 
 void TestWindow::controlsAreFoundByTheirRowsName()
@@ -64,6 +118,57 @@ void TestWindow::twoRowsOfOneNameFailLoudly()
         {.name = u"V_MSG"_s, .kind = Kind::TextBox, .at = {0, 600, 900, 300}, .tab = 1},
     };
     QVERIFY_THROWS_EXCEPTION(std::logic_error, Window(TestFrame, rows));
+}
+
+// The constructor's and the load step's texts, names and fonts are not
+// replaced by the rows' when the window first shows.
+void TestWindow::textsSetByTheScreenAreWhatTheLearnerSees()
+{
+    Retitled window;
+    QVERIFY(window.showWindow());
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.control<QLabel>(u"Label1")->text(), u"作る時の文字"_s);
+    QCOMPARE(window.control<QLabel>(u"Label2")->text(), u"読み込みの文字"_s);
+    QCOMPARE(window.control<QPushButton>(u"Command1")->text(), u"読み込みの文字"_s);
+    QCOMPARE(window.control<QPushButton>(u"Command1")->accessibleName(), u"読み込みの名前"_s);
+    QCOMPARE(window.control<TextBox>(u"V_CONJ(0)")->text(), u"読み込みの文字"_s);
+    QCOMPARE(window.control<TextBox>(u"V_CONJ(0)")->font().pixelSize(), -1); // the load step's point size
+    QCOMPARE(window.control<TextBox>(u"V_CONJ(0)")->font().pointSize(), 20);
+    // Hidden and shown again, it keeps them.
+    window.hideWindow();
+    QVERIFY(window.showWindow());
+    QCOMPARE(window.control<QLabel>(u"Label2")->text(), u"読み込みの文字"_s);
+    QCOMPARE(window.control<TextBox>(u"V_CONJ(0)")->text(), u"読み込みの文字"_s);
+}
+
+// A control has its row's text and name from the start, and its font once
+// the window shows; a label shows its text as it is, never as markup.
+void TestWindow::rowsGiveTheirTextsBeforeTheFirstShowing()
+{
+    const ControlSpec rows[] = {
+        {.name = u"Label1"_s, .kind = Kind::Label, .text = u"<b>太字</b>"_s, .at = {0, 0, 1500, 300},
+         .font = {Face::Gothic, 24}, .tab = 0},
+        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {0, 450, 900, 300}, .tab = 1},
+    };
+    Window window(TestFrame, rows);
+    auto *label = window.control<QLabel>(u"Label1");
+    QCOMPARE(label->text(), u"<b>太字</b>"_s);
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->accessibleName(), u"<b>太字</b>"_s);
+    QCOMPARE(window.control<QPushButton>(u"Command1")->text(), u"開始"_s);
+    QCOMPARE(window.accessibleName(), u"試験"_s);
+    QVERIFY(window.showWindow());
+    QCOMPARE(label->font().pixelSize(), 32);
+}
+
+void TestWindow::aWindowWhoseLoadStepRefusesNeverShows()
+{
+    Refused window;
+    QVERIFY(!window.showWindow());
+    QVERIFY(!window.isVisible());
+    QVERIFY(!window.showWindow());
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.loads, 1);
 }
 
 QTEST_MAIN(TestWindow)

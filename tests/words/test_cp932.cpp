@@ -58,8 +58,9 @@ void TestCp932::encodingRefusesWhatItCannotWrite()
     QVERIFY(!hadError);
 }
 
-// Fields are decoded one after another, as a table is listed: every field's
-// error, or its absence, is its own, however the fields before it went.
+// Fields are decoded one after another by one converter, as a table is
+// listed: every field's error, or its absence, is its own, however the
+// fields before it went.
 void TestCp932::decodingJudgesEachFieldOnItsOwn()
 {
     const struct {
@@ -69,9 +70,10 @@ void TestCp932::decodingJudgesEachFieldOnItsOwn()
         {"\x98\x62 ok", false}, {"bad \x81", true}, {"\x81\x20 bad", true}, {"\x98\x62", false},
         {"\x98\x62", false},  {"x\xa0\xfd", true}, {"\x82\xb7", false},
     };
+    Cp932 codec;
     for (const auto &field : fields) {
         bool hadError = !field.error;
-        const QString text = Cp932::decode(field.bytes, &hadError);
+        const QString text = codec.decodeField(field.bytes, &hadError);
         QVERIFY2(hadError == field.error, field.bytes.toHex(' ').constData());
         QCOMPARE(text.contains(QChar::ReplacementCharacter), field.error);
     }

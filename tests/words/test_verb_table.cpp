@@ -1,10 +1,11 @@
 // The verb table file: how it is counted and read, and what comes of tables
-// a learner or teacher may hand the program by mistake: refused with a reason
-// that names the file, or read as far as it is sound. Whatever happens, the
-// table is left as it was.
+// a learner or teacher may hand the program by mistake: refused with the kind
+// of problem and the file's name, or read as far as it is sound. Whatever
+// happens, the table is left as it was.
 
 #include "support/test_support.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
 
@@ -16,7 +17,15 @@
 using namespace testing;
 
 namespace {
+using Kind = VerbTable::ErrorKind;
+
 const QString Name = QString::fromLatin1(VerbTable::FileName);
+
+// A path in the test's folder, as the system calls want it.
+QByteArray in(const QDir &dir, const QString &name)
+{
+    return QFile::encodeName(dir.filePath(name));
+}
 
 // Record n of a test table: the marked record of the verb "r<n>".
 QByteArray record(int n)
@@ -34,15 +43,19 @@ struct FieldReads
     bool bad = false;
 };
 
+// What open() finds at the end of a table beyond its whole records.
+enum class Part { None, Counted, LeftOut };
+
 struct HostileTable
 {
     const char *name;
-    std::function<void()> make;
-    // Refused at open() with a reason containing this; empty when it opens.
-    QString refusal;
+    std::function<void(const QDir &dir)> make;
+    // Refused at open() with this kind; None when it opens.
+    Kind refusal = Kind::None;
     int count = 0;
-    // Part of a warning open() gives; empty when it gives none.
-    QString warning;
+    Part part = Part::None;
+    // The records the length counts, when more than can be listed.
+    qint64 counted = 0;
     std::vector<FieldReads> fields;
     // Done between open() and read(): the file is cut to this many bytes, and
     // the last record must then fail to read.
@@ -74,74 +87,75 @@ const QString Nul = QString(QChar(0));
 const std::vector<HostileTable> &hostileTables()
 {
     static const std::vector<HostileTable> tables{
-        {.name = "a folder", .make = [] { QDir().mkdir(Name); }, .refusal = "フォルダー"},
+        {.name = "a folder", .make = [](const QDir &dir) { dir.mkdir(Name); }, .refusal = Kind::IsFolder},
         {.name = "a link to a folder",
-         .make = [] { QDir().mkdir("verbs"); symlink("verbs", VerbTable::FileName); },
-         .refusal = "フォルダー"},
+         .make = [](const QDir &dir) { dir.mkdir("verbs"); symlink("verbs", in(dir, Name)); },
+         .refusal = Kind::IsFolder},
         // Opening a pipe for reading would wait for a writer for ever.
-        {.name = "a fifo", .make = [] { mkfifo(VerbTable::FileName, 0644); }, .refusal = "普通のファイルではありません"},
+        {.name = "a fifo", .make = [](const QDir &dir) { mkfifo(in(dir, Name), 0644); }, .refusal = Kind::NotAFile},
         {.name = "a link to a fifo",
-         .make = [] { mkfifo("pipe", 0644); symlink("pipe", VerbTable::FileName); },
-         .refusal = "普通のファイルではありません"},
+         .make = [](const QDir &dir) { mkfifo(in(dir, "pipe"), 0644); symlink("pipe", in(dir, Name)); },
+         .refusal = Kind::NotAFile},
         // Reading it would never end.
         {.name = "a link to /dev/zero",
-         .make = [] { symlink("/dev/zero", VerbTable::FileName); },
-         .refusal = "普通のファイルではありません"},
+         .make = [](const QDir &dir) { symlink("/dev/zero", in(dir, Name)); },
+         .refusal = Kind::NotAFile},
         // No empty table may be created where the link points.
         {.name = "a dangling link",
-         .make = [] { symlink("nowhere.dat", VerbTable::FileName); },
-         .refusal = "リンク先"},
+         .make = [](const QDir &dir) { symlink("nowhere.dat", in(dir, Name)); },
+         .refusal = Kind::NotFound},
         {.name = "a link loop",
-         .make = [] { symlink(VerbTable::FileName, VerbTable::FileName); },
-         .refusal = "リンク先"},
+         .make = [](const QDir &dir) { symlink(VerbTable::FileName, in(dir, Name)); },
+         .refusal = Kind::NotFound},
         // No table, and no empty one can be made: the folder is gone.
-        {.name = "a removed working folder",
-         .make = [] { rmdir(QFile::encodeName(QDir::currentPath()).constData()); },
-         .refusal = "空の動詞表を作れません"},
+        {.name = "a removed folder",
+         .make = [](const QDir &dir) { rmdir(QFile::encodeName(dir.path()).constData()); },
+         .refusal = Kind::CannotCreate},
 
         {.name = "half a record",
-         .make = [] { writeTable(verb("comer").left(530)); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer").left(530)); },
          .count = 0,
-         .warning = "この部分は使いません"},
+         .part = Part::LeftOut},
         {.name = "a truncated last record that counts",
-         .make = [] { writeTable(verb("comer") + verb("vivir").left(600)); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir").left(600)); },
          .count = 2,
-         .warning = "足りない部分は空白として読みます",
+         .part = Part::Counted,
          .fields = {{2, VerbRecord::Infinitive, "vivir" + spaces(15)},
                     {2, VerbRecord::formField(1, 5), "vivir-t1p5" + spaces(10)},
                     {2, VerbRecord::formField(4, 0), "vivir-t4p0" + spaces(10)},
                     {2, VerbRecord::formField(4, 1), spaces(20)},
                     {2, VerbRecord::formField(7, 5), spaces(20)}}},
         {.name = "a truncated last record left out",
-         .make = [] { writeTable(verb("comer") + verb("vivir").left(500)); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir").left(500)); },
          .count = 1,
-         .warning = "この部分は使いません",
+         .part = Part::LeftOut,
          .fields = {{1, VerbRecord::formField(7, 5), "comer-t7p5" + spaces(10)}}},
 
         {.name = "a sparse file of 40000 records",
-         .make = [] { writeSparseTable(qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
+         .make = [](const QDir &dir) { writeSparseTable(dir.filePath(Name), qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
-         .warning = "40000 件のレコードのうち、最初の 32767 件",
+         .counted = 40000,
          .fields = {{1, VerbRecord::Infinitive, QString(20, QChar(0))},
                     {32767, VerbRecord::Infinitive, "vivir" + spaces(15)}}},
         {.name = "a sparse file of 4 GiB",
-         .make = [] { writeSparseTable(qint64(4) << 30, 32767, verb("vivir")); },
+         .make = [](const QDir &dir) { writeSparseTable(dir.filePath(Name), qint64(4) << 30, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
-         .warning = "4051855 件のレコードのうち、最初の 32767 件",
+         .part = Part::Counted,
+         .counted = 4051856,
          .fields = {{32767, VerbRecord::formField(7, 5), "vivir-t7p5" + spaces(10)}}},
 
         // A bad field is marked where its bad bytes are; the fields after it,
         // Japanese ones too, read and are judged on their own.
         {.name = "invalid code page 932",
-         .make = [] { writeTable(rawRecord({{0, "hablar \xff\xfd\x85\x40"}, {1, "\x98\x62\x82\xb7"}})); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), rawRecord({{0, "hablar \xff\xfd\x85\x40"}, {1, "\x98\x62\x82\xb7"}})); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, "hablar " + Bad.repeated(3) + spaces(10), true},
                     {1, VerbRecord::PastParticiple, QStringLiteral("話す") + spaces(18)}}},
         // A lead byte ends the field; the next field begins with a byte that
         // would be its trail byte, and must not be swallowed.
         {.name = "lone lead bytes at field ends",
-         .make = [] {
-             writeTable(rawRecord({{0, QByteArray("hablar").leftJustified(19, ' ') + "\x98"},
+         .make = [](const QDir &dir) {
+             writeTable(dir.filePath(Name), rawRecord({{0, QByteArray("hablar").leftJustified(19, ' ') + "\x98"},
                                         {1, "bebido"},
                                         {4, QByteArray(19, ' ') + "\x82"},
                                         {5, "\x82\xa0hablo"}}));
@@ -153,44 +167,49 @@ const std::vector<HostileTable> &hostileTables()
                     {1, VerbRecord::formField(0, 0), QStringLiteral("あhablo") + spaces(14)}}},
         // NULs are kept, so a NUL-padded answer never equals a typed one.
         {.name = "NUL-padded fields",
-         .make = [] { writeTable(rawRecord({{0, QByteArray("hablar").leftJustified(20, '\0')}, {5, QByteArray(20, '\0')}})); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), rawRecord({{0, QByteArray("hablar").leftJustified(20, '\0')}, {5, QByteArray(20, '\0')}})); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, "hablar" + Nul.repeated(14)},
                     {1, VerbRecord::formField(0, 0), Nul.repeated(20)}}},
         // Japanese in UTF-8 is not code page 932: it turns into other
         // characters, and a bad byte among them marks the field.
         {.name = "UTF-8 Japanese",
-         .make = [] { writeTable(rawRecord({{0, QStringLiteral("hablar 話す").toUtf8()}, {5, "hablo"}})); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), rawRecord({{0, QStringLiteral("hablar 話す").toUtf8()}, {5, "hablo"}})); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, QStringLiteral("hablar 隧ｱ縺") + Bad + spaces(9), true},
                     {1, VerbRecord::formField(0, 0), "hablo" + spaces(15)}}},
         // A text file renamed: it reads as records of text, without complaint
         // when its length happens to be whole records.
         {.name = "a text file",
-         .make = [] { writeTable(QByteArray("hablar,hablado,hablando\n").repeated(45).left(1060)); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), QByteArray("hablar,hablado,hablando\n").repeated(45).left(1060)); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, "hablar,hablado,habla"},
                     {1, VerbRecord::PastParticiple, "ndo\nhablar,hablado,h"}}},
 
         // The file shrinks after it was opened and counted.
         {.name = "shrinks to one record after open()",
-         .make = [] { writeTable(verb("comer") + verb("vivir") + verb("hablar")); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir") + verb("hablar")); },
          .count = 3,
          .shrinkTo = VerbRecord::Size},
         {.name = "shrinks to nothing after open()",
-         .make = [] { writeTable(verb("comer") + verb("vivir")); },
+         .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir")); },
          .count = 2,
          .shrinkTo = 0},
     };
     return tables;
 }
 
-// Everything in the working folder: kind, size, modification time to the
+QString describe(const VerbTable::Error &error)
+{
+    return QStringLiteral("%1: problem %2 (%3)").arg(error.fileName).arg(int(error.kind)).arg(error.systemText);
+}
+
+// Everything in the folder: kind, size, modification time to the
 // nanosecond, and the contents of small files.
-QStringList folderState()
+QStringList folderState(const QDir &dir)
 {
     QStringList state;
-    QDirIterator it(QDir::currentPath(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    QDirIterator it(dir.path(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     while (it.hasNext()) {
         const QString path = it.next();
         struct stat st = {};
@@ -231,8 +250,12 @@ private slots:
     void opensAReadOnlyTableAndNeverWritesIt();
     void moreRecordsThanFitAreCapped();
     void reopeningKeepsTheOldHandleOpen();
+    void readsATableFromADevice();
+    void aFailingReadIsAReadError();
 
 private:
+    QString path() const { return m_folder->table(); }
+
     std::optional<TableFolder> m_folder;
 };
 
@@ -270,9 +293,9 @@ void TestVerbTable::recordCountRoundsHalfToEven()
     QCOMPARE(VerbTable::countRecords(length), count);
 
     // The same through a real (sparse) file.
-    writeSparseTable(length);
-    VerbTable table;
-    QVERIFY2(table.open(), qPrintable(table.errorString()));
+    writeSparseTable(path(), length);
+    VerbTable table(path());
+    QVERIFY2(table.open(), qPrintable(describe(table.error())));
     QCOMPARE(table.recordCount(), count);
     QCOMPARE(table.recordLength(), 1060);
     if (count > 0)
@@ -281,8 +304,8 @@ void TestVerbTable::recordCountRoundsHalfToEven()
 
 void TestVerbTable::readsEveryFieldFromItsOffset()
 {
-    writeTable(record(1) + record(2) + record(3));
-    VerbTable table;
+    writeTable(path(), record(1) + record(2) + record(3));
+    VerbTable table(path());
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), 3);
     for (int n : {2, 1, 3}) {
@@ -299,7 +322,7 @@ void TestVerbTable::readsEveryFieldFromItsOffset()
     // Record n's tense t, person p form sits at byte (n-1)*1060 + 100 + 120t + 20p.
     QByteArray bytes(3 * 1060, ' ');
     bytes.replace(2 * 1060 + 100 + 120 * 7 + 20 * 5, 5, "hallo");
-    writeTable(bytes);
+    writeTable(path(), bytes);
     QVERIFY(table.open());
     QVERIFY(table.read(3));
     QCOMPARE(table.record().form(7, 5).trimmedText(), QStringLiteral("hallo"));
@@ -310,8 +333,8 @@ void TestVerbTable::decodesJapaneseAndKeepsNulPadding()
     QByteArray record(1060, ' ');
     record.replace(0, 11, "hablar \x98\x62\x82\xb7");
     record.replace(20, 20, QByteArray("hablado") + QByteArray(13, '\0'));
-    writeTable(record);
-    VerbTable table;
+    writeTable(path(), record);
+    VerbTable table(path());
     QVERIFY(table.open());
     QVERIFY(table.read(1));
     QCOMPARE(table.record().infinitive().text(), QStringLiteral("hablar 話す").leftJustified(20));
@@ -321,11 +344,12 @@ void TestVerbTable::decodesJapaneseAndKeepsNulPadding()
 
 void TestVerbTable::aPartRecordReadsAsSpacesBeyondTheEnd()
 {
-    writeTable(record(1) + record(2).left(600));
-    VerbTable table;
+    writeTable(path(), record(1) + record(2).left(600));
+    VerbTable table(path());
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), 2);
-    QCOMPARE(table.warnings().size(), 1);
+    QCOMPARE(table.partRecordBytes(), 600);
+    QVERIFY(table.partRecordCounts());
     QVERIFY(table.read(2));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r2"));
     QCOMPARE(table.record().form(7, 5).text(), QString(20, u' '));
@@ -335,10 +359,10 @@ void TestVerbTable::aPartRecordReadsAsSpacesBeyondTheEnd()
 
 void TestVerbTable::missingFileIsCreatedEmpty()
 {
-    VerbTable table;
+    VerbTable table(path());
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), 0);
-    QFileInfo created(QString::fromLatin1(VerbTable::FileName));
+    QFileInfo created(path());
     QVERIFY(created.isFile());
     QCOMPARE(created.size(), 0);
     QVERIFY(!table.read(1));
@@ -349,14 +373,16 @@ void TestVerbTable::readFailsWhenTheFileShrinks()
     QByteArray bytes;
     for (int n = 1; n <= 200; ++n)
         bytes += record(n);
-    writeTable(bytes);
-    VerbTable table;
+    writeTable(path(), bytes);
+    VerbTable table(path());
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), 200);
     QVERIFY(table.read(1));
-    QVERIFY(QFile::resize(QString::fromLatin1(VerbTable::FileName), 1060 * 100));
+    QVERIFY(QFile::resize(path(), 1060 * 100));
     QVERIFY(!table.read(150));
-    QVERIFY(table.errorString().contains("短くなりました"));
+    QCOMPARE(table.error().kind, Kind::Shrank);
+    QCOMPARE(table.error().fileName, path());
+    QCOMPARE(table.error().record, 150);
     // Records that are still there can be read again.
     QVERIFY(table.read(5));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r5"));
@@ -364,8 +390,8 @@ void TestVerbTable::readFailsWhenTheFileShrinks()
 
 void TestVerbTable::readOutsideTheTableFails()
 {
-    writeTable(record(1));
-    VerbTable table;
+    writeTable(path(), record(1));
+    VerbTable table(path());
     QVERIFY(!table.read(1)); // not open yet
     QVERIFY(table.open());
     QVERIFY(!table.read(0));
@@ -378,12 +404,12 @@ void TestVerbTable::readOutsideTheTableFails()
 void TestVerbTable::opensAReadOnlyTableAndNeverWritesIt()
 {
     const QByteArray bytes = record(1) + record(2);
-    writeTable(bytes);
-    const QString name = QString::fromLatin1(VerbTable::FileName);
+    writeTable(path(), bytes);
+    const QString name = path();
     QVERIFY(QFile::setPermissions(name, QFileDevice::ReadOwner));
     const QDateTime modified = QFileInfo(name).lastModified();
     {
-        VerbTable table;
+        VerbTable table(path());
         QVERIFY(table.open());
         QVERIFY(!table.dataFile()->isWritable());
         QVERIFY(table.read(2));
@@ -398,11 +424,12 @@ void TestVerbTable::opensAReadOnlyTableAndNeverWritesIt()
 
 void TestVerbTable::moreRecordsThanFitAreCapped()
 {
-    writeSparseTable(qint64(40000) * 1060, 32767, record(32767));
-    VerbTable table;
+    writeSparseTable(path(), qint64(40000) * 1060, 32767, record(32767));
+    VerbTable table(path());
     QVERIFY(table.open());
     QCOMPARE(table.recordCount(), VerbTable::MaxRecords);
-    QVERIFY(table.warnings().join(' ').contains("32767"));
+    QVERIFY(table.recordsLeftOut());
+    QCOMPARE(table.countedRecords(), 40000);
     QVERIFY(table.read(32767));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r32767"));
     QVERIFY(!table.read(32768));
@@ -410,10 +437,10 @@ void TestVerbTable::moreRecordsThanFitAreCapped()
 
 void TestVerbTable::reopeningKeepsTheOldHandleOpen()
 {
-    writeTable(record(1));
-    VerbTable table;
+    writeTable(path(), record(1));
+    VerbTable table(path());
     QVERIFY(table.open());
-    const QFile *first = table.dataFile();
+    const QIODevice *first = table.dataFile();
     QVERIFY(table.open());
     QVERIFY(table.dataFile() != first);
     QVERIFY(table.read(1));
@@ -431,44 +458,45 @@ void TestVerbTable::hostileTable()
     QFETCH(int, index);
     const HostileTable &t = hostileTables()[index];
     TableFolder folder;
-    t.make();
-    QStringList before = folderState();
+    const QDir dir(folder.path());
+    t.make(dir);
+    QStringList before = folderState(dir);
 
-    VerbTable table;
-    if (!t.refusal.isEmpty()) {
+    VerbTable table(folder.table());
+    if (t.refusal != Kind::None) {
         QVERIFY(!table.open());
-        QVERIFY2(table.errorString().startsWith(Name + ": "), qPrintable(table.errorString()));
-        QVERIFY2(table.errorString().contains(t.refusal), qPrintable(table.errorString()));
+        QCOMPARE(table.error().kind, t.refusal);
+        QCOMPARE(table.error().fileName, folder.table());
+        if (t.refusal == Kind::NotFound)
+            QVERIFY(!table.error().linkTarget.isEmpty());
         QVERIFY(!table.read(1));
-        QVERIFY(!QFileInfo(Name).isFile());
-        QCOMPARE(folderState(), before);
+        QVERIFY(!QFileInfo(folder.table()).isFile());
+        QCOMPARE(folderState(dir), before);
         return;
     }
 
-    QVERIFY2(table.open(), qPrintable(table.errorString()));
+    QVERIFY2(table.open(), qPrintable(describe(table.error())));
     QCOMPARE(table.recordCount(), t.count);
-    if (t.warning.isEmpty()) {
-        QCOMPARE(table.warnings(), QStringList());
-    } else {
-        const QString warnings = table.warnings().join('\n');
-        QVERIFY2(warnings.contains(t.warning), qPrintable(warnings));
-        for (const QString &warning : table.warnings())
-            QVERIFY2(warning.startsWith(Name + ": "), qPrintable(warning));
-    }
+    QCOMPARE(table.partRecordBytes() != 0, t.part != Part::None);
+    QCOMPARE(table.partRecordCounts(), t.part == Part::Counted);
+    QCOMPARE(table.recordsLeftOut(), t.counted != 0);
+    if (t.counted != 0)
+        QCOMPARE(table.countedRecords(), t.counted);
 
     if (t.shrinkTo >= 0) {
-        QVERIFY(QFile::resize(Name, t.shrinkTo));
-        before = folderState();
+        QVERIFY(QFile::resize(folder.table(), t.shrinkTo));
+        before = folderState(dir);
         QVERIFY(!table.read(t.count));
-        QVERIFY2(table.errorString().contains("短くなりました"), qPrintable(table.errorString()));
+        QCOMPARE(table.error().kind, Kind::Shrank);
     } else {
         // As the verb lists do: every record, every field.
         for (int n = 1; n <= t.count; ++n) {
-            QVERIFY2(table.read(n), qPrintable(table.errorString()));
+            QVERIFY2(table.read(n), qPrintable(describe(table.error())));
             for (int f = 0; f < VerbRecord::FieldCount; ++f)
                 QCOMPARE(table.record().field(f).text().size(), FixedText20::Length);
         }
         QVERIFY(!table.read(t.count + 1));
+        QCOMPARE(table.error().kind, Kind::NoSuchRecord);
     }
 
     for (const FieldReads &expected : t.fields) {
@@ -480,7 +508,57 @@ void TestVerbTable::hostileTable()
     }
 
     table.close();
-    QCOMPARE(folderState(), before);
+    QCOMPARE(folderState(dir), before);
+}
+
+// A table in memory reads as the same bytes in a file do.
+void TestVerbTable::readsATableFromADevice()
+{
+    auto buffer = std::make_unique<QBuffer>();
+    buffer->setData(record(1) + record(2).left(600));
+    QVERIFY(buffer->open(QIODevice::ReadOnly));
+    VerbTable table(QStringLiteral("memory"));
+    QVERIFY(table.open(std::move(buffer)));
+    QCOMPARE(table.recordCount(), 2);
+    QVERIFY(table.read(2));
+    QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r2"));
+    QCOMPARE(table.record().form(7, 5).text(), QString(20, u' '));
+}
+
+namespace {
+// A device whose reads fail, as a failing disk's do.
+class FailingDevice : public QIODevice
+{
+public:
+    explicit FailingDevice(qint64 size)
+        : m_size(size)
+    {
+        open(QIODevice::ReadOnly);
+    }
+    qint64 size() const override { return m_size; }
+
+protected:
+    qint64 readData(char *, qint64) override
+    {
+        setErrorString(QStringLiteral("Input/output error"));
+        return -1;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    qint64 m_size;
+};
+} // namespace
+
+void TestVerbTable::aFailingReadIsAReadError()
+{
+    VerbTable table(path());
+    QVERIFY(table.open(std::make_unique<FailingDevice>(3 * VerbRecord::Size)));
+    QCOMPARE(table.recordCount(), 3);
+    QVERIFY(!table.read(2));
+    QCOMPARE(table.error().kind, Kind::ReadError);
+    QCOMPARE(table.error().fileName, path());
+    QCOMPARE(table.error().systemText, QStringLiteral("Input/output error"));
 }
 
 QTEST_GUILESS_MAIN(TestVerbTable)

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "words/verb_table.h"
+
+#include <QString>
+#include <QStringList>
+
+// The learner's sentences about the verb table: what went wrong, named by
+// its file, and what an open table holds beyond the records it lists.
+class TableMessages
+{
+public:
+    static QString error(const VerbTable::Error &error);
+    // Notes for standard error about a table that opened but is not quite
+    // sound (a part-record at its end, records left out); empty when it is.
+    static QStringList notes(const VerbTable &table);
+    // That records beyond VerbTable::MaxRecords are left out.
+    static QString recordsLeftOut(const VerbTable &table);
+};
