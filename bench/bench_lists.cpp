@@ -45,7 +45,7 @@ BENCHMARK(BM_ListBoxAddItems)->Unit(benchmark::kMillisecond);
 void BM_VerbListFill(benchmark::State &state)
 {
     BenchTable table(Names);
-    const ui::Context context{.showMessage = [](const QString &) {}, .end = [](int) {}, .clock = {}, .sleep = {}, .tablePath = table.path()};
+    const ui::Context context{.showMessage = [](const QString &) {}, .end = [](int) {}, .tablePath = table.path()};
     VerbTable verbs(table.path());
     for (auto _ : state) {
         ui::ListBox list;

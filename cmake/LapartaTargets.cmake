@@ -10,6 +10,9 @@ target_compile_options(laparta_warnings INTERFACE
     -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
     -Wcast-align -Wformat=2 -Wimplicit-fallthrough -Wmissing-declarations
     -Wundef -Wunused
+    # Designated initialisers leave the fields they do not name at their
+    # defaults on purpose (layout rows, test tables).
+    -Wno-missing-field-initializers
     $<$<BOOL:${LAPARTA_WERROR}>:-Werror>)
 # No API that the Qt in use (Debian's 6.4) already deprecates.
 target_compile_definitions(laparta_warnings INTERFACE QT_DISABLE_DEPRECATED_BEFORE=0x060400)

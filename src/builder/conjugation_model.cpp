@@ -117,7 +117,7 @@ QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive
 {
     QList<const ConjugationModel *> models;
     for (const ConjugationModel &model : Models) {
-        const auto endsIn = [infinitive](const char16_t *root) { return root && infinitive.endsWith(QStringView(root)); };
+        const auto endsIn = [infinitive](const char16_t *ending) { return ending && infinitive.endsWith(QStringView(ending)); };
         const bool ownsIt = model.ownsEnding && (endsIn(model.root) || endsIn(model.otherRoot) || endsIn(model.ending));
         if (ownsIt || infinitive == QStringView(model.name))
             models.append(&model);
