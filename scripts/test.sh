@@ -1,16 +1,32 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: in the normal build,
-# then again in build-asan/ under AddressSanitizer and UndefinedBehaviorSanitizer
-# (any report fails), then the fuzzers for half a minute each.
+# Installs what is missing, checks the format, builds with warnings as errors
+# and runs every test: in the normal build, then clang-tidy over the program's
+# and the tools' code, then every test again in build-asan/ under
+# AddressSanitizer and UndefinedBehaviorSanitizer (any report fails), then the
+# fuzzers for half a minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-scripts/build.sh
+
+echo "== Format"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAPARTA_WERROR=ON \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON >/dev/null
+cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
+
+if command -v run-clang-tidy >/dev/null; then
+    echo "== clang-tidy"
+    run-clang-tidy -quiet -j 2 -p build "$PWD/(src|tools)/" >build/clang-tidy.log 2>&1 || {
+        grep -E 'error:|warning:' -A3 build/clang-tidy.log
+        exit 1
+    }
+fi
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DLAPARTA_SANITIZE=ON -DLAPARTA_FUZZ=ON >/dev/null
+    -DLAPARTA_SANITIZE=ON -DLAPARTA_FUZZ=ON -DLAPARTA_WERROR=ON >/dev/null
 cmake --build build-asan -j2
 # The first report ends a process with a failure. Reports also go to files,
 # so that one from a program whose output a test discards is not lost. Leaks
