@@ -2,7 +2,6 @@
 // about a second while the wait sleeps. Ten hints, each timed in wall-clock
 // and in process CPU time.
 #include "bench_table.h"
-
 #include "drill/hint_wait.h"
 #include "screens/main_menu.h"
 #include "screens/verb_screen.h"

@@ -3,7 +3,6 @@
 // ways Qt offers to fill a list. Each run makes the list, fills it, shows it
 // and lets it lay itself out and paint once.
 #include "bench_table.h"
-
 #include "screens/verb_list.h"
 #include "ui/list_box.h"
 

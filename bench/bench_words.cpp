@@ -1,7 +1,6 @@
 // The verb data: opening the table and reading every record, as the verb list
 // does on its first showing, and the comparison of a typed answer.
 #include "bench_table.h"
-
 #include "words/cp932.h"
 #include "words/fixed_text20.h"
 

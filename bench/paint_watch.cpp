@@ -21,12 +21,11 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
-#include <sys/select.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <ctime>
+#include <sys/select.h>
+#include <unistd.h>
 #include <unordered_map>
 #include <vector>
 
@@ -48,9 +47,10 @@ double serverSeconds(Time stamp)
     return (nowMs - ago) / 1000.0;
 }
 
-struct Waiting {
+struct Waiting
+{
     Window window;
-    XRectangle area; // on the screen
+    XRectangle area;  // on the screen
     Time drawnAt = 0; // the first drawing on it since it was last looked at
 };
 
@@ -105,9 +105,10 @@ State look(Display *display, Window window)
     int dark = 0;
     for (int y = 0; y < image->height; ++y) {
         for (int x = 0; x < image->width; ++x) {
-            const unsigned long pixel = (image->bits_per_pixel == 32
-                                             ? reinterpret_cast<const std::uint32_t *>(image->data + y * image->bytes_per_line)[x]
-                                             : XGetPixel(image, x, y))
+            const unsigned long pixel =
+                (image->bits_per_pixel == 32
+                     ? reinterpret_cast<const std::uint32_t *>(image->data + y * image->bytes_per_line)[x]
+                     : XGetPixel(image, x, y))
                 & 0xffffff;
             ++counts[pixel];
             dark += isDark(pixel);
@@ -148,8 +149,8 @@ int main()
     const Atom wmState = XInternAtom(display, "WM_STATE", False);
     XSelectInput(display, root, SubstructureNotifyMask);
     XDamageCreate(display, root, XDamageReportRawRectangles);
-    std::vector<Waiting> waiting; // mapped, not drawn yet
-    bool commands = true; // standard input is open
+    std::vector<Waiting> waiting;              // mapped, not drawn yet
+    bool commands = true;                      // standard input is open
     std::unordered_map<Window, Window> frames; // the window manager's frame -> the client inside
     std::printf("ready 0 %.6f\n", now());
 

@@ -5,8 +5,8 @@
 #include "builder/dictionary_check.h"
 #include "builder/html_reference.h"
 #include "builder/table_check.h"
-#include "words/verb_record.h"
 #include "builder/verb_source.h"
+#include "words/verb_record.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -100,11 +100,13 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     for (std::size_t i = 0; i < source.records().size(); ++i) {
         const VerbRecord &record = source.records()[i];
         for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
-            err() << QStringLiteral("%1:%2: warning: %3").arg(sourcePath).arg(source.recordLines()[i]).arg(unknownForm(record, unknown))
+            err() << QStringLiteral("%1:%2: warning: %3")
+                         .arg(sourcePath)
+                         .arg(source.recordLines()[i])
+                         .arg(unknownForm(record, unknown))
                   << Qt::endl;
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size())
-                        << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size()) << Qt::endl;
     return 0;
 }
 
@@ -143,7 +145,8 @@ int check(const QString &tablePath, const Lookup &lookup)
     if (QStringList errors; !readExceptions(dictionary, lookup, tablePath, &errors))
         problems << errors;
     for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
-        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
+        const VerbRecord record =
+            VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
         for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
             problems << QStringLiteral("record %1, %2").arg(n).arg(unknownForm(record, unknown));
     }
@@ -152,10 +155,8 @@ int check(const QString &tablePath, const Lookup &lookup)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs, no problems")
-                               .arg(tablePath)
-                               .arg(table.size() / VerbRecord::Size)
-                        << Qt::endl;
+    QTextStream(stdout)
+        << QStringLiteral("%1: %2 verbs, no problems").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
     return 0;
 }
 
@@ -195,15 +196,15 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Builds, shows and checks the verb table esp_verb.dat.\n\n"
-        "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
-        "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-        "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
-        "                         dictionary does not know (build reports those as warnings)\n"
-        "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
-        "Each command exits with status 1 when anything is wrong with the source or the table,\n"
-        "and with status 2 when the command line is not understood."));
+    parser.setApplicationDescription(
+        QStringLiteral("Builds, shows and checks the verb table esp_verb.dat.\n\n"
+                       "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
+                       "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
+                       "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
+                       "                         dictionary does not know (build reports those as warnings)\n"
+                       "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
+                       "Each command exits with status 1 when anything is wrong with the source or the table,\n"
+                       "and with status 2 when the command line is not understood."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
@@ -214,15 +215,16 @@ int main(int argc, char *argv[])
                                      QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"),
                                         QStringLiteral("build, check: the folder of the hunspell dictionary es_ES."),
-                                        QStringLiteral("folder"),
-                                        QStringLiteral("/usr/share/hunspell"));
-    const QCommandLineOption exceptions(QStringLiteral("exceptions"),
-                                        QStringLiteral("build, check: the right forms that the dictionary lacks "
-                                                       "(default: dictionary-exceptions.txt beside the source or table)."),
-                                        QStringLiteral("file"));
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("html: take the glosses whole from the source the table was built from."),
-                                    QStringLiteral("source"));
+                                        QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
+    const QCommandLineOption exceptions(
+        QStringLiteral("exceptions"),
+        QStringLiteral("build, check: the right forms that the dictionary lacks "
+                       "(default: dictionary-exceptions.txt beside the source or table)."),
+        QStringLiteral("file"));
+    const QCommandLineOption source(
+        QStringLiteral("source"),
+        QStringLiteral("html: take the glosses whole from the source the table was built from."),
+        QStringLiteral("source"));
     parser.addOption(output);
     parser.addOption(accents);
     parser.addOption(dictionary);

@@ -5,6 +5,7 @@
 
 namespace {
 
+// clang-format off
 const ConjugationModel Models[] = {
     // Stem changes in the stressed syllable; -ir verbs also close e to i
     // and o to u where the ending has no stressed i (sintió, durmamos).
@@ -103,6 +104,7 @@ const ConjugationModel Models[] = {
     // Every form from pudr-, save the participle; podrir is the same verb.
     {.name = u"pudrir", .root = u"pudrir", .otherRoot = u"podrir", .ownsEnding = true, .participle = u"podrido"},
 };
+// clang-format on
 
 } // namespace
 
@@ -117,7 +119,9 @@ QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive
 {
     QList<const ConjugationModel *> models;
     for (const ConjugationModel &model : Models) {
-        const auto endsIn = [infinitive](const char16_t *ending) { return ending && infinitive.endsWith(QStringView(ending)); };
+        const auto endsIn = [infinitive](const char16_t *ending) {
+            return ending && infinitive.endsWith(QStringView(ending));
+        };
         const bool ownsIt = model.ownsEnding && (endsIn(model.root) || endsIn(model.otherRoot) || endsIn(model.ending));
         if (ownsIt || infinitive == QStringView(model.name))
             models.append(&model);

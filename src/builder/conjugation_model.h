@@ -7,11 +7,11 @@
 // is stressed.
 enum class StemChange {
     None,
-    EIe, // pensar: piensa
-    OUe, // contar: cuenta
-    EI, // pedir: pide
-    UUe, // jugar: juega
-    IIe, // adquirir: adquiere
+    EIe,    // pensar: piensa
+    OUe,    // contar: cuenta
+    EI,     // pedir: pide
+    UUe,    // jugar: juega
+    IIe,    // adquirir: adquiere
     Accent, // enviar: envía, actuar: actúa, reunir: reúne
 };
 
@@ -33,13 +33,13 @@ struct ConjugationModel
     // claim only their own infinitive.
     bool ownsEnding = false;
     StemChange change = StemChange::None;
-    bool stressedOnly = false; // discernir: the stem changes where stressed only, never to discirnió
-    bool zc = false; // conocer: conozco, conozca
-    bool y = false; // oír: oyes, oye
-    const char16_t *yo = nullptr; // present, first person; its stem makes the present subjunctive
+    bool stressedOnly = false;                 // discernir: the stem changes where stressed only, never to discirnió
+    bool zc = false;                           // conocer: conozco, conozca
+    bool y = false;                            // oír: oyes, oye
+    const char16_t *yo = nullptr;              // present, first person; its stem makes the present subjunctive
     const char16_t *subjunctiveStem = nullptr; // when the yo form gives none (saber: sé, sepa)
-    const char16_t *future = nullptr; // future and conditional stem
-    const char16_t *preteriteStem = nullptr; // a preterite stressed on the stem: tuv-e, tuv-o
+    const char16_t *future = nullptr;          // future and conditional stem
+    const char16_t *preteriteStem = nullptr;   // a preterite stressed on the stem: tuv-e, tuv-o
     const char16_t *participle = nullptr;
     const char16_t *gerund = nullptr;
     const char16_t *tu = nullptr; // imperative of tú

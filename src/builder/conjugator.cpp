@@ -60,7 +60,8 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
             return nullptr;
         }
         if (!builtOn.isEmpty() && !builtOn.contains(model)) {
-            *problem = QStringLiteral("'%1' conjugates like %2, not like '%3': name that model").arg(infinitive, names.join(u" or "), name);
+            *problem = QStringLiteral("'%1' conjugates like %2, not like '%3': name that model")
+                           .arg(infinitive, names.join(u" or "), name);
             return nullptr;
         }
         return model;
@@ -70,10 +71,13 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     if (builtOn.size() == 1)
         return builtOn.front();
     // Of the -decir models, decir, predecir and bendecir follow their own.
-    const auto own = std::find_if(builtOn.begin(), builtOn.end(), [&infinitive](const ConjugationModel *m) { return infinitive == QStringView(m->name); });
+    const auto own = std::find_if(builtOn.begin(), builtOn.end(), [&infinitive](const ConjugationModel *m) {
+        return infinitive == QStringView(m->name);
+    });
     if (own != builtOn.end())
         return *own;
-    *problem = QStringLiteral("'%1' conjugates like %2: name one of them as its model").arg(infinitive, names.join(u" or "));
+    *problem =
+        QStringLiteral("'%1' conjugates like %2: name one of them as its model").arg(infinitive, names.join(u" or "));
     return nullptr;
 }
 
@@ -82,7 +86,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
 QString Conjugator::tenseName(int tense)
 {
     static const char *const Names[Grammar::TenseCount] = {
-        "present", "imperfect", "future", "present subjunctive",
+        "present",          "imperfect",   "future",    "present subjunctive",
         "past subjunctive", "conditional", "preterite", "imperative",
     };
     return QString::fromLatin1(Names[tense]);
@@ -116,7 +120,8 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return fail(problem);
     const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
     if (verb.endsWith(u"ír"_s) && !root.endsWith(u"ír"_s))
-        return fail(QStringLiteral("'%1': of the verbs in -ír, the rules know only those in -eír (reír) and -oír (oír)").arg(verb));
+        return fail(QStringLiteral("'%1': of the verbs in -ír, the rules know only those in -eír (reír) and -oír (oír)")
+                        .arg(verb));
 
     // A verb built on an irregular one is its root with a prefix.
     QString prefix;

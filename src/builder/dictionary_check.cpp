@@ -9,9 +9,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-#include <hunspell.hxx>
-
 #include <algorithm>
+#include <hunspell.hxx>
 
 using namespace Qt::StringLiterals;
 using namespace SpanishAccents;
@@ -21,7 +20,8 @@ DictionaryCheck::DictionaryCheck(const QString &folder)
 {
     const QString aff = QDir(folder).filePath(u"es_ES.aff"_s);
     if (QFileInfo(aff).isFile() && QFileInfo(m_dic).isFile())
-        m_hunspell = std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(m_dic).constData());
+        m_hunspell =
+            std::make_unique<Hunspell>(QFile::encodeName(aff).constData(), QFile::encodeName(m_dic).constData());
 }
 
 DictionaryCheck::~DictionaryCheck() = default;
@@ -48,9 +48,15 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
             continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch()) {
-            *errors << QStringLiteral("%1:%2: expected 'verb: form form ... -- reason', found '%3'").arg(path).arg(number).arg(text);
+            *errors << QStringLiteral("%1:%2: expected 'verb: form form ... -- reason', found '%3'")
+                           .arg(path)
+                           .arg(number)
+                           .arg(text);
         } else if (match.captured(3).trimmed().isEmpty()) {
-            *errors << QStringLiteral("%1:%2: the forms of '%3' need a reason after --").arg(path).arg(number).arg(match.captured(1));
+            *errors << QStringLiteral("%1:%2: the forms of '%3' need a reason after --")
+                           .arg(path)
+                           .arg(number)
+                           .arg(match.captured(1));
         } else {
             QSet<QString> &forms = m_exceptions[match.captured(1)];
             for (const QString &form : match.captured(2).split(u' ', Qt::SkipEmptyParts))
@@ -72,17 +78,22 @@ bool DictionaryCheck::knows(const QString &word) const
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
     static const QString Pronouns[Grammar::PersonCount] = {QString(), u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
-    const int person = field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
+    const int person =
+        field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
     const QString &pronoun = Pronouns[person];
     if (pronoun.isEmpty() || !form.endsWith(pronoun))
         return false;
     const QString stem = form.chopped(pronoun.size());
-    const QString dropped = field == VerbRecord::PresentParticiple ? QString() : person == 3 ? u"s"_s : person == 4 ? u"d"_s : QString();
+    const QString dropped = field == VerbRecord::PresentParticiple ? QString()
+        : person == 3                                              ? u"s"_s
+        : person == 4                                              ? u"d"_s
+                                                                   : QString();
     QString marked = withoutAccents(stem);
     if (const int stress = stressedVowel(form); stress >= 0 && stress < marked.size())
         marked[stress] = accented(marked[stress]);
     const QStringList candidates = {stem, withoutAccents(stem), marked};
-    return std::any_of(candidates.begin(), candidates.end(), [this, &dropped](const QString &c) { return knows(c + dropped); });
+    return std::any_of(candidates.begin(), candidates.end(),
+                       [this, &dropped](const QString &c) { return knows(c + dropped); });
 }
 
 QList<DictionaryCheck::Unknown> DictionaryCheck::unknownForms(const VerbRecord &record) const
@@ -98,11 +109,12 @@ QList<DictionaryCheck::Unknown> DictionaryCheck::unknownForms(const VerbRecord &
             continue;
         const QString text = AsciiSpelling::toSpanish(record.field(field).trimmedText());
         // The pronoun before a form (me levanto) or after the infinitive.
-        const QString form = field == VerbRecord::Infinitive ? Conjugator::baseVerb(infinitive) : text.section(u' ', -1);
+        const QString form =
+            field == VerbRecord::Infinitive ? Conjugator::baseVerb(infinitive) : text.section(u' ', -1);
         if (form.isEmpty() || accepted.contains(form) || knows(form))
             continue;
-        const bool enclitic = field == VerbRecord::PresentParticiple
-            || field >= VerbRecord::formField(Grammar::Imperative, 0);
+        const bool enclitic =
+            field == VerbRecord::PresentParticiple || field >= VerbRecord::formField(Grammar::Imperative, 0);
         if (pronominal && enclitic && knowsWithoutPronoun(form, field))
             continue;
         unknown.append({field, form});

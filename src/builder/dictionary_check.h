@@ -27,7 +27,7 @@ public:
     // A form that neither the dictionary nor the exceptions know.
     struct Unknown
     {
-        int field; // VerbRecord's field
+        int field;    // VerbRecord's field
         QString form; // as looked up, in Spanish letters
     };
 

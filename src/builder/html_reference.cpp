@@ -18,7 +18,7 @@ namespace {
 
 // The drill's tense list and person labels, in the table's order.
 const QString TenseCaptions[Grammar::TenseCount] = {
-    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s,     u"接続法現在"_s,
+    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s, u"接続法現在"_s,
     u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s, u"命令法"_s,
 };
 const QString Persons[Grammar::PersonCount] = {
@@ -85,7 +85,10 @@ QString notesMarkup(const QStringList &reasons)
         return {};
     QString items;
     for (qsizetype i = 0; i < reasons.size(); ++i)
-        items += HtmlTemplate(u"note.html"_s).setText(u"id"_s, noteId(int(i) + 1)).setText(u"reason"_s, reasons[i]).toString();
+        items += HtmlTemplate(u"note.html"_s)
+                     .setText(u"id"_s, noteId(int(i) + 1))
+                     .setText(u"reason"_s, reasons[i])
+                     .toString();
     return HtmlTemplate(u"notes.html"_s).setMarkup(u"items"_s, items).toString();
 }
 
@@ -99,18 +102,14 @@ QString formRow(const QString &person, const QString &pronoun, const Form &form,
     HtmlTemplate row(name);
     row.setText(u"person"_s, person).setText(u"pronoun"_s, pronoun);
     switch (form.kind) {
-    case Kind::Regular:
-        row.setText(u"form"_s, form.spanish).setText(u"typed"_s, form.typed);
-        break;
+    case Kind::Regular: row.setText(u"form"_s, form.spanish).setText(u"typed"_s, form.typed); break;
     case Kind::Irregular:
         row.setText(u"before"_s, form.spanish.left(form.changeStart))
             .setText(u"changed"_s, form.spanish.mid(form.changeStart, form.changeEnd - form.changeStart))
             .setText(u"after"_s, form.spanish.mid(form.changeEnd))
             .setText(u"typed"_s, form.typed);
         break;
-    case Kind::Unused:
-        row.setText(u"note"_s, noteId(note)).setText(u"number"_s, QString::number(note));
-        break;
+    case Kind::Unused: row.setText(u"note"_s, noteId(note)).setText(u"number"_s, QString::number(note)); break;
     }
     return row.toString();
 }
@@ -164,12 +163,14 @@ QString HtmlReference::indexPage() const
 {
     QString entries;
     for (const Entry &entry : m_entries) {
-        entries += HtmlTemplate(u"entry.html"_s)
-                       .setText(u"file"_s, entry.file)
-                       .setText(u"infinitive"_s, entry.verb.infinitive())
-                       .setText(u"gloss"_s, entry.gloss)
-                       .setMarkup(u"badge"_s, entry.verb.irregularCount() > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
-                       .toString();
+        entries +=
+            HtmlTemplate(u"entry.html"_s)
+                .setText(u"file"_s, entry.file)
+                .setText(u"infinitive"_s, entry.verb.infinitive())
+                .setText(u"gloss"_s, entry.gloss)
+                .setMarkup(u"badge"_s,
+                           entry.verb.irregularCount() > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
+                .toString();
     }
     return HtmlTemplate(u"index.html"_s)
         .setText(u"count"_s, QString::number(m_entries.size()))
@@ -188,7 +189,8 @@ QString HtmlReference::verbPage(std::size_t index) const
     const auto row = [&](const QString &person, const QString &pronoun, const Form &form, bool imperativeYo) {
         if (form.kind != Kind::Unused)
             return formRow(person, pronoun, form, 0);
-        const QString reason = m_reasons.value(imperativeYo ? u"imperative"_s : verb.infinitive(), m_reasons.value(u"other"_s));
+        const QString reason =
+            m_reasons.value(imperativeYo ? u"imperative"_s : verb.infinitive(), m_reasons.value(u"other"_s));
         if (!reasons.contains(reason))
             reasons << reason;
         return formRow(person, pronoun, form, int(reasons.indexOf(reason)) + 1);
@@ -205,8 +207,8 @@ QString HtmlReference::verbPage(std::size_t index) const
     }
 
     const int irregular = verb.irregularCount();
-    const QString summary = irregular == 0 ? u"すべて規則変化の形です。"_s
-                                           : u"規則変化と違う形が %1 あります。"_s.arg(irregular);
+    const QString summary =
+        irregular == 0 ? u"すべて規則変化の形です。"_s : u"規則変化と違う形が %1 あります。"_s.arg(irregular);
     // The neighbours in the index, to read on as in a book.
     const auto link = [this](std::size_t i, const QString &rel, const QString &label) {
         return HtmlTemplate(u"page-link.html"_s)

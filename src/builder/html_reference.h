@@ -36,6 +36,6 @@ private:
     QString indexPage() const;
     QString verbPage(std::size_t index) const;
 
-    std::vector<Entry> m_entries; // in Spanish alphabetical order
+    std::vector<Entry> m_entries;      // in Spanish alphabetical order
     QHash<QString, QString> m_reasons; // why a verb leaves forms empty
 };

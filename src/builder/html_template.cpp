@@ -39,7 +39,8 @@ QString HtmlTemplate::toString() const
         const QHash<QString, QString> &values = markup ? m_markup : m_texts;
         const auto value = values.constFind(name);
         if (value == values.constEnd())
-            throw std::logic_error("the template " + m_name.toStdString() + " has no value for " + match.captured().toStdString());
+            throw std::logic_error("the template " + m_name.toStdString() + " has no value for "
+                                   + match.captured().toStdString());
         page += markup ? *value : value->toHtmlEscaped();
         done = match.capturedEnd();
     }

@@ -24,7 +24,9 @@ QStringList split(const char16_t *forms)
 ModelVerb::ModelVerb(const QString &infinitive, const ConjugationModel &model)
     : m_infinitive(infinitive)
     , m_model(model)
-    , m_kind(infinitive.endsWith(u"ar"_s) ? EndingTables::Ar : infinitive.endsWith(u"er"_s) ? EndingTables::Er : EndingTables::Ir)
+    , m_kind(infinitive.endsWith(u"ar"_s)       ? EndingTables::Ar
+                 : infinitive.endsWith(u"er"_s) ? EndingTables::Er
+                                                : EndingTables::Ir)
     , m_y(model.y || infinitive.endsWith(u"üir"_s)
           || (infinitive.endsWith(u"uir"_s) && !infinitive.endsWith(u"guir"_s) && !infinitive.endsWith(u"quir"_s)))
     , m_stem(infinitive.chopped(2))
@@ -59,21 +61,12 @@ QString ModelVerb::misfit() const
     const QChar vowel = i < 0 ? QChar() : m_stem[i];
     bool fits = true;
     switch (m_model.change) {
-    case StemChange::None:
-        break;
+    case StemChange::None: break;
     case StemChange::EIe:
-    case StemChange::EI:
-        fits = vowel == u'e';
-        break;
-    case StemChange::OUe:
-        fits = vowel == u'o';
-        break;
-    case StemChange::UUe:
-        fits = vowel == u'u';
-        break;
-    case StemChange::IIe:
-        fits = vowel == u'i';
-        break;
+    case StemChange::EI: fits = vowel == u'e'; break;
+    case StemChange::OUe: fits = vowel == u'o'; break;
+    case StemChange::UUe: fits = vowel == u'u'; break;
+    case StemChange::IIe: fits = vowel == u'i'; break;
     case StemChange::Accent:
         // An i or u apart from a strong vowel before it, the h between
         // notwithstanding (aíslo, reúno, prohíbo), or from the ending's
@@ -94,8 +87,7 @@ QString ModelVerb::strongStem() const
         return m_stem;
     QString stem = m_stem;
     switch (m_model.change) {
-    case StemChange::None:
-        break;
+    case StemChange::None: break;
     case StemChange::EIe:
         stem.replace(i, 1, i == 0 ? u"ye"_s : u"ie"_s); // errar: yerro
         break;
@@ -105,15 +97,9 @@ QString ModelVerb::strongStem() const
     case StemChange::EI:
         stem[i] = i == stem.size() - 1 ? u'í' : u'i'; // río, pido
         break;
-    case StemChange::UUe:
-        stem.replace(i, 1, u"ue"_s);
-        break;
-    case StemChange::IIe:
-        stem.replace(i, 1, u"ie"_s);
-        break;
-    case StemChange::Accent:
-        stem[i] = accented(stem[i]);
-        break;
+    case StemChange::UUe: stem.replace(i, 1, u"ue"_s); break;
+    case StemChange::IIe: stem.replace(i, 1, u"ie"_s); break;
+    case StemChange::Accent: stem[i] = accented(stem[i]); break;
     }
     // The u of a -uir verb is stressed before its y, and written so after
     // a strong vowel: rehúyo.
@@ -229,8 +215,8 @@ Conjugation ModelVerb::conjugate() const
     } else {
         for (int p = 0; p < Grammar::PersonCount; ++p) {
             const QStringView ending = Subjunctive[m_kind][p];
-            f[T::PresentSubjunctive][p] =
-                !subjunctive.isEmpty() ? subjunctive + ending.toString() : join(stressed(p) ? m_strong : m_weak, ending);
+            f[T::PresentSubjunctive][p] = !subjunctive.isEmpty() ? subjunctive + ending.toString()
+                                                                 : join(stressed(p) ? m_strong : m_weak, ending);
         }
     }
 
@@ -257,13 +243,19 @@ Conjugation ModelVerb::conjugate() const
         fill(T::Imperative, m_model.imperative);
     } else {
         const auto &s = f[T::PresentSubjunctive];
-        f[T::Imperative] = {QString(), m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][2],
-                            s[2], s[3], m_infinitive.chopped(1) + u'd', s[5]};
+        f[T::Imperative] = {QString(),
+                            m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][2],
+                            s[2],
+                            s[3],
+                            m_infinitive.chopped(1) + u'd',
+                            s[5]};
     }
 
     c.presentParticiple = m_model.gerund ? QString::fromUtf16(m_model.gerund)
-                                         : m_kind == Ar ? join(m_stem, u"ando") : join(m_weak, u"iendo");
+        : m_kind == Ar                   ? join(m_stem, u"ando")
+                                         : join(m_weak, u"iendo");
     c.pastParticiple = m_model.participle ? QString::fromUtf16(m_model.participle)
-                                          : m_kind == Ar ? m_stem + u"ado"_s : join(m_stem, u"ido");
+        : m_kind == Ar                    ? m_stem + u"ado"_s
+                                          : join(m_stem, u"ido");
     return c;
 }

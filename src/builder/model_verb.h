@@ -30,7 +30,7 @@ private:
     const ConjugationModel &m_model;
     EndingTables::VerbClass m_kind;
     bool m_y;
-    QString m_stem; // the infinitive without -ar, -er, -ir
+    QString m_stem;   // the infinitive without -ar, -er, -ir
     QString m_strong; // the stem where it is stressed: piens-, cuent-, pid-
-    QString m_weak; // the stem of -ir verbs before a, ió, ie: sint-, durm-, pid-
+    QString m_weak;   // the stem of -ir verbs before a, ió, ie: sint-, durm-, pid-
 };

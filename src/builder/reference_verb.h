@@ -17,13 +17,13 @@ public:
     enum class Kind {
         Regular,
         Irregular, // differs from the regular pattern
-        Unused, // left empty in the table: Spanish has no such form
+        Unused,    // left empty in the table: Spanish has no such form
     };
 
     struct Form
     {
         QString spanish; // habló, me levanto; empty when unused
-        QString typed; // hablo', as the drill wants it
+        QString typed;   // hablo', as the drill wants it
         Kind kind = Kind::Unused;
         // Where an irregular form departs from the regular one: the
         // letters [changeStart, changeEnd) of spanish (piensa: "ie").

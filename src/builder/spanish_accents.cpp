@@ -101,12 +101,13 @@ QString SpanishAccents::withEnclitic(const QString &form, const QString &pronoun
     // A stressed i or u beside a strong vowel is written with its accent
     // (vestíos, ríete); any other stress is written where it is not on the
     // syllable that the ending leads one to expect.
-    const bool besideStrong = (stress > 0 && isStrong(plain[stress - 1]))
-        || (stress + 1 < plain.size() && isStrong(plain[stress + 1]));
+    const bool besideStrong =
+        (stress > 0 && isStrong(plain[stress - 1])) || (stress + 1 < plain.size() && isStrong(plain[stress + 1]));
     if (!isStrong(plain[stress]) && besideStrong)
         return marked;
     const QList<Nucleus> all = nuclei(marked);
-    const auto at = std::find_if(all.begin(), all.end(), [stress](const Nucleus &n) { return n.first <= stress && stress <= n.last; });
+    const auto at = std::find_if(all.begin(), all.end(),
+                                 [stress](const Nucleus &n) { return n.first <= stress && stress <= n.last; });
     const qsizetype expected = all.size() - (all.size() > 1 && isOneOf(plain.back(), u"aeiouns") ? 2 : 1);
     return at - all.begin() == expected ? plain : marked;
 }

@@ -57,18 +57,16 @@ bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
 QString TableCheck::fieldName(int field)
 {
     switch (field) {
-    case VerbRecord::Infinitive:
-        return QStringLiteral("infinitive");
-    case VerbRecord::PastParticiple:
-        return QStringLiteral("past participle");
-    case VerbRecord::PresentParticiple:
-        return QStringLiteral("present participle");
+    case VerbRecord::Infinitive: return QStringLiteral("infinitive");
+    case VerbRecord::PastParticiple: return QStringLiteral("past participle");
+    case VerbRecord::PresentParticiple: return QStringLiteral("present participle");
     case VerbRecord::Reserved1:
-    case VerbRecord::Reserved2:
-        return QStringLiteral("reserved");
+    case VerbRecord::Reserved2: return QStringLiteral("reserved");
     }
     const int form = field - VerbRecord::FirstForm;
-    return QStringLiteral("%1, person %2").arg(Conjugator::tenseName(form / Grammar::PersonCount)).arg(form % Grammar::PersonCount);
+    return QStringLiteral("%1, person %2")
+        .arg(Conjugator::tenseName(form / Grammar::PersonCount))
+        .arg(form % Grammar::PersonCount);
 }
 
 QStringList TableCheck::problems(QByteArrayView table)
@@ -78,7 +76,8 @@ QStringList TableCheck::problems(QByteArrayView table)
         return {QStringLiteral("the table is empty")};
     const qsizetype records = table.size() / VerbRecord::Size;
     if (table.size() % VerbRecord::Size != 0) {
-        problems << QStringLiteral("its size, %1 bytes, is not a whole number of %2-byte records (%3 records and %4 bytes)")
+        problems << QStringLiteral(
+                        "its size, %1 bytes, is not a whole number of %2-byte records (%3 records and %4 bytes)")
                         .arg(table.size())
                         .arg(VerbRecord::Size)
                         .arg(records)
@@ -120,7 +119,10 @@ QStringList TableCheck::problems(QByteArrayView table)
         if (infinitive.isEmpty())
             continue;
         if (const qsizetype first = seen.value(infinitive); first != 0)
-            problems << QStringLiteral("record %1: the infinitive '%2' is already record %3").arg(n).arg(infinitive).arg(first);
+            problems << QStringLiteral("record %1: the infinitive '%2' is already record %3")
+                            .arg(n)
+                            .arg(infinitive)
+                            .arg(first);
         else
             seen.insert(infinitive, n);
     }

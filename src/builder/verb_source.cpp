@@ -3,8 +3,8 @@
 #include "ascii_spelling.h"
 #include "conjugator.h"
 #include "spanish_order.h"
-#include "words/cp932.h"
 #include "table_check.h"
+#include "words/cp932.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -91,9 +91,8 @@ void VerbSource::readLine(const QString &text, int number)
     const QString content = text.section(u'#', 0, 0);
     // A control character would reach the table, whose check refuses it
     // without knowing the line.
-    const auto control = std::find_if(content.begin(), content.end(), [](QChar c) {
-        return c.category() == QChar::Other_Control && !c.isSpace();
-    });
+    const auto control = std::find_if(content.begin(), content.end(),
+                                      [](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
         error(number, QStringLiteral("a control character (U+%1)").arg(code));
@@ -119,9 +118,10 @@ void VerbSource::readLine(const QString &text, int number)
     }
     m_lines.insert(infinitive, number);
     if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
-        error(number, QStringLiteral("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
-                          .arg(infinitive, m_previous)
-                          .arg(m_previousLine));
+        error(number,
+              QStringLiteral("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
+                  .arg(infinitive, m_previous)
+                  .arg(m_previousLine));
     m_previous = infinitive;
     m_previousLine = number;
 
@@ -154,7 +154,8 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         const QString value = word.mid(equals + 1);
         if (const int tense = tenseKey(key); tense >= 0) {
             if (value != u"-")
-                return fail(QStringLiteral("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
+                return fail(
+                    QStringLiteral("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
             tenseInUse[tense] = false;
             continue;
         }
@@ -169,8 +170,9 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         }
         Conjugation keyOnly; // the key is checked now, the form set once conjugated
         if (!overridden(keyOnly, key))
-            return fail(QStringLiteral("unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
-                                       "or persons=")
+            return fail(QStringLiteral(
+                            "unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
+                            "or persons=")
                             .arg(key));
         if (!isSpanishWord(value))
             return fail(QStringLiteral("the form '%1' is not in lower-case Spanish letters").arg(value));
@@ -221,8 +223,11 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         return;
     }
     // The gloss is shown beside the verb only when both fit.
-    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss) && !record.setField(VerbRecord::Infinitive, verb)) {
-        error(number, QStringLiteral("the infinitive '%1' is longer than %2 characters").arg(verb).arg(VerbRecord::FieldLength));
+    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss)
+        && !record.setField(VerbRecord::Infinitive, verb)) {
+        error(
+            number,
+            QStringLiteral("the infinitive '%1' is longer than %2 characters").arg(verb).arg(VerbRecord::FieldLength));
         return;
     }
     for (int field = VerbRecord::PastParticiple; field < VerbRecord::FieldCount; ++field) {
@@ -230,9 +235,10 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             continue;
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
-            error(number, QStringLiteral("the form '%1' (%2) is longer than %3 characters")
-                              .arg(form, TableCheck::fieldName(field))
-                              .arg(VerbRecord::FieldLength));
+            error(number,
+                  QStringLiteral("the form '%1' (%2) is longer than %3 characters")
+                      .arg(form, TableCheck::fieldName(field))
+                      .arg(VerbRecord::FieldLength));
             return;
         }
     }

@@ -1,8 +1,7 @@
 #include "drill_panel.h"
 
-#include "words/grammar.h"
-
 #include "hint_wait.h"
+#include "words/grammar.h"
 
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
@@ -127,6 +126,7 @@ void DrillPanel::cancel()
 
 std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
 {
+    // clang-format off
     const FontSpec pGothic12{Face::PGothic, 12};
     return {
         {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {at.startLeft, 4440, 1215, 495},
@@ -140,12 +140,17 @@ std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
         {.name = u"Command3"_s, .kind = Kind::Button, .text = u"？"_s, .at = {6720, 4320, 732, 612},
          .font = {Face::Gothic, 18, true}, .tab = at.hintTab, .accessibleName = u"ヒント"_s},
     };
+    // clang-format on
 }
 
 ControlSpec DrillPanel::entryBox(int i, int left, int top, int tab, const QString &accessibleName)
 {
-    return {.name = boxName(i), .kind = Kind::TextBox, .at = {left, top, 2415, 495}, .font = {Face::Mincho, 12},
-            .tab = tab, .accessibleName = accessibleName};
+    return {.name = boxName(i),
+            .kind = Kind::TextBox,
+            .at = {left, top, 2415, 495},
+            .font = {Face::Mincho, 12},
+            .tab = tab,
+            .accessibleName = accessibleName};
 }
 
 std::vector<ControlSpec> DrillPanel::personGrid()

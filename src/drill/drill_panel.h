@@ -33,7 +33,8 @@ public:
         StartThenEmpty,
     };
 
-    struct Params {
+    struct Params
+    {
         int boxCount;
         // The message when 開始 finds nothing selected in List1.
         QString selectPrompt;
@@ -70,7 +71,8 @@ public:
 
     // Layout rows of the controls every drill screen has in the same size and
     // look; the screens place them.
-    struct Placement {
+    struct Placement
+    {
         int startLeft;
         int startTab, cancelTab, verdictTab, verdictLabelTab, hintTab;
     };

@@ -2,7 +2,6 @@
 
 #include "answer_key.h"
 #include "drill_panel.h"
-
 #include "ui/window.h"
 
 #include <span>

@@ -6,13 +6,14 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{.name = u"TOV_OTHR"_s, .caption = u"その他の活用練習"_s, .frame = DrillScreen::Frame,
-                           .font = {Face::Mincho, 24}};
+const WindowSpec WindowRow{
+    .name = u"TOV_OTHR"_s, .caption = u"その他の活用練習"_s, .frame = DrillScreen::Frame, .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
     const FontSpec pGothic12{Face::PGothic, 12};
     const FontSpec mincho12{Face::Mincho, 12};
+    // clang-format off
     std::vector<ControlSpec> rows = {
         {.name = u"Label3"_s, .kind = Kind::Label, .text = u"項目"_s, .at = {1440, 360, 612, 252}, .font = pGothic12,
          .tab = 11, .flags = Centred},
@@ -29,6 +30,7 @@ std::vector<ControlSpec> controls()
         DrillPanel::entryBox(2, 3720, 2520, 2, u"男性 複数"_s),
         DrillPanel::entryBox(3, 3720, 3000, 3, u"女性 複数"_s),
     };
+    // clang-format on
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1920, .startTab = 4, .cancelTab = 5, .verdictTab = 10, .verdictLabelTab = 12, .hintTab = 13});
     rows.insert(rows.end(), shared.begin(), shared.end());

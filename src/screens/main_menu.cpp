@@ -17,6 +17,7 @@ const WindowSpec WindowRow{.name = u"TOV_MAIN"_s, .caption = u"ラパルタ"_s, 
 
 const FontSpec PGothic12{Face::PGothic, 12};
 
+// clang-format off
 const ControlSpec Controls[] = {
     {.name = u"Label1"_s, .kind = Kind::Label, .text = u"ラパルタソフト"_s, .at = {960, 720, 5775, 495},
      .font = {Face::Gothic, 24}, .tab = 0, .flags = WordWrap},
@@ -32,15 +33,18 @@ const ControlSpec Controls[] = {
     {.name = u"Command4"_s, .kind = Kind::Button, .text = u"その他"_s, .at = {4680, 3600, 975, 495}, .font = PGothic12, .tab = 6},
     {.name = u"Command3"_s, .kind = Kind::Button, .text = u"終了"_s, .at = {6120, 3600, 1332, 1092}, .font = PGothic12, .tab = 4},
 };
+// clang-format on
 
 // The four drills: the button that opens each, the member that keeps its
 // window, and how the window is made on its first showing.
-struct Drill {
+struct Drill
+{
     QPushButton *const MainMenu::*button;
     std::unique_ptr<DrillScreen> MainMenu::*window;
     std::unique_ptr<DrillScreen> (*create)(MainMenu &menu);
 };
 
+// clang-format off
 const Drill Drills[] = {
     {&MainMenu::Command1, &MainMenu::TOV_VERB,
      [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<VerbScreen>(m, m.context(), m.verbTable(), m.answerKey()); }},
@@ -51,6 +55,7 @@ const Drill Drills[] = {
     {&MainMenu::Command4, &MainMenu::TOV_OTHR,
      [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ArticleScreen>(m, m.context(), m.answerKey()); }},
 };
+// clang-format on
 } // namespace
 
 MainMenu::MainMenu(const Context &context)

@@ -6,12 +6,13 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{.name = u"TOV_PART"_s, .caption = u"分詞の活用練習"_s, .frame = DrillScreen::Frame,
-                           .font = {Face::Mincho, 24}};
+const WindowSpec WindowRow{
+    .name = u"TOV_PART"_s, .caption = u"分詞の活用練習"_s, .frame = DrillScreen::Frame, .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
     const FontSpec pGothic12{Face::PGothic, 12};
+    // clang-format off
     std::vector<ControlSpec> rows = {
         {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1080, 360, 615, 255}, .font = pGothic12,
          .tab = 5, .flags = Centred},
@@ -24,6 +25,7 @@ std::vector<ControlSpec> controls()
         DrillPanel::entryBox(0, 3120, 2040, 0, u"過去分詞"_s),
         DrillPanel::entryBox(1, 3120, 2520, 1, u"現在分詞"_s),
     };
+    // clang-format on
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1800, .startTab = 2, .cancelTab = 3, .verdictTab = 4, .verdictLabelTab = 6, .hintTab = 7});
     rows.insert(rows.end(), shared.begin(), shared.end());
@@ -32,7 +34,8 @@ std::vector<ControlSpec> controls()
 } // namespace
 
 ParticipleScreen::ParticipleScreen(Window &home, const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
-    : DrillScreen(WindowRow, controls(), home, context, answerKey, {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
+    : DrillScreen(WindowRow, controls(), home, context, answerKey,
+                  {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
     , m_verbTable(verbTable)
 {
 }

@@ -6,13 +6,14 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec WindowRow{.name = u"TOV_NOUN"_s, .caption = u"代名詞の活用練習"_s, .frame = DrillScreen::Frame,
-                           .font = {Face::PGothic, 12}};
+const WindowSpec WindowRow{
+    .name = u"TOV_NOUN"_s, .caption = u"代名詞の活用練習"_s, .frame = DrillScreen::Frame, .font = {Face::PGothic, 12}};
 
 std::vector<ControlSpec> controls()
 {
     // Rows without a font use the window's.
     const FontSpec mincho12{Face::Mincho, 12};
+    // clang-format off
     std::vector<ControlSpec> rows = {
         {.name = u"Label3"_s, .kind = Kind::Label, .text = u"代名詞"_s, .at = {1680, 360, 732, 252}, .tab = 14},
         {.name = u"List1"_s, .kind = Kind::ListBox, .at = {960, 840, 2895, 780}, .tab = 17, .accessibleName = u"代名詞"_s},
@@ -24,6 +25,7 @@ std::vector<ControlSpec> controls()
         {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .tab = 9},
         {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .tab = 10},
     };
+    // clang-format on
     const auto grid = DrillPanel::personGrid();
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 15, .hintTab = 16});

@@ -1,9 +1,10 @@
 #include "set_drill_screen.h"
 
-SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                               const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table,
-                               const QString &selectPrompt)
-    : DrillScreen(window, controls, home, context, answerKey, {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
+SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
+                               ui::Window &home, const ui::Context &context, AnswerKey &answerKey,
+                               std::span<const FormSet> table, const QString &selectPrompt)
+    : DrillScreen(window, controls, home, context, answerKey,
+                  {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
     , m_table(table)
 {
 }

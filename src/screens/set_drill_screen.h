@@ -1,8 +1,7 @@
 #pragma once
 
-#include "form_set.h"
-
 #include "drill/drill_screen.h"
+#include "form_set.h"
 
 #include <span>
 #include <vector>
@@ -14,7 +13,8 @@ class SetDrillScreen : public DrillScreen
     Q_OBJECT
 public:
     SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                   const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table, const QString &selectPrompt);
+                   const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table,
+                   const QString &selectPrompt);
 
 protected:
     bool load() override;

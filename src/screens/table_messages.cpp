@@ -6,26 +6,16 @@ QString TableMessages::error(const VerbTable::Error &e)
 {
     const QString &file = e.fileName;
     switch (e.kind) {
-    case Kind::NotFound:
-        return QStringLiteral("動詞表 %1 のリンク先 %2 が見つかりません。").arg(file, e.linkTarget);
-    case Kind::CannotCreate:
-        return QStringLiteral("動詞表 %1 がなく、空の動詞表も作れません。").arg(file);
-    case Kind::NoPermission:
-        return QStringLiteral("動詞表 %1 を読む許可がありません。").arg(file);
-    case Kind::IsFolder:
-        return QStringLiteral("%1 はフォルダーで、動詞表ではありません。").arg(file);
-    case Kind::NotAFile:
-        return QStringLiteral("%1 は普通のファイルではありません。動詞表として読めません。").arg(file);
-    case Kind::ReadError:
-        return QStringLiteral("動詞表 %1 を読めません。").arg(file);
-    case Kind::Shrank:
-        return QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(file);
-    case Kind::NoSuchRecord:
-        return QStringLiteral("動詞表 %1 にレコード %2 がありません。").arg(file).arg(e.record);
-    case Kind::NotOpen:
-        return QStringLiteral("動詞表 %1 が開かれていません。").arg(file);
-    case Kind::None:
-        break;
+    case Kind::NotFound: return QStringLiteral("動詞表 %1 のリンク先 %2 が見つかりません。").arg(file, e.linkTarget);
+    case Kind::CannotCreate: return QStringLiteral("動詞表 %1 がなく、空の動詞表も作れません。").arg(file);
+    case Kind::NoPermission: return QStringLiteral("動詞表 %1 を読む許可がありません。").arg(file);
+    case Kind::IsFolder: return QStringLiteral("%1 はフォルダーで、動詞表ではありません。").arg(file);
+    case Kind::NotAFile: return QStringLiteral("%1 は普通のファイルではありません。動詞表として読めません。").arg(file);
+    case Kind::ReadError: return QStringLiteral("動詞表 %1 を読めません。").arg(file);
+    case Kind::Shrank: return QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(file);
+    case Kind::NoSuchRecord: return QStringLiteral("動詞表 %1 にレコード %2 がありません。").arg(file).arg(e.record);
+    case Kind::NotOpen: return QStringLiteral("動詞表 %1 が開かれていません。").arg(file);
+    case Kind::None: break;
     }
     return {};
 }

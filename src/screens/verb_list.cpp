@@ -1,7 +1,6 @@
 #include "verb_list.h"
 
 #include "table_messages.h"
-
 #include "words/cp932.h"
 
 bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &list)

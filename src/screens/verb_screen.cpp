@@ -7,21 +7,22 @@ using namespace Qt::Literals::StringLiterals;
 
 // In the order of the tenses in each record of the verb table.
 const QStringList VerbScreen::TenseList = {
-    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s,     u"接続法現在"_s,
-    u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s,     u"命令法"_s,
+    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s, u"接続法現在"_s,
+    u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s, u"命令法"_s,
 };
 
 namespace {
 const QString NoVerb = u"動詞を選択してください"_s;
 const QString NoTense = u"時制を選択してください"_s;
 
-const WindowSpec WindowRow{.name = u"TOV_VERB"_s, .caption = u"動詞の活用練習"_s, .frame = DrillScreen::Frame,
-                           .font = {Face::Mincho, 24}};
+const WindowSpec WindowRow{
+    .name = u"TOV_VERB"_s, .caption = u"動詞の活用練習"_s, .frame = DrillScreen::Frame, .font = {Face::Mincho, 24}};
 
 std::vector<ControlSpec> controls()
 {
     const FontSpec pGothic12{Face::PGothic, 12};
     const FontSpec mincho12{Face::Mincho, 12};
+    // clang-format off
     std::vector<ControlSpec> rows = {
         {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1560, 360, 615, 255}, .font = pGothic12,
          .tab = 14, .flags = Centred},
@@ -39,6 +40,7 @@ std::vector<ControlSpec> controls()
         {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .font = pGothic12, .tab = 9},
         {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .font = pGothic12, .tab = 10},
     };
+    // clang-format on
     const auto grid = DrillPanel::personGrid();
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 16, .hintTab = 17});

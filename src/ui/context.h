@@ -10,7 +10,8 @@ namespace ui {
 // ends, the clock the hint waits on and the verb table's path. Nothing else
 // reaches the windows from outside, so a test builds its own context and
 // watches what the program says and does.
-struct Context {
+struct Context
+{
     // Shows a message to the learner and returns once it has been dismissed.
     std::function<void(const QString &text)> showMessage;
     // Ends the program at once with this status: no window gets a close

@@ -10,18 +10,16 @@ QStringList families(Face face)
 {
     switch (face) {
     case Face::PGothic:
-        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"), QStringLiteral("IPAPGothic"),
-                QStringLiteral("IPAexGothic"), QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
+        return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),       QStringLiteral("IPAPGothic"),
+                QStringLiteral("IPAexGothic"),     QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"),
                 QStringLiteral("sans-serif")};
     case Face::Gothic:
-        return {QStringLiteral("ＭＳ ゴシック"), QStringLiteral("MS Gothic"), QStringLiteral("IPAGothic"),
-                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAPGothic"),
-                QStringLiteral("monospace")};
+        return {QStringLiteral("ＭＳ ゴシック"),         QStringLiteral("MS Gothic"),  QStringLiteral("IPAGothic"),
+                QStringLiteral("Noto Sans Mono CJK JP"), QStringLiteral("IPAPGothic"), QStringLiteral("monospace")};
     case Face::Mincho:
-    case Face::None:
-        break;
+    case Face::None: break;
     }
-    return {QStringLiteral("ＭＳ 明朝"), QStringLiteral("MS Mincho"), QStringLiteral("IPAMincho"),
+    return {QStringLiteral("ＭＳ 明朝"),   QStringLiteral("MS Mincho"),         QStringLiteral("IPAMincho"),
             QStringLiteral("IPAexMincho"), QStringLiteral("Noto Serif CJK JP"), QStringLiteral("IPAGothic"),
             QStringLiteral("serif")};
 }

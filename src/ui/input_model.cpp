@@ -46,18 +46,15 @@ bool InputModel::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_pressGoesOn = static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton
-                        && leftPress(static_cast<QWidget *>(watched));
+        m_pressGoesOn =
+            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && leftPress(static_cast<QWidget *>(watched));
         return !m_pressGoesOn;
-    case QEvent::MouseMove:
-        return static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton && !m_pressGoesOn;
-    case QEvent::MouseButtonRelease:
-        return !m_pressGoesOn;
+    case QEvent::MouseMove: return static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton && !m_pressGoesOn;
+    case QEvent::MouseButtonRelease: return !m_pressGoesOn;
     case QEvent::ContextMenu:
         // A scroll bar's menu of places to scroll to goes too.
         return !qobject_cast<TextBox *>(watched);
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -9,7 +9,10 @@
 namespace ui {
 
 constexpr int TwipsPerPixel = 15;
-constexpr int pixels(int twips) { return (twips + TwipsPerPixel / 2) / TwipsPerPixel; }
+constexpr int pixels(int twips)
+{
+    return (twips + TwipsPerPixel / 2) / TwipsPerPixel;
+}
 
 namespace colours {
 inline const QColor Yellow{255, 255, 0};
@@ -21,7 +24,8 @@ inline const QColor Red{255, 0, 0};
 // The three Japanese typefaces the windows are drawn in.
 enum class Face { None, PGothic, Gothic, Mincho };
 
-struct FontSpec {
+struct FontSpec
+{
     Face face = Face::None; // None: the window's own font
     int points = 0;
     bool bold = false;
@@ -37,13 +41,15 @@ enum ControlFlag {
 };
 
 // A rectangle in twips: its top-left corner and its size.
-struct Twips {
+struct Twips
+{
     int left, top, width, height;
 };
 
 // One control. Rows are written with designated initialisers, so each value
 // says what it is; what a row leaves out takes the default here.
-struct ControlSpec {
+struct ControlSpec
+{
     QString name; // the objectName, by which the screen finds its control
     Kind kind;
     QString text = {}; // a picture's text is where its image comes from
@@ -52,10 +58,11 @@ struct ControlSpec {
     int tab = -1; // the tab index; -1: not in the tab order
     int flags = NoFlags;
     QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
-    QString buddy = {}; // for a label: the control it names, so screen readers pair them
+    QString buddy = {};          // for a label: the control it names, so screen readers pair them
 };
 
-struct WindowSpec {
+struct WindowSpec
+{
     QString name;
     QString caption;
     Twips frame; // the outer frame, title bar included

@@ -123,7 +123,8 @@ bool ListBox::isCutOff(const QModelIndex &index) const
     // The item's text begins this far in from the left of its row.
     const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
     const QRect row = visualRect(index);
-    const int textRight = row.left() + margin + fontMetrics().horizontalAdvance(withoutTrailingSpaces(item(index.row())));
+    const int textRight =
+        row.left() + margin + fontMetrics().horizontalAdvance(withoutTrailingSpaces(item(index.row())));
     return textRight > std::min(row.right(), viewport()->width() - 1) + 1;
 }
 

@@ -45,9 +45,9 @@ public:
     {
         if (auto *found = qobject_cast<T *>(m_controls.value(name.toString())))
             return found;
-        throw std::logic_error(qPrintable(QStringLiteral("%1 has no %2 named %3")
-                                              .arg(objectName(), QString::fromLatin1(T::staticMetaObject.className()),
-                                                   name.toString())));
+        throw std::logic_error(
+            qPrintable(QStringLiteral("%1 has no %2 named %3")
+                           .arg(objectName(), QString::fromLatin1(T::staticMetaObject.className()), name.toString())));
     }
 
 protected:
@@ -56,7 +56,7 @@ protected:
     virtual bool load() { return true; }
     // Runs for every request to close the window, whatever its cause; the
     // window stays open unless this hides it or ends the program.
-    virtual void closeRequest() {}
+    virtual void closeRequest() { }
 
     void closeEvent(QCloseEvent *event) override;
 

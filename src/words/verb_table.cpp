@@ -120,7 +120,8 @@ bool VerbTable::read(int n)
             return false;
         }
     }
-    m_record = VerbRecord::fromBytes(QByteArrayView(m_buffer).sliced(qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size));
+    m_record = VerbRecord::fromBytes(
+        QByteArrayView(m_buffer).sliced(qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size));
     return true;
 }
 

@@ -27,18 +27,19 @@ public:
         CannotCreate, // no table, and no empty one can be made
         NoPermission, // the file may not be read
         IsFolder,
-        NotAFile,     // a pipe, a device: anything but a regular file
-        ReadError,    // the system failed to open or read it
-        Shrank,       // shorter than when it was counted
+        NotAFile,  // a pipe, a device: anything but a regular file
+        ReadError, // the system failed to open or read it
+        Shrank,    // shorter than when it was counted
         NoSuchRecord,
         NotOpen,
     };
-    struct Error {
+    struct Error
+    {
         ErrorKind kind = ErrorKind::None;
         QString fileName = {};   // the table's path
         QString linkTarget = {}; // NotFound: where the link points
         QString systemText = {}; // the system's own words, when it gave any
-        int record = 0;     // NoSuchRecord, Shrank: the record asked for
+        int record = 0;          // NoSuchRecord, Shrank: the record asked for
     };
 
     explicit VerbTable(const QString &path);

@@ -14,12 +14,18 @@ void TestAsciiSpelling::bothWays_data()
 {
     QTest::addColumn<QString>("spanish");
     QTest::addColumn<QString>("ascii");
-    QTest::newRow("plain") << "hablar" << "hablar";
-    QTest::newRow("every accent") << "á é í ó ú" << "a' e' i' o' u'";
-    QTest::newRow("eñe") << "enseñáramos" << "ensen~a'ramos";
-    QTest::newRow("diaeresis") << "averigüé" << "averigu:e'";
-    QTest::newRow("gloss kept") << "reír 笑う" << "rei'r 笑う";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("plain") << "hablar"
+                           << "hablar";
+    QTest::newRow("every accent") << "á é í ó ú"
+                                  << "a' e' i' o' u'";
+    QTest::newRow("eñe") << "enseñáramos"
+                         << "ensen~a'ramos";
+    QTest::newRow("diaeresis") << "averigüé"
+                               << "averigu:e'";
+    QTest::newRow("gloss kept") << "reír 笑う"
+                                << "rei'r 笑う";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestAsciiSpelling::bothWays()

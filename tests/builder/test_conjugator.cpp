@@ -16,6 +16,7 @@ struct Known
     const char16_t *tenses[8];
 };
 
+// clang-format off
 const Known Conjugations[] = {
     // Regular verbs.
     {u"hablar", u"", u"hablado hablando",
@@ -898,6 +899,7 @@ const Known Conjugations[] = {
       u"me arrepentí te arrepentiste se arrepintió nos arrepentimos os arrepentisteis se arrepintieron",
       u"- arrepiéntete arrepiéntase arrepintámonos arrepentíos arrepiéntanse"}},
 };
+// clang-format on
 
 // The affirmative imperative and the gerund of pronominal verbs: where the
 // pronoun moves the stress back a syllable the accent is written
@@ -913,6 +915,7 @@ struct Imperative
     const char16_t *imperative;
 };
 
+// clang-format off
 const Imperative PronominalImperatives[] = {
     {u"sentarse", u"pensar", u"sentándose", u"- siéntate siéntese sentémonos sentaos siéntense"},
     {u"acostarse", u"contar", u"acostándose", u"- acuéstate acuéstese acostémonos acostaos acuéstense"},
@@ -932,6 +935,7 @@ const Imperative PronominalImperatives[] = {
     {u"quejarse", u"", u"quejándose", u"- quéjate quéjese quejémonos quejaos quéjense"},
     {u"atreverse", u"", u"atreviéndose", u"- atrévete atrévase atrevámonos atreveos atrévanse"},
 };
+// clang-format on
 
 } // namespace
 
@@ -1047,18 +1051,30 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel_data()
 {
     QTest::addColumn<QString>("infinitive");
     QTest::addColumn<QString>("model");
-    QTest::newRow("contener") << "contener" << "tener";
-    QTest::newRow("rehacer") << "rehacer" << "hacer";
-    QTest::newRow("sonreír") << "sonreír" << "reír";
-    QTest::newRow("desoír") << "desoír" << "oír";
-    QTest::newRow("deducir") << "deducir" << "conducir";
-    QTest::newRow("predecir, its own model") << "predecir" << "predecir";
-    QTest::newRow("estar") << "estar" << "estar";
-    QTest::newRow("pensar") << "pensar" << "pensar";
-    QTest::newRow("detenerse") << "detenerse" << "tener";
-    QTest::newRow("concernir") << "concernir" << "discernir";
-    QTest::newRow("inquirir") << "inquirir" << "adquirir";
-    QTest::newRow("pudrir") << "pudrir" << "pudrir";
+    QTest::newRow("contener") << "contener"
+                              << "tener";
+    QTest::newRow("rehacer") << "rehacer"
+                             << "hacer";
+    QTest::newRow("sonreír") << "sonreír"
+                             << "reír";
+    QTest::newRow("desoír") << "desoír"
+                            << "oír";
+    QTest::newRow("deducir") << "deducir"
+                             << "conducir";
+    QTest::newRow("predecir, its own model") << "predecir"
+                                             << "predecir";
+    QTest::newRow("estar") << "estar"
+                           << "estar";
+    QTest::newRow("pensar") << "pensar"
+                            << "pensar";
+    QTest::newRow("detenerse") << "detenerse"
+                               << "tener";
+    QTest::newRow("concernir") << "concernir"
+                               << "discernir";
+    QTest::newRow("inquirir") << "inquirir"
+                              << "adquirir";
+    QTest::newRow("pudrir") << "pudrir"
+                            << "pudrir";
 }
 
 void TestConjugator::builtOnAnIrregularVerbWithoutModel()
@@ -1084,26 +1100,62 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::addColumn<QString>("infinitive");
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no verb ending") << "casa" << "" << "no infinitive";
-    QTest::newRow("upper case") << "Hablar" << "" << "no infinitive";
-    QTest::newRow("unknown model") << "hablar" << "hablador" << "unknown model 'hablador'";
-    QTest::newRow("-ir model on -ar verb") << "hablar" << "pedir" << "does not end in 'ir'";
-    QTest::newRow("not built on the model") << "comer" << "tener" << "does not end in 'tener'";
-    QTest::newRow("no o to change") << "pisar" << "contar" << "no vowel that the model 'contar' changes";
-    QTest::newRow("no i or u to accent") << "pasar" << "aislar" << "no vowel that the model 'aislar' changes";
-    QTest::newRow("pronominal, model of another class") << "quejarse" << "pedir" << "does not end in 'ir'";
-    QTest::newRow("pronominal without a verb") << "clase" << "" << "no infinitive";
+    QTest::newRow("no verb ending") << "casa"
+                                    << ""
+                                    << "no infinitive";
+    QTest::newRow("upper case") << "Hablar"
+                                << ""
+                                << "no infinitive";
+    QTest::newRow("unknown model") << "hablar"
+                                   << "hablador"
+                                   << "unknown model 'hablador'";
+    QTest::newRow("-ir model on -ar verb") << "hablar"
+                                           << "pedir"
+                                           << "does not end in 'ir'";
+    QTest::newRow("not built on the model") << "comer"
+                                            << "tener"
+                                            << "does not end in 'tener'";
+    QTest::newRow("no o to change") << "pisar"
+                                    << "contar"
+                                    << "no vowel that the model 'contar' changes";
+    QTest::newRow("no i or u to accent") << "pasar"
+                                         << "aislar"
+                                         << "no vowel that the model 'aislar' changes";
+    QTest::newRow("pronominal, model of another class") << "quejarse"
+                                                        << "pedir"
+                                                        << "does not end in 'ir'";
+    QTest::newRow("pronominal without a verb") << "clase"
+                                               << ""
+                                               << "no infinitive";
     // A verb built on an irregular one conjugates like it and no other.
-    QTest::newRow("built on tener, another model") << "contener" << "entender" << "'contener' conjugates like tener, not like 'entender'";
-    QTest::newRow("-cernir, model of e → ie everywhere") << "discernir" << "sentir" << "'discernir' conjugates like discernir, not like 'sentir'";
-    QTest::newRow("a model's own verb, another model") << "pensar" << "contar" << "'pensar' conjugates like pensar, not like 'contar'";
-    QTest::newRow("pronominal, built on tener") << "detenerse" << "pensar" << "'detener' conjugates like tener";
-    QTest::newRow("one of three -decir models") << "maldecir" << "" << "'maldecir' conjugates like decir or predecir or bendecir: name one";
-    QTest::newRow("-ír but not -eír or -oír") << "embaír" << "" << "of the verbs in -ír, the rules know only";
+    QTest::newRow("built on tener, another model") << "contener"
+                                                   << "entender"
+                                                   << "'contener' conjugates like tener, not like 'entender'";
+    QTest::newRow("-cernir, model of e → ie everywhere") << "discernir"
+                                                         << "sentir"
+                                                         << "'discernir' conjugates like discernir, not like 'sentir'";
+    QTest::newRow("a model's own verb, another model") << "pensar"
+                                                       << "contar"
+                                                       << "'pensar' conjugates like pensar, not like 'contar'";
+    QTest::newRow("pronominal, built on tener") << "detenerse"
+                                                << "pensar"
+                                                << "'detener' conjugates like tener";
+    QTest::newRow("one of three -decir models") << "maldecir"
+                                                << ""
+                                                << "'maldecir' conjugates like decir or predecir or bendecir: name one";
+    QTest::newRow("-ír but not -eír or -oír") << "embaír"
+                                              << ""
+                                              << "of the verbs in -ír, the rules know only";
     // An accent falls on an i or u in hiatus, never on one alone.
-    QTest::newRow("lone i to accent") << "pisar" << "aislar" << "no vowel that the model 'aislar' changes";
-    QTest::newRow("the u of gu to accent") << "averiguar" << "actuar" << "no vowel that the model 'actuar' changes";
-    QTest::newRow("the u of -uir to accent") << "construir" << "reunir" << "no vowel that the model 'reunir' changes";
+    QTest::newRow("lone i to accent") << "pisar"
+                                      << "aislar"
+                                      << "no vowel that the model 'aislar' changes";
+    QTest::newRow("the u of gu to accent") << "averiguar"
+                                           << "actuar"
+                                           << "no vowel that the model 'actuar' changes";
+    QTest::newRow("the u of -uir to accent") << "construir"
+                                             << "reunir"
+                                             << "no vowel that the model 'reunir' changes";
 }
 
 void TestConjugator::refusesWhatItCannotConjugate()

@@ -34,12 +34,12 @@ tener 持つ tener
 struct Row
 {
     QString rowClass; // regular, irregular, unused
-    QString header; // the <th scope="row">, pronoun included
-    QString form; // the Spanish form
-    QString changed; // its <mark>ed letters
-    QString typed; // what the drill wants
-    QString cell; // the whole <td> text
-    QString link; // where an unused form's note link points
+    QString header;   // the <th scope="row">, pronoun included
+    QString form;     // the Spanish form
+    QString changed;  // its <mark>ed letters
+    QString typed;    // what the drill wants
+    QString cell;     // the whole <td> text
+    QString link;     // where an unused form's note link points
 };
 
 // A page read as XML, which also proves it well formed: its tables by
@@ -49,7 +49,7 @@ struct Page
     QString error;
     QStringList captions;
     QHash<QString, QList<Row>> tables;
-    QStringList entries; // "infinitive|gloss|href|badge"
+    QStringList entries;           // "infinitive|gloss|href|badge"
     QHash<QString, QString> texts; // "h1", "#note-1", ".summary"...
 };
 
@@ -131,7 +131,8 @@ Page readPage(const QString &path)
 }
 
 const QStringList Captions = {
-    "分詞", "直説法現在", "直説法不完了過去", "直説法未来", "接続法現在", "接続法過去", "直説法過去未来", "直説法過去", "命令法",
+    "分詞",       "直説法現在",     "直説法不完了過去", "直説法未来", "接続法現在",
+    "接続法過去", "直説法過去未来", "直説法過去",       "命令法",
 };
 const QStringList Persons = {"１人称 単数", "２人称 単数", "３人称 単数", "１人称 複数", "２人称 複数", "３人称 複数"};
 
@@ -209,26 +210,106 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("changed");
 
-    QTest::newRow("regular") << "hablar.html" << "直説法現在" << 3 << "regular" << "hablamos" << "hablamos" << "";
-    QTest::newRow("accent typed with ' ") << "hablar.html" << "直説法過去" << 2 << "regular" << "habló" << "hablo'" << "";
-    QTest::newRow("accent inside") << "hablar.html" << "接続法過去" << 3 << "regular" << "habláramos" << "habla'ramos" << "";
-    QTest::newRow("regular participle") << "hablar.html" << "分詞" << 0 << "regular" << "hablado" << "hablado" << "";
-    QTest::newRow("stem change e-ie") << "pensar.html" << "直説法現在" << 2 << "irregular" << "piensa" << "piensa" << "ie";
-    QTest::newRow("unstressed stem stays") << "pensar.html" << "直説法現在" << 3 << "regular" << "pensamos" << "pensamos" << "";
-    QTest::newRow("stem change with ñ") << "renir.html" << "直説法現在" << 0 << "irregular" << "riño" << "rin~o" << "i";
-    QTest::newRow("tener yo") << "tener.html" << "直説法現在" << 0 << "irregular" << "tengo" << "tengo" << "g";
-    QTest::newRow("tener tú") << "tener.html" << "直説法現在" << 1 << "irregular" << "tienes" << "tienes" << "ie";
-    QTest::newRow("tener future") << "tener.html" << "直説法未来" << 0 << "irregular" << "tendré" << "tendre'" << "d";
-    QTest::newRow("tener imperative") << "tener.html" << "命令法" << 1 << "irregular" << "ten" << "ten" << "n";
-    QTest::newRow("ser") << "ser.html" << "直説法現在" << 0 << "irregular" << "soy" << "soy" << "y";
-    QTest::newRow("ser preterite") << "ser.html" << "直説法過去" << 2 << "irregular" << "fue" << "fue" << "fue";
-    QTest::newRow("oír y") << "oir.html" << "直説法現在" << 1 << "irregular" << "oyes" << "oyes" << "y";
-    QTest::newRow("irregular participle") << "satisfacer.html" << "分詞" << 0 << "irregular" << "satisfecho" << "satisfecho" << "ech";
-    QTest::newRow("pronominal") << "levantarse.html" << "直説法現在" << 0 << "regular" << "me levanto" << "me levanto" << "";
-    QTest::newRow("pronominal vosotros") << "levantarse.html" << "直説法現在" << 4 << "regular" << "os levantáis" << "os levanta'is" << "";
-    QTest::newRow("pronominal imperative") << "levantarse.html" << "命令法" << 1 << "regular" << "levántate" << "leva'ntate" << "";
-    QTest::newRow("pronominal gerund") << "levantarse.html" << "分詞" << 1 << "regular" << "levantándose" << "levanta'ndose" << "";
-    QTest::newRow("weather verb") << "llover.html" << "直説法現在" << 2 << "irregular" << "llueve" << "llueve" << "ue";
+    QTest::newRow("regular") << "hablar.html"
+                             << "直説法現在" << 3 << "regular"
+                             << "hablamos"
+                             << "hablamos"
+                             << "";
+    QTest::newRow("accent typed with ' ") << "hablar.html"
+                                          << "直説法過去" << 2 << "regular"
+                                          << "habló"
+                                          << "hablo'"
+                                          << "";
+    QTest::newRow("accent inside") << "hablar.html"
+                                   << "接続法過去" << 3 << "regular"
+                                   << "habláramos"
+                                   << "habla'ramos"
+                                   << "";
+    QTest::newRow("regular participle") << "hablar.html"
+                                        << "分詞" << 0 << "regular"
+                                        << "hablado"
+                                        << "hablado"
+                                        << "";
+    QTest::newRow("stem change e-ie") << "pensar.html"
+                                      << "直説法現在" << 2 << "irregular"
+                                      << "piensa"
+                                      << "piensa"
+                                      << "ie";
+    QTest::newRow("unstressed stem stays") << "pensar.html"
+                                           << "直説法現在" << 3 << "regular"
+                                           << "pensamos"
+                                           << "pensamos"
+                                           << "";
+    QTest::newRow("stem change with ñ") << "renir.html"
+                                        << "直説法現在" << 0 << "irregular"
+                                        << "riño"
+                                        << "rin~o"
+                                        << "i";
+    QTest::newRow("tener yo") << "tener.html"
+                              << "直説法現在" << 0 << "irregular"
+                              << "tengo"
+                              << "tengo"
+                              << "g";
+    QTest::newRow("tener tú") << "tener.html"
+                              << "直説法現在" << 1 << "irregular"
+                              << "tienes"
+                              << "tienes"
+                              << "ie";
+    QTest::newRow("tener future") << "tener.html"
+                                  << "直説法未来" << 0 << "irregular"
+                                  << "tendré"
+                                  << "tendre'"
+                                  << "d";
+    QTest::newRow("tener imperative") << "tener.html"
+                                      << "命令法" << 1 << "irregular"
+                                      << "ten"
+                                      << "ten"
+                                      << "n";
+    QTest::newRow("ser") << "ser.html"
+                         << "直説法現在" << 0 << "irregular"
+                         << "soy"
+                         << "soy"
+                         << "y";
+    QTest::newRow("ser preterite") << "ser.html"
+                                   << "直説法過去" << 2 << "irregular"
+                                   << "fue"
+                                   << "fue"
+                                   << "fue";
+    QTest::newRow("oír y") << "oir.html"
+                           << "直説法現在" << 1 << "irregular"
+                           << "oyes"
+                           << "oyes"
+                           << "y";
+    QTest::newRow("irregular participle") << "satisfacer.html"
+                                          << "分詞" << 0 << "irregular"
+                                          << "satisfecho"
+                                          << "satisfecho"
+                                          << "ech";
+    QTest::newRow("pronominal") << "levantarse.html"
+                                << "直説法現在" << 0 << "regular"
+                                << "me levanto"
+                                << "me levanto"
+                                << "";
+    QTest::newRow("pronominal vosotros") << "levantarse.html"
+                                         << "直説法現在" << 4 << "regular"
+                                         << "os levantáis"
+                                         << "os levanta'is"
+                                         << "";
+    QTest::newRow("pronominal imperative") << "levantarse.html"
+                                           << "命令法" << 1 << "regular"
+                                           << "levántate"
+                                           << "leva'ntate"
+                                           << "";
+    QTest::newRow("pronominal gerund") << "levantarse.html"
+                                       << "分詞" << 1 << "regular"
+                                       << "levantándose"
+                                       << "levanta'ndose"
+                                       << "";
+    QTest::newRow("weather verb") << "llover.html"
+                                  << "直説法現在" << 2 << "irregular"
+                                  << "llueve"
+                                  << "llueve"
+                                  << "ue";
 }
 
 void TestHtmlReference::formsShowTheirSpellingAndTyping()
@@ -369,9 +450,15 @@ void TestHtmlReference::templatesRefuseMissingValues()
 {
     // A placeholder left without a value, or a text given where markup
     // goes, is a fault of the program and never reaches a page.
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, HtmlTemplate(QStringLiteral("note.html")).setText(u"id"_s, u"x"_s).toString());
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, HtmlTemplate(QStringLiteral("notes.html")).setText(u"items"_s, u"<li/>"_s).toString());
-    QCOMPARE(HtmlTemplate(QStringLiteral("note.html")).setText(u"id"_s, u"n\"1"_s).setText(u"reason"_s, u"<a>"_s).toString().trimmed(),
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             HtmlTemplate(QStringLiteral("note.html")).setText(u"id"_s, u"x"_s).toString());
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
+                             HtmlTemplate(QStringLiteral("notes.html")).setText(u"items"_s, u"<li/>"_s).toString());
+    QCOMPARE(HtmlTemplate(QStringLiteral("note.html"))
+                 .setText(u"id"_s, u"n\"1"_s)
+                 .setText(u"reason"_s, u"<a>"_s)
+                 .toString()
+                 .trimmed(),
              u"<li id=\"n&quot;1\">&lt;a&gt;</li>"_s);
 }
 

@@ -3,8 +3,8 @@
 // checked against the bytes themselves, and against what "verbtable check"
 // says of the same bytes.
 
-#include "words/cp932.h"
 #include "builder/table_check.h"
+#include "words/cp932.h"
 #include "words/verb_table.h"
 
 #include <QBuffer>
@@ -67,7 +67,8 @@ void readTable(const QByteArray &bytes)
     check(buffer->open(QIODevice::ReadOnly), "cannot open the buffer");
     VerbTable table(QString::fromLatin1(VerbTable::FileName));
     check(table.open(std::move(buffer)), "a table in memory did not open");
-    check(!sound || (table.partRecordBytes() == 0 && !table.recordsLeftOut()), "the check passed a table the program warns about");
+    check(!sound || (table.partRecordBytes() == 0 && !table.recordsLeftOut()),
+          "the check passed a table the program warns about");
     check(table.recordCount() == expectedCount(bytes.size()), "wrong record count");
     check(table.partRecordBytes() == bytes.size() % VerbRecord::Size, "part-record size wrong");
     for (int n = 1; n <= table.recordCount(); ++n) {

@@ -89,7 +89,8 @@ void addDrillAndButtonRows()
 {
     QTest::addColumn<Drill>("drill");
     QTest::addColumn<Button>("which");
-    const std::pair<Drill, const char *> drills[] = {{Verb, "verb"}, {Participle, "participle"}, {Pronoun, "pronoun"}, {Article, "article"}};
+    const std::pair<Drill, const char *> drills[] = {
+        {Verb, "verb"}, {Participle, "participle"}, {Pronoun, "pronoun"}, {Article, "article"}};
     const std::pair<Button, const char *> buttons[] = {{Start, "開始"}, {Cancel, "キャンセル"}, {Hint, "？"}};
     for (const auto &[drill, screen] : drills)
         for (const auto &[which, caption] : buttons)
@@ -97,7 +98,8 @@ void addDrillAndButtonRows()
 }
 
 // What a hint showed in its box while it waited.
-struct HintSeen {
+struct HintSeen
+{
     int waits = 0;
     QString text;
     QColor colour;
@@ -152,13 +154,20 @@ void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes_data()
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("forms");
-    QTest::newRow("subject") << Pronoun << 0 << "主語代名詞" << QStringList{"yo", "tu'", "e'l,ella", "nosotros", "vosotros", "ellos,ellas"};
-    QTest::newRow("possessive m sg") << Pronoun << 1 << "所有代名詞(男性単数)" << QStringList{"mi", "tu", "su", "nuestro", "vuestro", "su"};
-    QTest::newRow("possessive f sg") << Pronoun << 2 << "所有代名詞(女性単数)" << QStringList{"mi", "tu", "su", "nuestra", "vuestra", "su"};
-    QTest::newRow("possessive m pl") << Pronoun << 3 << "所有代名詞(男性複数)" << QStringList{"mis", "tus", "sus", "nuestros", "vuestros", "sus"};
-    QTest::newRow("possessive f pl") << Pronoun << 4 << "所有代名詞(女性複数)" << QStringList{"mis", "tus", "sus", "nuestras", "vuestras", "sus"};
-    QTest::newRow("direct object") << Pronoun << 5 << "直接補語代名詞" << QStringList{"me", "te", "lo,la", "nos", "os", "los,las"};
-    QTest::newRow("indirect object") << Pronoun << 6 << "間接補語代名詞" << QStringList{"me", "te", "le", "nos", "os", "les"};
+    QTest::newRow("subject") << Pronoun << 0 << "主語代名詞"
+                             << QStringList{"yo", "tu'", "e'l,ella", "nosotros", "vosotros", "ellos,ellas"};
+    QTest::newRow("possessive m sg") << Pronoun << 1 << "所有代名詞(男性単数)"
+                                     << QStringList{"mi", "tu", "su", "nuestro", "vuestro", "su"};
+    QTest::newRow("possessive f sg") << Pronoun << 2 << "所有代名詞(女性単数)"
+                                     << QStringList{"mi", "tu", "su", "nuestra", "vuestra", "su"};
+    QTest::newRow("possessive m pl") << Pronoun << 3 << "所有代名詞(男性複数)"
+                                     << QStringList{"mis", "tus", "sus", "nuestros", "vuestros", "sus"};
+    QTest::newRow("possessive f pl") << Pronoun << 4 << "所有代名詞(女性複数)"
+                                     << QStringList{"mis", "tus", "sus", "nuestras", "vuestras", "sus"};
+    QTest::newRow("direct object") << Pronoun << 5 << "直接補語代名詞"
+                                   << QStringList{"me", "te", "lo,la", "nos", "os", "los,las"};
+    QTest::newRow("indirect object") << Pronoun << 6 << "間接補語代名詞"
+                                     << QStringList{"me", "te", "le", "nos", "os", "les"};
     QTest::newRow("indefinite") << Article << 0 << "不定冠詞" << QStringList{"un", "una", "unos", "unas"};
     QTest::newRow("definite") << Article << 1 << "定冠詞" << QStringList{"el", "la", "los", "las"};
     QTest::newRow("este") << Article << 2 << "questo" << QStringList{"este", "esta", "estos", "estas"};
@@ -389,7 +398,9 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     key[0] = u"kept";
     QTest::keyClicks(panel.V_CONJ(0), "abc");
     HintSeen *hint = watchHint(f, panel);
-    const QString prompt = drill == Pronoun ? "代名詞を選択してください" : drill == Article ? "項目を選択してください" : "動詞を選択してください";
+    const QString prompt = drill == Pronoun ? "代名詞を選択してください"
+        : drill == Article                  ? "項目を選択してください"
+                                            : "動詞を選択してください";
 
     panel.List1->setFocus();
     QTest::mouseClick(button(panel, which), Qt::LeftButton);
@@ -451,7 +462,8 @@ void TestDrillScreens::learnerCannotClearASelection()
     const QRect last = list->visualRect(list->model()->index(list->count() - 1, 0));
     if (last.bottom() + 3 < list->viewport()->height()) {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 2));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, QPoint(5, list->viewport()->height() - 2));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          QPoint(5, list->viewport()->height() - 2));
         QCOMPARE(list->selectedIndex(), 0);
     }
     // Another item is selected as usual, with or without Ctrl.

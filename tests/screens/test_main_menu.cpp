@@ -143,8 +143,9 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
                             << "%1 は普通のファイルではありません。動詞表として読めません。";
     QTest::newRow("a dangling link") << Make([](const QString &table) { QFile::link("nowhere.dat", table); })
                                      << "動詞表 %1 のリンク先 %2 が見つかりません。";
-    QTest::newRow("a removed folder") << Make([](const QString &table) { QDir(QFileInfo(table).path()).removeRecursively(); })
-                                      << "動詞表 %1 がなく、空の動詞表も作れません。";
+    QTest::newRow("a removed folder") << Make([](const QString &table) {
+        QDir(QFileInfo(table).path()).removeRecursively();
+    }) << "動詞表 %1 がなく、空の動詞表も作れません。";
     // Root reads whatever the permissions say; the row then reads the table.
     if (geteuid() != 0) {
         QTest::newRow("no permission") << Make([](const QString &table) {
@@ -167,7 +168,8 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
     QVERIFY(!menu.showWindow());
     // A link's target is named by its whole path.
     const QString target = QDir(folder.path()).filePath(QStringLiteral("nowhere.dat"));
-    QCOMPARE(recorder.messages, QStringList{message.contains(u"%2") ? message.arg(folder.table(), target) : message.arg(folder.table())});
+    QCOMPARE(recorder.messages,
+             QStringList{message.contains(u"%2") ? message.arg(folder.table(), target) : message.arg(folder.table())});
     QCOMPARE(recorder.ends, QList<int>{1});
     QVERIFY(!menu.isVisible());
 }
@@ -183,7 +185,8 @@ void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds()
     // Leaving the verb list reads the verb, which is no longer there.
     clickItem(screen->panel.List1, 149);
     clickItem(screen->List2, 0);
-    QCOMPARE(f.recorder.messages, QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
+    QCOMPARE(f.recorder.messages,
+             QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
     QCOMPARE(f.recorder.ends, QList<int>{1});
 }
 
@@ -226,10 +229,11 @@ void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu_data()
     QTest::addColumn<qint64>("bytes");
     QTest::addColumn<QString>("message"); // empty: none; %1 the table's path
     const qint64 record = VerbRecord::Size;
-    QTest::newRow("40000 records") << 40000 * record << "動詞表 %1 の 40000 件のレコードのうち、最初の 32767 件だけを使います。";
+    QTest::newRow("40000 records") << 40000 * record
+                                   << "動詞表 %1 の 40000 件のレコードのうち、最初の 32767 件だけを使います。";
     // 600 bytes are more than half a record: they count as record 32768.
-    QTest::newRow("32767 records and a counted part") << 32767 * record + 600
-                                                      << "動詞表 %1 の 32768 件のレコードのうち、最初の 32767 件だけを使います。";
+    QTest::newRow("32767 records and a counted part")
+        << 32767 * record + 600 << "動詞表 %1 の 32768 件のレコードのうち、最初の 32767 件だけを使います。";
     QTest::newRow("32767 records and a part left out") << 32767 * record + 500 << QString();
     QTest::newRow("32767 records") << 32767 * record << QString();
 }
@@ -251,7 +255,8 @@ void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
 
 // What the learner sees of a message box: taken from the real box while it
 // shows, then dismissed with Enter.
-struct SeenBox {
+struct SeenBox
+{
     QString title;
     QString text;
     int buttons = 0;
@@ -299,7 +304,8 @@ public:
     }
 };
 
-struct StyleWithIconButtons {
+struct StyleWithIconButtons
+{
     StyleWithIconButtons() { QApplication::setStyle(new IconButtonsStyle); }
     ~StyleWithIconButtons() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 };
@@ -336,7 +342,9 @@ void TestMainMenu::messageNamingAMarkupPathShowsItAsText()
     watchNextBox(seen);
     MainMenu menu(recorder.context);
     QVERIFY(!menu.showWindow());
-    QCOMPARE(seen.text, QStringLiteral("動詞表 %1 のリンク先 %2/%3 が見つかりません。").arg(folder.table(), folder.path(), markup));
+    QCOMPARE(
+        seen.text,
+        QStringLiteral("動詞表 %1 のリンク先 %2/%3 が見つかりません。").arg(folder.table(), folder.path(), markup));
     QCOMPARE(seen.format, Qt::PlainText);
     QCOMPARE(recorder.ends, QList<int>{1});
 }

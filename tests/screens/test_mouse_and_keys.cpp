@@ -20,15 +20,31 @@ using namespace testing;
 namespace {
 enum class Screen { Pronouns, Verbs };
 // List is List1; Tenses the verb screen's List2.
-enum class Control { Box0, Box1, Box2, Box3, Box4, Box5, Verdict, List, Tenses, Start, Cancel, Hint, Label, Background, None };
+enum class Control {
+    Box0,
+    Box1,
+    Box2,
+    Box3,
+    Box4,
+    Box5,
+    Verdict,
+    List,
+    Tenses,
+    Start,
+    Cancel,
+    Hint,
+    Label,
+    Background,
+    None
+};
 enum class Act { Click, Wheel, Arrow, Track, Thumb, Tab, BackTab, Enter, CtrlEnter, AltEnter, Type, Reopen };
 
 const QString Prompt = QStringLiteral("代名詞を選択してください");
 const QString NoVerb = QStringLiteral("動詞を選択してください");
 
 // The controls that take the focus, in the pronoun screen's tab order.
-constexpr Control TabOrder[] = {Control::Box0,  Control::Box1,   Control::Box2,    Control::Box3,
-                                Control::Box4,  Control::Box5,   Control::Start,   Control::Cancel,
+constexpr Control TabOrder[] = {Control::Box0,    Control::Box1, Control::Box2,  Control::Box3,
+                                Control::Box4,    Control::Box5, Control::Start, Control::Cancel,
                                 Control::Verdict, Control::Hint, Control::List};
 
 int boxIndex(Control c)
@@ -43,12 +59,14 @@ Control box(int i)
 
 QString name(Control c)
 {
-    static const char *const names[] = {"box 0", "box 1", "box 2", "box 3", "box 4", "box 5", "the verdict", "the list",
-                                        "the tenses", "開始", "キャンセル", "？", "a label", "the background", "no control"};
+    static const char *const names[] = {"box 0",      "box 1",       "box 2",    "box 3",          "box 4",
+                                        "box 5",      "the verdict", "the list", "the tenses",     "開始",
+                                        "キャンセル", "？",          "a label",  "the background", "no control"};
     return QString::fromUtf8(names[int(c)]);
 }
 
-struct Input {
+struct Input
+{
     Act act;
     Qt::MouseButton button = Qt::LeftButton; // for a click and the scroll bar's parts
     Control target = Control::None;          // for a click; the list for the wheel and the scroll bar
@@ -81,7 +99,8 @@ struct Input {
 };
 
 // What a learner sees of the screen.
-struct Seen {
+struct Seen
+{
     Control focus;
     QString boxes; // the six boxes, joined by |
     QString verdict;
@@ -270,8 +289,7 @@ public:
         case Act::Wheel:
         case Act::Arrow:
         case Act::Track:
-        case Act::Thumb:
-            break; // they only scroll
+        case Act::Thumb: break; // they only scroll
         case Act::Tab:
         case Act::BackTab: {
             const auto at = std::find(std::begin(TabOrder), std::end(TabOrder), focus) - std::begin(TabOrder);
@@ -463,6 +481,7 @@ private slots:
 
 void TestMouseAndKeys::eachInputInEachSituation_data()
 {
+    // clang-format off
     QTest::addColumn<Screen>("screen");
     QTest::addColumn<State>("state");
     QTest::addColumn<Act>("act");
@@ -584,6 +603,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("prompted: Ctrl+Enter") << P << s << CtrlEnter << L << None << List << empty << none << noun << -1 << none << false;
         QTest::newRow("prompted: Shift+Tab") << P << s << BackTab << L << None << List << empty << none << noun << -1 << Prompt << false;
     }
+    // clang-format on
 }
 
 // One input in one situation: the focus moves only for a left press on a
@@ -631,21 +651,24 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
     for (int step = 0; step < 400; ++step) {
         Input input{Act::Reopen};
         const int box = boxIndex(model.focus);
-        const Qt::MouseButton button = std::array{Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[pick(5)];
+        const Qt::MouseButton button =
+            std::array{Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[pick(5)];
         if (model.shown) {
             switch (pick(10)) {
             case 0:
             case 1:
             case 2: {
-                static constexpr Control targets[] = {Control::Box0,  Control::Box1,   Control::Box2, Control::Box3,
-                                                      Control::Box4,  Control::Box5,   Control::Verdict, Control::List,
-                                                      Control::List,  Control::Start,  Control::Hint, Control::Cancel,
-                                                      Control::Label, Control::Background};
+                static constexpr Control targets[] = {
+                    Control::Box0, Control::Box1,    Control::Box2,  Control::Box3,      Control::Box4,
+                    Control::Box5, Control::Verdict, Control::List,  Control::List,      Control::Start,
+                    Control::Hint, Control::Cancel,  Control::Label, Control::Background};
                 const Control target = targets[pick(std::size(targets))];
                 input = {Act::Click, button, target, pick(7)};
                 break;
             }
-            case 3: input = {std::array{Act::Wheel, Act::Arrow, Act::Track, Act::Thumb}[pick(4)], button, Control::List}; break;
+            case 3:
+                input = {std::array{Act::Wheel, Act::Arrow, Act::Track, Act::Thumb}[pick(4)], button, Control::List};
+                break;
             case 4: input = {pick(2) ? Act::Tab : Act::BackTab}; break;
             case 5:
             case 6:
@@ -656,7 +679,9 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 input = {Act::Type, Qt::NoButton, Control::None, 0, typeable && pick(4) ? right : QStringLiteral("x")};
                 break;
             }
-            default: input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter}[pick(5)]}; break;
+            default:
+                input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter}[pick(5)]};
+                break;
             }
         }
         steps << input.toString();
@@ -696,8 +721,8 @@ void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu()
     QFETCH(bool, menu);
     Drill d;
     reach(d, State::UnderWay);
-    QWidget *pressed = target == Control::List ? (onScrollBar ? d.scrollBar(target) : d.list(target)->viewport())
-                                               : d.widget(target);
+    QWidget *pressed =
+        target == Control::List ? (onScrollBar ? d.scrollBar(target) : d.list(target)->viewport()) : d.widget(target);
     // A menu that shows is seen and closed at the next turn of the event
     // loop, its own if it waits for a choice.
     bool menuShown = false;

@@ -45,7 +45,8 @@ void checkWindow(QWidget *window, QSize layoutSize)
     const QList<QWidget *> controls = window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         const QString where = name + u' ' + control->objectName();
-        QVERIFY2(window->rect().contains(control->geometry()), qPrintable(where + QStringLiteral(" leaves the window")));
+        QVERIFY2(window->rect().contains(control->geometry()),
+                 qPrintable(where + QStringLiteral(" leaves the window")));
         // Entry boxes of the grid share their one-pixel border; more is an overlap.
         for (QWidget *other : controls) {
             const QRect common = other->geometry() & control->geometry();
@@ -64,7 +65,8 @@ void checkWindow(QWidget *window, QSize layoutSize)
             room = QRect(QPoint(), list->viewport()->size());
         if (auto *box = qobject_cast<ui::TextBox *>(control))
             // A line edit keeps a margin of its own inside its frame.
-            QVERIFY2(metrics.height() <= box->contentsRect().height() - 2, qPrintable(where + QStringLiteral(" clips its text")));
+            QVERIFY2(metrics.height() <= box->contentsRect().height() - 2,
+                     qPrintable(where + QStringLiteral(" clips its text")));
         for (const QString &text : shownTexts(control)) {
             // Japanese fonts keep more space between lines than a 12-point
             // label is high; what must fit is the drawn text. A label draws
@@ -72,9 +74,13 @@ void checkWindow(QWidget *window, QSize layoutSize)
             const QRect ink = metrics.tightBoundingRect(text);
             const int height = qobject_cast<QLabel *>(control) ? metrics.ascent() + ink.bottom() + 1 : ink.height();
             QVERIFY2(metrics.horizontalAdvance(text) <= room.width() && height <= room.height(),
-                     qPrintable(where + QStringLiteral(" clips \"%1\": %2x%3 in %4x%5")
-                                           .arg(text).arg(metrics.horizontalAdvance(text)).arg(height)
-                                           .arg(room.width()).arg(room.height())));
+                     qPrintable(where
+                                + QStringLiteral(" clips \"%1\": %2x%3 in %4x%5")
+                                      .arg(text)
+                                      .arg(metrics.horizontalAdvance(text))
+                                      .arg(height)
+                                      .arg(room.width())
+                                      .arg(room.height())));
         }
     }
 }
@@ -101,8 +107,8 @@ void TestScaling::everyWindowScalesWhole()
     const int verdictRoom = verbs->panel.V_MSG->contentsRect().width() - 4;
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Right) <= verdictRoom);
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Wrong) <= verdictRoom);
-    QVERIFY(verbs->panel.V_CONJ(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos")) <=
-            verbs->panel.V_CONJ(0)->contentsRect().width() - 4);
+    QVERIFY(verbs->panel.V_CONJ(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
+            <= verbs->panel.V_CONJ(0)->contentsRect().width() - 4);
     QTest::mouseClick(verbs->panel.Command2, Qt::LeftButton);
 
     auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);

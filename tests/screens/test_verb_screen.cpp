@@ -3,8 +3,8 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
-#include <QToolTip>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 using namespace testing;
@@ -14,7 +14,7 @@ using ui::colours::Red;
 namespace {
 const QString NoVerb = QStringLiteral("動詞を選択してください");
 const QString NoTense = QStringLiteral("時制を選択してください");
-}
+} // namespace
 
 class TestVerbScreen : public QObject
 {
@@ -51,8 +51,8 @@ private:
 void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense)
 {
     clickItem(screen->panel.List1, verb);
-    clickItem(screen->List2, tense);             // leaving the verbs asks for a tense
-    clickItem(screen->List2, tense);             // now the tense is selected
+    clickItem(screen->List2, tense);                           // leaving the verbs asks for a tense
+    clickItem(screen->List2, tense);                           // now the tense is selected
     QTest::mouseClick(screen->panel.Command1, Qt::LeftButton); // leaving the tenses starts
     f.recorder.messages.clear();
     QCOMPARE(focused(), screen->panel.V_CONJ(0));
@@ -147,12 +147,18 @@ void TestVerbScreen::typedAnswerComparison_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("right");
-    QTest::newRow("trailing space is fine") << "yo" << "yo " << true;
-    QTest::newRow("leading space is not") << "yo" << " yo" << false;
-    QTest::newRow("case counts") << "yo" << "Yo" << false;
-    QTest::newRow("accent apostrophe counts") << "tu'" << "tu" << false;
-    QTest::newRow("beyond twenty is ignored") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstuvw" << true;
-    QTest::newRow("empty field, empty box") << "" << "" << true;
+    QTest::newRow("trailing space is fine") << "yo"
+                                            << "yo " << true;
+    QTest::newRow("leading space is not") << "yo"
+                                          << " yo" << false;
+    QTest::newRow("case counts") << "yo"
+                                 << "Yo" << false;
+    QTest::newRow("accent apostrophe counts") << "tu'"
+                                              << "tu" << false;
+    QTest::newRow("beyond twenty is ignored") << "abcdefghijklmnopqrst"
+                                              << "abcdefghijklmnopqrstuvw" << true;
+    QTest::newRow("empty field, empty box") << ""
+                                            << "" << true;
 }
 
 void TestVerbScreen::typedAnswerComparison()
@@ -442,7 +448,8 @@ void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
     QTest::mouseClick(screen->panel.V_CONJ(3), Qt::LeftButton);
     QTest::keyClicks(focused(), "xx");
 
-    struct Seen {
+    struct Seen
+    {
         QString text;
         QColor colour;
         int cursor = -1;

@@ -91,16 +91,16 @@ class Recorder
 public:
     explicit Recorder(const QString &tablePath = {})
         : context{
-              .showMessage = [this](const QString &text) { messages << text; },
-              .end = [this](int status) { ends << status; },
-              .clock = [this] { return now; },
-              .sleep =
-                  [this](int ms) {
-                      duringWait();
-                      now += ms / 1000.0;
-                  },
-              .tablePath = tablePath,
-          }
+            .showMessage = [this](const QString &text) { messages << text; },
+            .end = [this](int status) { ends << status; },
+            .clock = [this] { return now; },
+            .sleep =
+                [this](int ms) {
+                    duringWait();
+                    now += ms / 1000.0;
+                },
+            .tablePath = tablePath,
+        }
     {
     }
     Recorder(const Recorder &) = delete;

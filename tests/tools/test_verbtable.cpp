@@ -133,6 +133,7 @@ void TestVerbtableTool::buildThenDump()
         QCOMPARE(line.split(u'\t').size(), VerbRecord::FieldCount);
 
     // One record in full, every field in the table's order and spelling.
+    // clang-format off
     const QStringList hablar = {
         "hablar 話す", "hablado", "hablando", "", "",
         "hablo", "hablas", "habla", "hablamos", "habla'is", "hablan",
@@ -144,6 +145,7 @@ void TestVerbtableTool::buildThenDump()
         "hable'", "hablaste", "hablo'", "hablamos", "hablasteis", "hablaron",
         "", "habla", "hable", "hablemos", "hablad", "hablen",
     };
+    // clang-format on
     QCOMPARE(lines[2].split(u'\t'), hablar);
 
     const QStringList abrir = lines[0].split(u'\t');
@@ -180,9 +182,10 @@ void TestVerbtableTool::dumpShowsAccentsOnRequest()
 // accepts as a whole tense or a whole person, and nowhere else.
 void TestVerbtableTool::formsNotInUseAreEmpty()
 {
-    QVERIFY(writeFile(path("verbs.txt"), "acontecer 起こる conocer persons=2,5 7=-\n"
-                                         "haber ある haber 7=-\n"
-                                         "soler 常とする mover 2=- 5=- 7=-\n"));
+    QVERIFY(writeFile(path("verbs.txt"),
+                      "acontecer 起こる conocer persons=2,5 7=-\n"
+                      "haber ある haber 7=-\n"
+                      "soler 常とする mover 2=- 5=- 7=-\n"));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
     const Run dump = verbtable({"dump", "--accents", path("esp_verb.dat")});
@@ -210,12 +213,13 @@ void TestVerbtableTool::formsNotInUseAreEmpty()
 // there; its forms carry the pronoun, its overrides are the base verb's.
 void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
 {
-    QVERIFY(writeFile(path("verbs.txt"), "ir 行く ir\n"
-                                         "irse 立ち去る ir\n"
-                                         "irritar 苛立たせる\n"
-                                         "quedar 残る\n"
-                                         "quejarse 不平を言う\n"
-                                         "romperse 壊れる pp=roto\n"));
+    QVERIFY(writeFile(path("verbs.txt"),
+                      "ir 行く ir\n"
+                      "irse 立ち去る ir\n"
+                      "irritar 苛立たせる\n"
+                      "quedar 残る\n"
+                      "quejarse 不平を言う\n"
+                      "romperse 壊れる pp=roto\n"));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
     const Run dump = verbtable({"dump", path("esp_verb.dat")});
@@ -223,8 +227,10 @@ void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
     QCOMPARE(lines.size(), 6);
     const QStringList irse = lines[1].split(u'\t');
     QCOMPARE(irse.mid(0, 3), QStringList({"irse 立ち去る", "ido", "ye'ndose"}));
-    QCOMPARE(irse.mid(VerbRecord::formField(0, 0), 6), QStringList({"me voy", "te vas", "se va", "nos vamos", "os vais", "se van"}));
-    QCOMPARE(irse.mid(VerbRecord::formField(7, 0), 6), QStringList({"", "vete", "va'yase", "va'monos", "idos", "va'yanse"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(0, 0), 6),
+             QStringList({"me voy", "te vas", "se va", "nos vamos", "os vais", "se van"}));
+    QCOMPARE(irse.mid(VerbRecord::formField(7, 0), 6),
+             QStringList({"", "vete", "va'yase", "va'monos", "idos", "va'yanse"}));
     const QStringList romperse = lines[5].split(u'\t');
     QCOMPARE(romperse[VerbRecord::PastParticiple], "roto");
     QCOMPARE(romperse[VerbRecord::formField(6, 4)], "os rompisteis");
@@ -238,7 +244,9 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
 
     const QByteArray good = smallTable();
     QVERIFY(!good.isEmpty());
-    const auto at = [](int record, int field) { return (record - 1) * VerbRecord::Size + VerbRecord::fieldOffset(field); };
+    const auto at = [](int record, int field) {
+        return (record - 1) * VerbRecord::Size + VerbRecord::fieldOffset(field);
+    };
     const auto withField = [&good, &at](int record, int field, const QByteArray &bytes) {
         QByteArray table = good;
         table.replace(at(record, field), 20, bytes.leftJustified(20, ' '));
@@ -246,16 +254,19 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
     };
 
     QTest::newRow("empty") << QByteArray() << "the table is empty";
-    QTest::newRow("part of a record") << good + QByteArray(100, ' ')
-                                      << "its size, 5400 bytes, is not a whole number of 1060-byte records (5 records and 100 bytes)";
-    QTest::newRow("cut short") << good.chopped(1) << "its size, 5299 bytes, is not a whole number of 1060-byte records (4 records and 1059 bytes)";
+    QTest::newRow("part of a record")
+        << good + QByteArray(100, ' ')
+        << "its size, 5400 bytes, is not a whole number of 1060-byte records (5 records and 100 bytes)";
+    QTest::newRow("cut short") << good.chopped(
+        1) << "its size, 5299 bytes, is not a whole number of 1060-byte records (4 records and 1059 bytes)";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
                                        << "record 2, infinitive: not valid code page 932";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
                                         << "record 3, present, person 0: '話' is not plain ASCII";
     QTest::newRow("latin-1 accent in a form") << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
                                               << "record 3, preterite, person 2: not valid code page 932";
-    QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0), QByteArray("hable'").leftJustified(20, '\0'))
+    QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
+                                              QByteArray("hable'").leftJustified(20, '\0'))
                                  << "record 3, preterite, person 0: padded with NUL bytes instead of spaces";
     QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
                                   << "record 1, future, person 5: empty";
@@ -296,8 +307,10 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("error");
 
-    QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n") << ":2: expected an infinitive and its gloss, found 'comer'";
-    QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n") << ":2: 'Hablar' is not a verb in lower-case Spanish letters";
+    QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n")
+                              << ":2: expected an infinitive and its gloss, found 'comer'";
+    QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")
+                                << ":2: 'Hablar' is not a verb in lower-case Spanish letters";
     QTest::newRow("not an infinitive") << QByteArray("casa 家\n") << ":1: 'casa' is no infinitive";
     QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n") << ":2: unknown model 'hablador'";
     QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n") << ":1: 'comer' does not end in 'ar'";
@@ -305,30 +318,39 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n") << ":1: unknown form 'p'";
     QTest::newRow("override out of range") << QByteArray("abrir 開ける 8.0=abro\n") << ":1: unknown form '8.0'";
     QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n") << ":1: the form 'Abierto'";
-    QTest::newRow("form too long") << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
-                                   << ":2: the form 'internacionaliza'bamos' (imperfect, person 3) is longer than 20 characters";
+    QTest::newRow("form too long")
+        << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
+        << ":2: the form 'internacionaliza'bamos' (imperfect, person 3) is longer than 20 characters";
     QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
                                        << ":1: '2=soleré' marks a tense not in use and takes no form: write 2=-";
-    QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n") << ":1: the form '-' is not in lower-case";
+    QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n")
+                                         << ":1: the form '-' is not in lower-case";
     QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
                                          << ":1: 'persons=2,6': list the persons in use, 0 to 5";
-    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 'persons=': list the persons in use";
+    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n")
+                                << ":1: 'persons=': list the persons in use";
     QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
                                          << ":1: no form of 'ser' is left in use";
-    QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
-                                       << ":1: the form 'abiertoabiertoabiertoo' (past participle) is longer than 20 characters";
-    QTest::newRow("gloss not in code page 932") << QByteArray("hablar 話す😀\n") << ":1: the gloss '話す😀' cannot be written in code page 932";
-    QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n") << ":3: 'hablar' is already on line 2";
+    QTest::newRow("override too long")
+        << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
+        << ":1: the form 'abiertoabiertoabiertoo' (past participle) is longer than 20 characters";
+    QTest::newRow("gloss not in code page 932")
+        << QByteArray("hablar 話す😀\n") << ":1: the gloss '話す😀' cannot be written in code page 932";
+    QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
+                           << ":3: 'hablar' is already on line 2";
     QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
                                   << ":2: 'comer' is out of alphabetical order: it belongs before 'hablar' (line 1)";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
                                 << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
-    QTest::newRow("pronominal before its base") << QByteArray("irse 立ち去る ir\nir 行く ir\n")
-                                                << ":2: 'ir' is out of alphabetical order: it belongs before 'irse' (line 1)";
-    QTest::newRow("pronominal after the next verb") << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
-                                                    << ":3: 'irse' is out of alphabetical order: it belongs before 'irritar' (line 2)";
-    QTest::newRow("pronominal form too long") << QByteArray("acostumbrarse 慣れる\n")
-                                              << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
+    QTest::newRow("pronominal before its base")
+        << QByteArray("irse 立ち去る ir\nir 行く ir\n")
+        << ":2: 'ir' is out of alphabetical order: it belongs before 'irse' (line 1)";
+    QTest::newRow("pronominal after the next verb")
+        << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
+        << ":3: 'irse' is out of alphabetical order: it belongs before 'irritar' (line 2)";
+    QTest::newRow("pronominal form too long")
+        << QByteArray("acostumbrarse 慣れる\n")
+        << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
@@ -365,7 +387,8 @@ void TestVerbtableTool::buildWritesNothingWhereItCannot()
     const Run noFolder = verbtable({"build", path("verbs.txt"), "-o", nowhere});
     QCOMPARE(noFolder.exitCode, 1);
     QVERIFY2(noFolder.err.contains(nowhere + ": cannot write"), qPrintable(noFolder.err));
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), QStringList({"verbs.txt"}));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList({"verbs.txt"}));
 
     const Run noTable = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(noTable.exitCode, 1);
@@ -453,17 +476,19 @@ void TestVerbtableTool::shippedTableIsSoundAndLarge()
         verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
         listed.insert(line.section(u'\t', 0, 0));
     }
-    const QStringList everyday = QStringLiteral(
-        "ser estar haber tener hacer poder decir ir ver dar saber querer llegar pasar deber poner parecer "
-        "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
-        "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
-        "producir ocurrir entender pedir recibir recordar terminar permitir aparecer conseguir comenzar "
-        "servir sacar necesitar mantener resultar leer caer cambiar presentar crear abrir considerar oi'r "
-        "acabar convertir ganar formar traer partir morir aceptar realizar suponer comprender lograr "
-        "explicar preguntar tocar reconocer estudiar alcanzar nacer dirigir correr utilizar pagar ayudar "
-        "gustar jugar escuchar cumplir ofrecer descubrir levantar intentar usar decidir repetir olvidar "
-        "valer comer mostrar ocupar mover continuar suceder aprender comprar subir evitar cerrar "
-        "responder sufrir obtener vender preferir andar dormir bajar rei'r sonrei'r construir ensen~ar").split(u' ');
+    const QStringList everyday =
+        QStringLiteral(
+            "ser estar haber tener hacer poder decir ir ver dar saber querer llegar pasar deber poner parecer "
+            "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
+            "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
+            "producir ocurrir entender pedir recibir recordar terminar permitir aparecer conseguir comenzar "
+            "servir sacar necesitar mantener resultar leer caer cambiar presentar crear abrir considerar oi'r "
+            "acabar convertir ganar formar traer partir morir aceptar realizar suponer comprender lograr "
+            "explicar preguntar tocar reconocer estudiar alcanzar nacer dirigir correr utilizar pagar ayudar "
+            "gustar jugar escuchar cumplir ofrecer descubrir levantar intentar usar decidir repetir olvidar "
+            "valer comer mostrar ocupar mover continuar suceder aprender comprar subir evitar cerrar "
+            "responder sufrir obtener vender preferir andar dormir bajar rei'r sonrei'r construir ensen~ar")
+            .split(u' ');
     for (const QString &verb : everyday)
         QVERIFY2(verbs.contains(verb), qPrintable(verb));
 
@@ -483,18 +508,24 @@ void TestVerbtableTool::unknownFormsAreReported()
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
-    QVERIFY2(build.err.contains(path("verbs.txt") + ":1: warning: hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
-             qPrintable(build.err));
-    QVERIFY2(build.err.contains(path("verbs.txt") + ":3: warning: quejarse, preterite, person 5: 'quejieron' is not in the Spanish dictionary"),
+    QVERIFY2(
+        build.err.contains(path("verbs.txt")
+                           + ":1: warning: hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+        qPrintable(build.err));
+    QVERIFY2(build.err.contains(
+                 path("verbs.txt")
+                 + ":3: warning: quejarse, preterite, person 5: 'quejieron' is not in the Spanish dictionary"),
              qPrintable(build.err));
     QCOMPARE(build.err.count("not in the Spanish dictionary"), 2);
     QCOMPARE(readFile(path("esp_verb.dat")).size(), 3 * VerbRecord::Size);
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 1, hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+    QVERIFY2(check.err.contains(path("esp_verb.dat")
+                                + ": record 1, hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
              qPrintable(check.err));
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 3, quejarse, preterite, person 5: 'quejieron'"), qPrintable(check.err));
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 3, quejarse, preterite, person 5: 'quejieron'"),
+             qPrintable(check.err));
     QCOMPARE(check.err.count("not in the Spanish dictionary"), 2);
 }
 
@@ -528,8 +559,10 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason_data()
 {
     QTest::addColumn<QByteArray>("exceptions");
     QTest::addColumn<QString>("error");
-    QTest::newRow("no reason") << QByteArray("hablar: hablió\n") << ":1: expected 'verb: form form ... -- reason', found 'hablar: hablió'";
-    QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n") << ":2: the forms of 'hablar' need a reason after --";
+    QTest::newRow("no reason") << QByteArray("hablar: hablió\n")
+                               << ":1: expected 'verb: form form ... -- reason', found 'hablar: hablió'";
+    QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n")
+                                  << ":2: the forms of 'hablar' need a reason after --";
     QTest::newRow("no verb") << QByteArray("hablió -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
     QTest::newRow("no form") << QByteArray("hablar: -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
 }
@@ -573,7 +606,8 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(sound.err));
     QVERIFY2(sound.out.contains("3 verbs, no problems"), qPrintable(sound.out));
 
-    table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20, QByteArray("hablado").leftJustified(20, '\0'));
+    table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20,
+                  QByteArray("hablado").leftJustified(20, '\0'));
     QVERIFY(writeFile(path("esp_verb.dat"), table));
     const Run broken = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(broken.exitCode, 1);

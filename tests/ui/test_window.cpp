@@ -33,10 +33,18 @@ public:
     static inline const ControlSpec Rows[] = {
         {.name = u"Label1"_s, .kind = Kind::Label, .text = u"行の文字"_s, .at = {0, 0, 1500, 300}, .tab = 0},
         {.name = u"Label2"_s, .kind = Kind::Label, .text = u"行の文字"_s, .at = {0, 450, 1500, 300}, .tab = 1},
-        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"行の文字"_s, .at = {0, 900, 1500, 300}, .tab = 2,
+        {.name = u"Command1"_s,
+         .kind = Kind::Button,
+         .text = u"行の文字"_s,
+         .at = {0, 900, 1500, 300},
+         .tab = 2,
          .accessibleName = u"行の名前"_s},
-        {.name = u"V_CONJ(0)"_s, .kind = Kind::TextBox, .text = u"行の文字"_s, .at = {0, 1350, 1500, 300},
-         .font = {Face::Mincho, 12}, .tab = 3},
+        {.name = u"V_CONJ(0)"_s,
+         .kind = Kind::TextBox,
+         .text = u"行の文字"_s,
+         .at = {0, 1350, 1500, 300},
+         .font = {Face::Mincho, 12},
+         .tab = 3},
     };
 
     Retitled()
@@ -146,8 +154,12 @@ void TestWindow::textsSetByTheScreenAreWhatTheLearnerSees()
 void TestWindow::rowsGiveTheirTextsBeforeTheFirstShowing()
 {
     const ControlSpec rows[] = {
-        {.name = u"Label1"_s, .kind = Kind::Label, .text = u"<b>太字</b>"_s, .at = {0, 0, 1500, 300},
-         .font = {Face::Gothic, 24}, .tab = 0},
+        {.name = u"Label1"_s,
+         .kind = Kind::Label,
+         .text = u"<b>太字</b>"_s,
+         .at = {0, 0, 1500, 300},
+         .font = {Face::Gothic, 24},
+         .tab = 0},
         {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {0, 450, 900, 300}, .tab = 1},
     };
     Window window(TestFrame, rows);

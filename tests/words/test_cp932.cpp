@@ -63,12 +63,13 @@ void TestCp932::encodingRefusesWhatItCannotWrite()
 // fields before it went.
 void TestCp932::decodingJudgesEachFieldOnItsOwn()
 {
-    const struct {
+    const struct
+    {
         QByteArray bytes;
         bool error;
     } fields[] = {
-        {"\x98\x62 ok", false}, {"bad \x81", true}, {"\x81\x20 bad", true}, {"\x98\x62", false},
-        {"\x98\x62", false},  {"x\xa0\xfd", true}, {"\x82\xb7", false},
+        {"\x98\x62 ok", false}, {"bad \x81", true},  {"\x81\x20 bad", true}, {"\x98\x62", false},
+        {"\x98\x62", false},    {"x\xa0\xfd", true}, {"\x82\xb7", false},
     };
     Cp932 codec;
     for (const auto &field : fields) {

@@ -17,10 +17,13 @@ void TestFixedText20::assignmentFitsTwentyCharacters_data()
 {
     QTest::addColumn<QString>("assigned");
     QTest::addColumn<QString>("held");
-    QTest::newRow("short is filled") << "yo" << "yo                  ";
+    QTest::newRow("short is filled") << "yo"
+                                     << "yo                  ";
     QTest::newRow("empty is spaces") << "" << QString(20, u' ');
-    QTest::newRow("exactly twenty") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrst";
-    QTest::newRow("long is cut") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrst";
+    QTest::newRow("exactly twenty") << "abcdefghijklmnopqrst"
+                                    << "abcdefghijklmnopqrst";
+    QTest::newRow("long is cut") << "abcdefghijklmnopqrstuvwxyz"
+                                 << "abcdefghijklmnopqrst";
     QTest::newRow("japanese") << "hablar 話す" << QStringLiteral("hablar 話す").leftJustified(20);
 }
 
@@ -47,13 +50,20 @@ void TestFixedText20::comparison_data()
     QTest::addColumn<QString>("expected");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("equal");
-    QTest::newRow("same") << "yo" << "yo" << true;
-    QTest::newRow("trailing spaces do not count") << "yo" << "yo   " << true;
-    QTest::newRow("leading spaces do") << "yo" << " yo" << false;
-    QTest::newRow("case does") << "yo" << "Yo" << false;
-    QTest::newRow("accent apostrophe") << "tu'" << "tu" << false;
-    QTest::newRow("only the first twenty count") << "abcdefghijklmnopqrst" << "abcdefghijklmnopqrstXYZ" << true;
-    QTest::newRow("empty matches spaces") << "" << "" << true;
+    QTest::newRow("same") << "yo"
+                          << "yo" << true;
+    QTest::newRow("trailing spaces do not count") << "yo"
+                                                  << "yo   " << true;
+    QTest::newRow("leading spaces do") << "yo"
+                                       << " yo" << false;
+    QTest::newRow("case does") << "yo"
+                               << "Yo" << false;
+    QTest::newRow("accent apostrophe") << "tu'"
+                                       << "tu" << false;
+    QTest::newRow("only the first twenty count") << "abcdefghijklmnopqrst"
+                                                 << "abcdefghijklmnopqrstXYZ" << true;
+    QTest::newRow("empty matches spaces") << ""
+                                          << "" << true;
 }
 
 void TestFixedText20::comparison()

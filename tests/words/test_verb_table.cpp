@@ -86,6 +86,7 @@ const QString Nul = QString(QChar(0));
 
 const std::vector<HostileTable> &hostileTables()
 {
+    // clang-format off
     static const std::vector<HostileTable> tables{
         {.name = "a folder", .make = [](const QDir &dir) { dir.mkdir(Name); }, .refusal = Kind::IsFolder},
         {.name = "a link to a folder",
@@ -196,6 +197,7 @@ const std::vector<HostileTable> &hostileTables()
          .count = 2,
          .shrinkTo = 0},
     };
+    // clang-format on
     return tables;
 }
 
