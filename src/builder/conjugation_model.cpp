@@ -119,8 +119,8 @@ QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive
 {
     QList<const ConjugationModel *> models;
     for (const ConjugationModel &model : Models) {
-        const auto endsIn = [infinitive](const char16_t *ending) {
-            return ending && infinitive.endsWith(QStringView(ending));
+        const auto endsIn = [infinitive](const char16_t *suffix) {
+            return suffix && infinitive.endsWith(QStringView(suffix));
         };
         const bool ownsIt = model.ownsEnding && (endsIn(model.root) || endsIn(model.otherRoot) || endsIn(model.ending));
         if (ownsIt || infinitive == QStringView(model.name))
