@@ -192,7 +192,7 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
         }
     };
     QString problem;
-    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
     if (!conjugation)
         return fail(problem);
     const bool anyInUse = std::any_of(conjugation->forms.begin(), conjugation->forms.end(), [](const auto &tense) {
