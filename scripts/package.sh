@@ -11,9 +11,9 @@ scripts/install-deps.sh
 # relocations), as a package built by Debian's own tools gets them.
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 export CXXFLAGS="$CPPFLAGS $CXXFLAGS"  # CMake reads no CPPFLAGS
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF >/dev/null
 # What the package holds; the tests and benchmarks are not built here.
-cmake --build build-release -j2 --target laparta verbtable verb_table compressed_docs
+cmake --build build-release -j2 --target laparta verbtable verb_table reference compressed_docs
 rm -rf build-release/cpack
 cpack --config build-release/CPackConfig.cmake -B build-release/cpack >/dev/null
 for deb in build-release/cpack/*.deb; do
