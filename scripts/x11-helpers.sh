@@ -68,3 +68,8 @@ start_without_table() { # program folder
     [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "status $status after the message" >&2; return 1; }
     echo "$status"
 }
+
+# Finds controls by the names a screen reader hears (see controls.py).
+controls="$(dirname "${BASH_SOURCE[0]}")/controls.py"
+# Clicks a control of the window titled $title, or an item of a list, by name.
+click() { "$controls" click "$title" "$@"; sleep 0.3; }

@@ -67,7 +67,6 @@ cases=(
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
-controls="$(dirname "$0")/../../scripts/controls.py"
 Verbs="動詞の活用練習"
 
 # Pixels of the verb screen's verdict box V_MSG in the red of "Falso " or the

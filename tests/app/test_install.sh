@@ -8,9 +8,7 @@ build=$1
 prefix=$(mktemp -d)/a\ prefix
 trap 'kill $pid 2>/dev/null || true; rm -rf "$(dirname "$prefix")"' EXIT
 pid=
-passed=0
-fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/tally.sh"
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 cmake --install "$build" --prefix "$prefix" >/dev/null

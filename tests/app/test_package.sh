@@ -9,9 +9,7 @@ work=$(mktemp -d)
 pid=
 # The unpacked data folder is made read-only below; make it writable to remove it.
 trap 'kill $pid 2>/dev/null || true; chmod -R u+w "$work"; rm -rf "$work"' EXIT
-passed=0
-fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/tally.sh"
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/cpack" >"$work/cpack.log" 2>&1 ||

@@ -9,16 +9,11 @@ program=$(realpath "$1")
 sample=$2
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-passed=0
-fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/tally.sh"
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
-controls="$(dirname "$0")/../../scripts/controls.py"
 Pronouns="代名詞の活用練習"
-# Clicks a control of the window titled $title, or an item of a list, by name.
-click() { "$controls" click "$title" "$@"; sleep 0.3; }
 # The text a control of the pronoun window shows.
 text() { "$controls" text "$Pronouns" "$1"; }
 answer() { xdotool type --delay 30 "$1"; xdotool key Return; sleep 0.3; }

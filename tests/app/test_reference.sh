@@ -9,9 +9,7 @@ set -euo pipefail
 verbtable=$1 table=$2 source=$3 shots=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-passed=0
-fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/tally.sh"
 
 "$verbtable" html --source "$source" "$table" -o "$work/reference" >/dev/null || fail "verbtable html"
 index=file://$work/reference/index.html

@@ -10,16 +10,11 @@ program=$(realpath "$1")
 sample=$2
 work=$(mktemp -d)
 trap 'kill $pid 2>/dev/null || true; rm -rf "$work"' EXIT
-passed=0
-fail() { echo "FAIL: $*" >&2; echo "$passed passed, 1 failed"; exit 1; }
-ok() { echo "ok: $*"; passed=$((passed + 1)); }
+source "$(dirname "$0")/tally.sh"
 
 source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
-controls="$(dirname "$0")/../../scripts/controls.py"
 Verbs="動詞の活用練習"
-# Clicks a control of the window titled $title, or an item of a list, by name.
-click() { "$controls" click "$title" "$@"; sleep 0.3; }
 # Pixels of a colour (within 25%) in a rectangle of the verb window: w h x y colour.
 pixels() {
     import -window "$win" "$work/shot.png"
