@@ -154,14 +154,19 @@ std::optional<Conjugation> Conjugator::regular(const QString &infinitive)
     return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 
-Conjugation Conjugator::pronominal(const Conjugation &base)
+QString Conjugator::pronoun(int person)
 {
     static const QString Pronouns[Grammar::PersonCount] = {u"me"_s, u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
+    return Pronouns[person];
+}
+
+Conjugation Conjugator::pronominal(const Conjugation &base)
+{
     Conjugation c = base;
     for (int t = 0; t < Grammar::Imperative; ++t) {
         for (int p = 0; p < Grammar::PersonCount; ++p) {
             if (!c.forms[t][p].isEmpty())
-                c.forms[t][p] = Pronouns[p] + u' ' + c.forms[t][p];
+                c.forms[t][p] = pronoun(p) + u' ' + c.forms[t][p];
         }
     }
 
@@ -176,11 +181,11 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
         if (p == 4 && form == u"id")
             form = u"idos"_s;
         else if ((p == 3 && form.endsWith(u's')) || (p == 4 && form.endsWith(u'd')))
-            form = withEnclitic(form, Pronouns[p], 1);
+            form = withEnclitic(form, pronoun(p), 1);
         else
-            form = withEnclitic(form, Pronouns[p]);
+            form = withEnclitic(form, pronoun(p));
     }
     if (!c.presentParticiple.isEmpty())
-        c.presentParticiple = withEnclitic(c.presentParticiple, u"se"_s);
+        c.presentParticiple = withEnclitic(c.presentParticiple, pronoun(2));
     return c;
 }

@@ -77,11 +77,11 @@ bool DictionaryCheck::knows(const QString &word) const
 // one written (ríe) or one on the stressed vowel (opón, of oponte).
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
-    static const QString Pronouns[Grammar::PersonCount] = {QString(), u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
     const int person =
         field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
-    const QString &pronoun = Pronouns[person];
-    if (pronoun.isEmpty() || !form.endsWith(pronoun))
+    // The gerund takes the third person's se; the imperative has no yo.
+    const QString pronoun = Conjugator::pronoun(person);
+    if (!form.endsWith(pronoun))
         return false;
     const QString stem = form.chopped(pronoun.size());
     const QString dropped = field == VerbRecord::PresentParticiple ? QString()
