@@ -2,6 +2,7 @@
 
 #include "html_template.h"
 #include "spanish_order.h"
+#include "words/grammar.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +17,13 @@ using Kind = ReferenceVerb::Kind;
 
 namespace {
 
-// The drill's tense list and person labels, in the table's order.
-const QString TenseCaptions[Grammar::TenseCount] = {
-    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s, u"接続法現在"_s,
-    u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s, u"命令法"_s,
-};
+// The drill's person labels, in the table's order.
 const QString Persons[Grammar::PersonCount] = {
     u"１人称 単数"_s, u"２人称 単数"_s, u"３人称 単数"_s, u"１人称 複数"_s, u"２人称 複数"_s, u"３人称 複数"_s,
 };
 const QString Pronouns[Grammar::PersonCount] = {
     u"yo"_s, u"tú"_s, u"él, ella, usted"_s, u"nosotros"_s, u"vosotros"_s, u"ellos, ellas, ustedes"_s,
 };
-constexpr int Imperative = 7;
-
 // A page's name from its infinitive: plain letters, so that the name
 // reads the same in every file system and address bar (reír → reir.html);
 // anything else becomes "_", and a name already taken gets a number.
@@ -202,8 +197,8 @@ QString HtmlReference::verbPage(std::size_t index) const
     for (int t = 0; t < Grammar::TenseCount; ++t) {
         QString rows;
         for (int p = 0; p < Grammar::PersonCount; ++p)
-            rows += row(Persons[p], Pronouns[p], verb.form(t, p), t == Imperative && p == 0);
-        tenses += formTable(TenseCaptions[t], rows);
+            rows += row(Persons[p], Pronouns[p], verb.form(t, p), t == Grammar::Imperative && p == 0);
+        tenses += formTable(Grammar::TenseList[t], rows);
     }
 
     const int irregular = verb.irregularCount();

@@ -1,15 +1,10 @@
 #include "verb_screen.h"
 
 #include "verb_list.h"
+#include "words/grammar.h"
 
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
-
-// In the order of the tenses in each record of the verb table.
-const QStringList VerbScreen::TenseList = {
-    u"直説法現在"_s, u"直説法不完了過去"_s, u"直説法未来"_s, u"接続法現在"_s,
-    u"接続法過去"_s, u"直説法過去未来"_s,   u"直説法過去"_s, u"命令法"_s,
-};
 
 namespace {
 const QString NoVerb = u"動詞を選択してください"_s;
@@ -65,7 +60,7 @@ bool VerbScreen::load()
 {
     if (!VerbList::fill(m_context, m_verbTable, *panel.List1))
         return false;
-    List2->addItems(TenseList);
+    List2->addItems(Grammar::TenseList);
     return true;
 }
 

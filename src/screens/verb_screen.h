@@ -11,8 +11,6 @@ class VerbScreen : public DrillScreen
 {
     Q_OBJECT
 public:
-    static const QStringList TenseList;
-
     VerbScreen(ui::Window &home, const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
 
     ui::ListBox *const List2;
