@@ -20,6 +20,8 @@ public:
     static constexpr int Size = FieldCount * FieldLength; // 1060 bytes
 
     enum Field { Infinitive, PastParticiple, PresentParticiple, Reserved1, Reserved2, FirstForm };
+    // Five fields, then every tense's form for every person.
+    static_assert(FieldCount == FirstForm + Grammar::TenseCount * Grammar::PersonCount);
 
     // A record of spaces.
     VerbRecord();
