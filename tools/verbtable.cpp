@@ -4,6 +4,7 @@
 #include "builder/ascii_spelling.h"
 #include "builder/dictionary_check.h"
 #include "builder/html_reference.h"
+#include "builder/lexicon.h"
 #include "builder/table_check.h"
 #include "builder/verb_source.h"
 #include "words/verb_record.h"
@@ -14,7 +15,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +39,7 @@ bool readTable(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail({QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())});
+        fail({QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())});
         return false;
     }
     *bytes = file.readAll();
@@ -44,12 +48,31 @@ bool readTable(const QString &path, QByteArray *bytes)
 
 // Where forms are looked up: the dictionary's folder, and the file of
 // exceptions named, or else dictionary-exceptions.txt beside the source or
-// table when it is there.
+// table when it is there. The lexicon named, or else the verbs.txt beside
+// the source or in the installed data, gives the model of a line that
+// names none.
 struct Lookup
 {
     QString dictionaryFolder;
     QString exceptions;
+    QString lexicon;
+    bool verbose = false;
 };
+
+QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
+{
+    if (!lookup.lexicon.isEmpty())
+        return lookup.lexicon;
+    const QString name = QStringLiteral("verbs.txt");
+    const QStringList places = {
+        QFileInfo(sourcePath).dir().filePath(name),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/laparta/") + name),
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("laparta/") + name),
+    };
+    const auto found = std::find_if(places.begin(), places.end(),
+                                    [](const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); });
+    return found == places.end() ? QString() : *found;
+}
 
 bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QString &besidePath, QStringList *errors)
 {
@@ -62,22 +85,30 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
     return dictionary.readExceptions(path, errors);
 }
 
-// "argüir, preterite, person 2: 'argüió' is not in the Spanish dictionary"
+// "argüir, 直説法過去 3人称単数: 「argüió」は辞書にありません"
 QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
-    return QStringLiteral("%1, %2: '%3' is not in the Spanish dictionary")
+    return QStringLiteral("%1, %2: 「%3」はスペイン語の辞書にありません")
         .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
              TableCheck::fieldName(unknown.field), unknown.form);
 }
 
 int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
 {
-    VerbSource source;
-    if (!source.read(sourcePath))
-        return fail(source.errors());
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
         return fail(errors);
+    Lexicon lexicon;
+    const QString lexiconFile = lexiconPath(lookup, sourcePath);
+    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
+        return fail({error});
+
+    VerbSource source;
+    if (!lexiconFile.isEmpty())
+        source.setLexicon(&lexicon);
+    source.setDictionary(&dictionary, lookup.verbose);
+    if (!source.read(sourcePath))
+        return fail(source.errors());
 
     QByteArray table;
     for (const VerbRecord &record : source.records())
@@ -91,22 +122,15 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // failed build leaves no table, or the old one, behind.
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
-        return fail({QStringLiteral("%1: cannot write: %2").arg(tablePath, file.errorString())});
+        return fail({QStringLiteral("%1: 書けません: %2").arg(tablePath, file.errorString())});
 
-    // A form that the dictionary does not know is for the teacher to look
-    // at, and does not stop the build.
+    // What the dictionary doubts is for the teacher to look at, and does
+    // not stop the build.
     if (!dictionary.hasDictionary())
-        err() << QStringLiteral("warning: %1").arg(dictionary.missing()) << Qt::endl;
-    for (std::size_t i = 0; i < source.records().size(); ++i) {
-        const VerbRecord &record = source.records()[i];
-        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
-            err() << QStringLiteral("%1:%2: warning: %3")
-                         .arg(sourcePath)
-                         .arg(source.recordLines()[i])
-                         .arg(unknownForm(record, unknown))
-                  << Qt::endl;
-    }
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size()) << Qt::endl;
+        err() << QStringLiteral("警告: %1").arg(dictionary.missing()) << Qt::endl;
+    for (const QString &warning : source.warnings())
+        err() << warning << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(source.records().size()) << Qt::endl;
     return 0;
 }
 
@@ -127,7 +151,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out.flush();
     if (table.size() % VerbRecord::Size != 0)
-        return fail({QStringLiteral("%1: ends with a part of a record (%2 bytes), not shown")
+        return fail({QStringLiteral("%1: 最後がレコードの一部 (%2 バイト) で終わっています。その部分は出していません")
                          .arg(tablePath)
                          .arg(table.size() % VerbRecord::Size)});
     return 0;
@@ -147,8 +171,8 @@ int check(const QString &tablePath, const Lookup &lookup)
     for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
         const VerbRecord record =
             VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
-        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
-            problems << QStringLiteral("record %1, %2").arg(n).arg(unknownForm(record, unknown));
+        for (const DictionaryCheck::Unknown &unknown : dictionary.review(record).unknown)
+            problems << QStringLiteral("レコード %1, %2").arg(n).arg(unknownForm(record, unknown));
     }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
@@ -156,7 +180,7 @@ int check(const QString &tablePath, const Lookup &lookup)
         return fail(problems);
     }
     QTextStream(stdout)
-        << QStringLiteral("%1: %2 verbs, no problems").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
+        << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
     return 0;
 }
 
@@ -184,7 +208,7 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     QString error;
     if (!HtmlReference(records, source.glosses()).write(folder, &error))
         return fail({error});
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(folder).arg(records.size()) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(folder).arg(records.size()) << Qt::endl;
     return 0;
 }
 
@@ -197,38 +221,48 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Builds, shows and checks the verb table esp_verb.dat.\n\n"
-                       "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
-                       "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-                       "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
-                       "                         dictionary does not know (build reports those as warnings)\n"
-                       "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
-                       "Each command exits with status 1 when anything is wrong with the source or the table,\n"
-                       "and with status 2 when the command line is not understood."));
+        QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
+                       "  build SOURCE -o TABLE  SOURCE (data/verbs.txt など) の動詞を活用して TABLE に書く\n"
+                       "  dump TABLE             TABLE のレコードを 1 行ずつ、53 の欄をタブで区切って出す\n"
+                       "  check TABLE            TABLE の問題と、スペイン語の辞書にない形をすべて報告する\n"
+                       "                         (build はそれらを警告として出す)\n"
+                       "  html TABLE -o FOLDER   TABLE の活用の HTML 参照ページを FOLDER に書く\n\n"
+                       "活用モデルのない行は、語彙 (既定ではソースと同じフォルダか、インストールされた\n"
+                       "データの verbs.txt) のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
+                       "うるモデルのうち、辞書がこの動詞の形と認めるものを選び、そう 1 行で伝えます。\n\n"
+                       "どのコマンドも、ソースか表に誤りがあれば状態 1 で、コマンド行が分からなければ\n"
+                       "状態 2 で終わります。"));
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check, html のどれか"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ソースか表"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The table that build writes, or the folder that html writes."),
-                                    QStringLiteral("file"));
+                                    QStringLiteral("build が書く表、html が書くフォルダ。"), QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
-                                     QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
+                                     QStringLiteral("dump: a', n~, u: の代わりに á, ñ, ü で出す。"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"),
-                                        QStringLiteral("build, check: the folder of the hunspell dictionary es_ES."),
+                                        QStringLiteral("build, check: hunspell の辞書 es_ES のフォルダ。"),
                                         QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
     const QCommandLineOption exceptions(
         QStringLiteral("exceptions"),
-        QStringLiteral("build, check: the right forms that the dictionary lacks "
-                       "(default: dictionary-exceptions.txt beside the source or table)."),
+        QStringLiteral("build, check: 辞書にない正しい形の一覧 "
+                       "(既定: ソースか表と同じフォルダの dictionary-exceptions.txt)。"),
         QStringLiteral("file"));
-    const QCommandLineOption source(
-        QStringLiteral("source"),
-        QStringLiteral("html: take the glosses whole from the source the table was built from."),
-        QStringLiteral("source"));
+    const QCommandLineOption lexicon(
+        QStringLiteral("lexicon"),
+        QStringLiteral("build: モデルのない行の活用を知る語彙 (既定: ソースと同じフォルダか、"
+                       "インストールされたデータの verbs.txt)。"),
+        QStringLiteral("file"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("build: 警告のあとに、疑わしい形を 1 行に 1 つずつ出す。"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("html: 訳語を、表を作ったソースから省かずに取る。"),
+                                    QStringLiteral("source"));
     parser.addOption(output);
     parser.addOption(accents);
     parser.addOption(dictionary);
     parser.addOption(exceptions);
+    parser.addOption(lexicon);
+    parser.addOption(verbose);
     parser.addOption(source);
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
@@ -243,12 +277,12 @@ int main(int argc, char *argv[])
     if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
-                                " | html [--source SOURCE] TABLE -o FOLDER")
+        err() << QStringLiteral("usage: verbtable build [--lexicon FILE] [--verbose] SOURCE -o TABLE"
+                                " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
-    const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
+    const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon), parser.isSet(verbose)};
     if (command == u"build")
         return build(arguments[1], parser.value(output), lookup);
     if (command == u"html")

@@ -83,15 +83,6 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
 
 } // namespace
 
-QString Conjugator::tenseName(int tense)
-{
-    static const char *const Names[Grammar::TenseCount] = {
-        "present",          "imperfect",   "future",    "present subjunctive",
-        "past subjunctive", "conditional", "preterite", "imperative",
-    };
-    return QString::fromLatin1(Names[tense]);
-}
-
 bool Conjugator::isPronominal(const QString &infinitive)
 {
     return infinitive.endsWith(u"se"_s) && isInfinitive(infinitive.chopped(2));

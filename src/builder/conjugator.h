@@ -29,9 +29,6 @@ struct Conjugation
 class Conjugator
 {
 public:
-    // The tense's English name, for messages.
-    static QString tenseName(int tense);
-
     // What a verb's line changes in the forms that the rules give (forms
     // given by hand, forms not in use), applied before the pronoun of a
     // pronominal verb goes on.

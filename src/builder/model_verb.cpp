@@ -256,6 +256,28 @@ Conjugation ModelVerb::conjugate() const
                                          : join(m_weak, u"iendo");
     c.pastParticiple = m_model.participle ? QString::fromUtf16(m_model.participle)
         : m_kind == Ar                    ? m_stem + u"ado"_s
-                                          : join(m_stem, u"ido");
+                                          : irregularParticiple();
+    if (c.pastParticiple.isEmpty())
+        c.pastParticiple = join(m_stem, u"ido");
     return c;
+}
+
+// The participles that whole families of verbs share: escrito and every
+// -scribir verb's, abierto and cubierto with theirs, vuelto and suelto
+// with the -olver verbs that change o to ue, muerto; roto is romper's
+// alone (corrompido). Empty for every other verb.
+QString ModelVerb::irregularParticiple() const
+{
+    const bool oUe = m_model.change == StemChange::OUe;
+    if (m_infinitive.endsWith(u"scribir"_s))
+        return m_infinitive.chopped(3) + u"to"_s;
+    if (m_infinitive.endsWith(u"abrir"_s) || m_infinitive.endsWith(u"cubrir"_s))
+        return m_infinitive.chopped(3) + u"ierto"_s;
+    if (oUe && m_infinitive.endsWith(u"olver"_s))
+        return m_infinitive.chopped(5) + u"uelto"_s;
+    if (oUe && m_infinitive.endsWith(u"morir"_s))
+        return m_infinitive.chopped(5) + u"muerto"_s;
+    if (m_infinitive == u"romper")
+        return u"roto"_s;
+    return {};
 }
