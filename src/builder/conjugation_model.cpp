@@ -20,6 +20,9 @@ const ConjugationModel Models[] = {
     {.name = u"dormir", .ending = u"ir", .change = StemChange::OUe},
     {.name = u"pedir", .ending = u"ir", .change = StemChange::EI},
     {.name = u"reír", .ending = u"eír", .ownsEnding = true, .change = StemChange::EI},
+    // e → i as in pedir: irgo, irguió. The Academy gives yergo too, after
+    // irgo; a line that wants yergo gives the forms by hand.
+    {.name = u"erguir", .ending = u"erguir", .ownsEnding = true, .change = StemChange::EI},
     {.name = u"jugar", .ending = u"ugar", .change = StemChange::UUe},
     {.name = u"adquirir", .ending = u"quirir", .ownsEnding = true, .change = StemChange::IIe}, // and inquirir
     // A written accent on the stressed i or u of the stem.

@@ -57,8 +57,6 @@ public:
     static bool isPronominal(const QString &infinitive);
     // The verb without its -se: levantarse → levantar, hablar → hablar.
     static QString baseVerb(const QString &infinitive);
-    // The object pronoun of a pronominal verb's person (me, te, se...).
-    static QString pronoun(int person);
 
     // The forms of a pronominal verb from its base verb's: the pronoun
     // before every finite form (me levanto, os levantasteis), after the

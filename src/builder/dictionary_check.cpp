@@ -77,16 +77,17 @@ bool DictionaryCheck::knows(const QString &word) const
 // one written (ríe) or one on the stressed vowel (opón, of oponte).
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
-    const int person =
-        field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
+    const auto person = field == VerbRecord::PresentParticiple
+        ? Grammar::ThirdSingular
+        : Grammar::Person((field - VerbRecord::FirstForm) % Grammar::PersonCount);
     // The gerund takes the third person's se; the imperative has no yo.
-    const QString pronoun = Conjugator::pronoun(person);
+    const QString pronoun = Grammar::reflexivePronoun(person);
     if (!form.endsWith(pronoun))
         return false;
     const QString stem = form.chopped(pronoun.size());
     const QString dropped = field == VerbRecord::PresentParticiple ? QString()
-        : person == 3                                              ? u"s"_s
-        : person == 4                                              ? u"d"_s
+        : person == Grammar::FirstPlural                           ? u"s"_s
+        : person == Grammar::SecondPlural                          ? u"d"_s
                                                                    : QString();
     QString marked = withoutAccents(stem);
     if (const int stress = stressedVowel(form); stress >= 0 && stress < marked.size())
