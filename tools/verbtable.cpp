@@ -50,7 +50,8 @@ bool readTable(const QString &path, QByteArray *bytes)
 // exceptions named, or else dictionary-exceptions.txt beside the source or
 // table when it is there. The lexicon named, or else the verbs.txt beside
 // the source or in the installed data, gives the model of a line that
-// names none.
+// names none; the source itself is no lexicon unless named, since a
+// teacher's copy of verbs.txt holds the new lines that want a model.
 struct Lookup
 {
     QString dictionaryFolder;
@@ -69,8 +70,10 @@ QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
         QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/laparta/") + name),
         QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("laparta/") + name),
     };
-    const auto found = std::find_if(places.begin(), places.end(),
-                                    [](const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); });
+    const QString source = QFileInfo(sourcePath).canonicalFilePath();
+    const auto found = std::find_if(places.begin(), places.end(), [&source](const QString &path) {
+        return !path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).canonicalFilePath() != source;
+    });
     return found == places.end() ? QString() : *found;
 }
 

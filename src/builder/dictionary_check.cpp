@@ -152,9 +152,10 @@ DictionaryCheck::Review DictionaryCheck::reviewFields(const QString &infinitive,
             continue;
         }
         // A word of its own (roto, fui) may be any verb's form; one that
-        // the dictionary only derives from other verbs is theirs.
+        // the dictionary only derives from other verbs is theirs, save the
+        // verb this one is built on with a prefix (rellenar on llenar).
         const QStringList of = stems(form);
-        if (of.contains(verb))
+        if (std::any_of(of.begin(), of.end(), [&](const QString &s) { return verb.endsWith(s) && isVerb(s); }))
             ++review.confirmed;
         else if (!of.isEmpty() && std::all_of(of.begin(), of.end(), [&](const QString &s) { return s != form && isVerb(s); }))
             review.others.append({field, form, of.front()});

@@ -68,6 +68,16 @@ QList<DictionaryCheck::Unknown> doubted(const DictionaryCheck::Review &review)
     return review.unknown + review.others;
 }
 
+// "辞書にない形が 2 個あります: hablió, hablieron。…": forms that no model
+// of the verb mends, and what to do about them.
+QString unknownMessage(const QList<DictionaryCheck::Unknown> &unknown)
+{
+    return QStringLiteral("辞書にない形が %1 個あります: %2。正しければ dictionary-exceptions.txt に"
+                          "理由を添えて書き、誤りなら行に正しい形を書いてください")
+        .arg(unknown.size())
+        .arg(firstForms(unknown));
+}
+
 // Two forms that show a model, where it differs from another conjugation
 // of the verb: "mido, midió" for pedir against the regular pattern.
 QString sample(const Conjugation &conjugation, const Conjugation &against)
@@ -235,45 +245,63 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     if (candidates.isEmpty())
         return conjugate(infinitive, options, number); // says why no model fits
     const ModelFinder::Candidate &best = candidates.front();
+    // Forms that every model gives and the dictionary lacks, such as one
+    // given by hand, say nothing of the model.
+    QList<DictionaryCheck::Unknown> shared;
+    for (const DictionaryCheck::Unknown &unknown : best.review.unknown) {
+        const bool everywhere = std::all_of(candidates.begin(), candidates.end(), [&unknown](const auto &c) {
+            return std::any_of(c.review.unknown.begin(), c.review.unknown.end(), [&unknown](const auto &u) {
+                return u.field == unknown.field && u.form == unknown.form;
+            });
+        });
+        if (everywhere)
+            shared << unknown;
+    }
+    const QString sharedNote = shared.isEmpty() ? QString() : u' ' + unknownMessage(shared);
+    const bool fits = best.review.faults() == shared.size();
     // What the line gives by itself: the regular pattern, or the model
     // that the verb is built on.
     QString problem;
     const std::optional<Conjugation> unchosen = VerbLine::conjugate(infinitive, options, &problem);
-    const auto alternatives = [&candidates](qsizetype from) {
-        QStringList named;
-        for (const ModelFinder::Candidate &c : candidates.sliced(std::min(from, candidates.size()))) {
-            named << (c.review.faults() == 0 ? modelName(c.model)
-                                             : QStringLiteral("%1 (疑わしい形 %2)").arg(modelName(c.model)).arg(c.review.faults()));
-        }
-        return named.join(QStringLiteral("、"));
-    };
+    const DictionaryCheck::Review sharedOnly{shared, {}, 0};
 
-    if (best.review.faults() == 0 && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
+    if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
         if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
-            warning(number, QStringLiteral("%1: %2 と同じ活用にしました (%3)。確かなら行を「%4」としてください")
-                                .arg(infinitive, best.model,
-                                     sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
-                                     lineWith(infinitive, gloss, best.options)));
+            warning(number,
+                    QStringLiteral("%1: %2 と同じ活用にしました (%3)。確かなら行を「%4」としてください")
+                            .arg(infinitive, best.model,
+                                 sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
+                                 lineWith(infinitive, gloss, best.options))
+                        + sharedNote,
+                    formLines(sharedOnly));
+        } else if (!shared.isEmpty()) {
+            warning(number, QStringLiteral("警告: %1:").arg(infinitive) + sharedNote, formLines(sharedOnly));
         }
         return best.conjugation;
     }
-    if (best.review.faults() == 0) {
+    if (fits) {
         QStringList lines;
         for (const ModelFinder::Candidate &c : candidates) {
             if (ModelFinder::tie(best, c))
                 lines << QStringLiteral("「%1」").arg(lineWith(infinitive, gloss, c.options));
         }
-        warning(number, QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました (%3)。"
-                                       "行にモデルを書いて選んでください: %4")
-                            .arg(infinitive, modelName(best.model), sample(best.conjugation, candidates[1].conjugation),
-                                 lines.join(QStringLiteral(" または "))));
+        warning(number,
+                QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました (%3)。"
+                               "行にモデルを書いて選んでください: %4")
+                        .arg(infinitive, modelName(best.model), sample(best.conjugation, candidates[1].conjugation),
+                             lines.join(QStringLiteral(" または ")))
+                    + sharedNote,
+                formLines(sharedOnly));
         return best.conjugation;
     }
+    QStringList others;
+    for (const ModelFinder::Candidate &c : candidates.sliced(1))
+        others << QStringLiteral("%1 (疑わしい形 %2)").arg(modelName(c.model)).arg(c.review.faults());
     warning(number,
             QStringLiteral("警告: %1: どの活用モデルでも辞書にない形が残ります。%2で書きました: %3。ほかの候補: %4。"
                            "正しいモデルを行に書くか、正しい形を pp=… のように行に書いてください")
                 .arg(infinitive, modelName(best.model), firstForms(doubted(best.review)),
-                     candidates.size() > 1 ? alternatives(1) : QStringLiteral("なし")),
+                     others.isEmpty() ? QStringLiteral("なし") : others.join(QStringLiteral("、"))),
             formLines(best.review));
     return best.conjugation;
 }
@@ -302,12 +330,7 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
     // no other model does better: fui, ve and sé are of several verbs.
     if (review.unknown.isEmpty())
         return;
-    warning(number,
-            QStringLiteral("警告: %1: 辞書にない形が %2 個あります: %3。正しければ dictionary-exceptions.txt に"
-                           "理由を添えて書き、誤りなら行に正しい形を書いてください")
-                .arg(infinitive)
-                .arg(review.unknown.size())
-                .arg(firstForms(review.unknown)),
+    warning(number, QStringLiteral("警告: %1: ").arg(infinitive) + unknownMessage(review.unknown),
             formLines({review.unknown, {}, 0}));
 }
 

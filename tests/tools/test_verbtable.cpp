@@ -596,8 +596,11 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
                                       << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました "
                                          "(aposto, aposte)。行にモデルを書いて選んでください: 「apostar 賭ける」 または "
                                          "「apostar 賭ける contar」";
-    QTest::newRow("none fits") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
-                               << "警告: hablar: どの活用モデルでも辞書にない形が残ります。規則活用で書きました: hablió。";
+    // Forms that no model mends are the line's to mend.
+    QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
+                                          << "警告: hablar: 辞書にない形が 1 個あります: hablió。";
+    QTest::newRow("no word at all") << QByteArray("zurbar 作る\n") << "zurbo"
+                                    << "警告: zurbar: 辞書にない形が 50 個あります: zurbar, zurbado, zurbando…";
 }
 
 // A verb that the lexicon lacks gets the model whose forms the dictionary
