@@ -104,7 +104,8 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
             if (known.contains(verb))
                 verbs->insert(verb);
             else
-                *errors << QStringLiteral("%1:%2: '%3' is not a verb of %4").arg(path).arg(number).arg(word, sourcePath);
+                *errors
+                    << QStringLiteral("%1:%2: '%3' is not a verb of %4").arg(path).arg(number).arg(word, sourcePath);
         }
     }
     if (errors->isEmpty() && verbs->isEmpty())

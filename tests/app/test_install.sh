@@ -45,10 +45,10 @@ ok "the launcher's action opens the installed reference"
 # and the action that starts the program there.
 level1=$prefix/share/laparta/nivel1
 [ -s "$level1/esp_verb.dat" ] && [ -s "$level1/dictionary-exceptions.txt" ] || fail "no first level's table in $level1"
-count() { "$prefix/bin/verbtable" check "$1" | sed -n 's/.*: \([0-9]*\) verbs, no problems$/\1/p'; }
-short=$(count "$level1/esp_verb.dat") && full=$(count "$prefix/share/laparta/esp_verb.dat") ||
-    fail "verbtable check found problems in the installed tables"
-[ -n "$short" ] && [ "$short" -lt "$((full / 4))" ] || fail "the first level's table has $short verbs of $full"
+"$prefix/bin/verbtable" check "$level1/esp_verb.dat" >/dev/null || fail "verbtable check on $level1/esp_verb.dat"
+short=$("$prefix/bin/verbtable" dump "$level1/esp_verb.dat" | wc -l)
+full=$("$prefix/bin/verbtable" dump "$prefix/share/laparta/esp_verb.dat" | wc -l)
+[ "$short" -gt 0 ] && [ "$short" -lt "$((full / 4))" ] || fail "the first level's table has $short verbs of $full"
 [[ ";$(key Actions);" == *";common-verbs;"* ]] || fail "Actions=$(key Actions) lacks common-verbs"
 [ "$(key Name[ja] 'Desktop Action common-verbs')" = よく使う動詞で練習 ] || fail "no action よく使う動詞で練習"
 [ "$(key Exec 'Desktop Action common-verbs')" = "env -C \"$level1\" \"$prefix/bin/laparta\"" ] ||

@@ -517,8 +517,8 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
     QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"});
     QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"});
-    QTest::newRow("level and a list")
-        << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"});
+    QTest::newRow("level and a list") << QStringList(
+        {"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"});
     QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"});
     QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"});
 }
