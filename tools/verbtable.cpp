@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 
@@ -88,15 +90,55 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
     return dictionary.readExceptions(path, errors);
 }
 
-// "argüir, 直説法過去 3人称単数: 「argüió」は辞書にありません"
+// The verb of a record, in Spanish letters.
+QString spanishInfinitive(const VerbRecord &record)
+{
+    return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
+}
+
+// "argüir, 直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
 QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
     return QStringLiteral("%1, %2: 「%3」はスペイン語の辞書にありません")
-        .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
-             TableCheck::fieldName(unknown.field), unknown.form);
+        .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
 }
 
-int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
+// Which verbs of the source a table takes: those of the levels up to
+// `level`, or those named in the file `list` (a lesson's verbs), or all.
+struct Selection
+{
+    int level = 0;
+    QString list;
+};
+
+// The infinitives of a lesson's list, in Spanish letters or the table's
+// spelling, any number a line; "#" starts a comment. Each must be a verb of
+// the source, whose infinitives are `known`.
+bool readVerbList(const QString &path, const QSet<QString> &known, const QString &sourcePath, QSet<QString> *verbs,
+                  QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *errors << QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
+        return false;
+    }
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int number = 1; !file.atEnd(); ++number) {
+        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0);
+        for (const QString &word : line.split(space, Qt::SkipEmptyParts)) {
+            const QString verb = AsciiSpelling::toSpanish(word.toLower());
+            if (known.contains(verb))
+                verbs->insert(verb);
+            else
+                *errors << QStringLiteral("%1:%2: 「%3」は %4 の動詞ではありません").arg(path).arg(number).arg(word, sourcePath);
+        }
+    }
+    if (errors->isEmpty() && verbs->isEmpty())
+        *errors << QStringLiteral("%1: 動詞がありません").arg(path);
+    return errors->isEmpty();
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
 {
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
@@ -112,10 +154,30 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     source.setDictionary(&dictionary, lookup.verbose);
     if (!source.read(sourcePath))
         return fail(source.errors());
+    QSet<QString> listed;
+    if (!selection.list.isEmpty()) {
+        const QList<QString> infinitives = source.glosses().keys();
+        const QSet<QString> known(infinitives.begin(), infinitives.end());
+        if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
+            return fail(errors);
+    }
+
+    // The records chosen, in the order of the source.
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < source.records().size(); ++i) {
+        const int level = source.recordLevels()[i];
+        if (selection.level > 0 && (level == 0 || level > selection.level))
+            continue;
+        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(source.records()[i])))
+            continue;
+        chosen.push_back(i);
+    }
+    if (chosen.empty())
+        return fail({QStringLiteral("%1: レベル %2 以下の動詞がありません").arg(sourcePath).arg(selection.level)});
 
     QByteArray table;
-    for (const VerbRecord &record : source.records())
-        table.append(record.bytes());
+    for (const std::size_t i : chosen)
+        table.append(source.records()[i].bytes());
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
@@ -131,9 +193,11 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // not stop the build.
     if (!dictionary.hasDictionary())
         err() << QStringLiteral("警告: %1").arg(dictionary.missing()) << Qt::endl;
-    for (const QString &warning : source.warnings())
-        err() << warning << Qt::endl;
-    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(source.records().size()) << Qt::endl;
+    for (const std::size_t i : chosen) {
+        for (const QString &warning : source.recordWarnings()[i])
+            err() << warning << Qt::endl;
+    }
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(chosen.size()) << Qt::endl;
     return 0;
 }
 
@@ -225,7 +289,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
-                       "  build SOURCE -o TABLE  SOURCE (data/verbs.txt など) の動詞を活用して TABLE に書く\n"
+                       "  build SOURCE -o TABLE  SOURCE (data/verbs.txt など) の動詞を活用して TABLE に書く。\n"
+                       "                         --level か --verbs を付けると一部の動詞だけを書く\n"
                        "  dump TABLE             TABLE のレコードを 1 行ずつ、53 の欄をタブで区切って出す\n"
                        "  check TABLE            TABLE の問題と、スペイン語の辞書にない形をすべて報告する\n"
                        "                         (build はそれらを警告として出す)\n"
@@ -260,7 +325,16 @@ int main(int argc, char *argv[])
     const QCommandLineOption source(QStringLiteral("source"),
                                     QStringLiteral("html: 訳語を、表を作ったソースから省かずに取る。"),
                                     QStringLiteral("source"));
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("build: レベル 1 から N の動詞だけ (元データの level=N)。"),
+                                   QStringLiteral("N"));
+    const QCommandLineOption verbs(
+        QStringLiteral("verbs"),
+        QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ (授業の動詞など。# はコメント)。"),
+        QStringLiteral("file"));
     parser.addOption(output);
+    parser.addOption(level);
+    parser.addOption(verbs);
     parser.addOption(accents);
     parser.addOption(dictionary);
     parser.addOption(exceptions);
@@ -277,17 +351,24 @@ int main(int argc, char *argv[])
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
     const bool writes = command == u"build" || command == u"html";
-    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
+    // A level is a number from 1 (toInt gives 0 for anything else); only
+    // build chooses verbs, by level or by a list, not both.
+    const int levelValue = parser.value(level).toInt();
+    const bool chooses = parser.isSet(level) || parser.isSet(verbs);
+    const bool choiceOk = (!chooses || command == u"build") && !(parser.isSet(level) && parser.isSet(verbs))
+        && (!parser.isSet(level) || levelValue >= 1);
+    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build [--lexicon FILE] [--verbose] SOURCE -o TABLE"
+        err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] [--lexicon FILE] [--verbose]"
+                                " SOURCE -o TABLE"
                                 " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
     const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon), parser.isSet(verbose)};
     if (command == u"build")
-        return build(arguments[1], parser.value(output), lookup);
+        return build(arguments[1], parser.value(output), lookup, {levelValue, parser.value(verbs)});
     if (command == u"html")
         return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")

@@ -17,8 +17,11 @@ bool Lexicon::read(const QString &path, QString *error)
     while (!file.atEnd()) {
         const QStringList words =
             QString::fromUtf8(file.readLine()).section(u'#', 0, 0).split(space, Qt::SkipEmptyParts);
+        // A verb's level is the source's own business.
+        QStringList options = words.mid(2);
+        options.removeIf([](const QString &option) { return option.startsWith(u"level="); });
         if (words.size() >= 2)
-            m_options.insert(words[0], words.mid(2));
+            m_options.insert(words[0], options);
     }
     return true;
 }

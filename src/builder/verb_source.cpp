@@ -114,6 +114,28 @@ QString lineWith(const QString &infinitive, const QString &gloss, const QStringL
     return QStringList({infinitive, gloss}).join(u' ') + (options.isEmpty() ? QString() : u' ' + options.join(u' '));
 }
 
+// Takes "level=N" out of a line's options: the verb's level (1 to 9), 0
+// when the line gives none, or -1 with the problem told.
+int takeLevel(QStringList &options, QString *problem)
+{
+    const auto isLevel = [](const QString &option) { return option.startsWith(u"level="); };
+    const auto found = std::find_if(options.begin(), options.end(), isLevel);
+    if (found == options.end())
+        return 0;
+    const QString option = *found;
+    options.erase(found);
+    static const QRegularExpression number(QStringLiteral("^level=[1-9]$"));
+    if (!number.match(option).hasMatch()) {
+        *problem = QStringLiteral("「%1」: レベルは level=1 のように 1 から 9 の数です").arg(option);
+        return -1;
+    }
+    if (const auto second = std::find_if(options.begin(), options.end(), isLevel); second != options.end()) {
+        *problem = QStringLiteral("2 つ目のレベル「%1」があります (1 つ目は「%2」)").arg(*second, option);
+        return -1;
+    }
+    return option.back().digitValue();
+}
+
 } // namespace
 
 void VerbSource::setDictionary(const DictionaryCheck *dictionary, bool verbose)
@@ -149,6 +171,8 @@ bool VerbSource::read(QIODevice &device, const QString &name)
 {
     m_path = name;
     m_records.clear();
+    m_recordLevels.clear();
+    m_recordWarnings.clear();
     m_errors.clear();
     m_warnings.clear();
     m_previous.clear();
@@ -211,12 +235,19 @@ void VerbSource::readLine(const QString &text, int number)
     // A model the line names is obeyed; else the lexicon's line of the
     // verb is; else the dictionary chooses.
     QStringList options = words.mid(2);
+    QString problem;
+    const int level = takeLevel(options, &problem);
+    if (level < 0) {
+        error(number, problem);
+        return;
+    }
     const bool named = !VerbLine::model(options).isEmpty();
     const std::optional<QStringList> known = named || !m_lexicon ? std::nullopt : m_lexicon->options(infinitive);
     if (known)
         options = merged(*known, options);
     const bool dictionary = m_dictionary && m_dictionary->hasDictionary();
 
+    m_warnings.clear();
     std::optional<Conjugation> conjugation;
     if (dictionary && !named && !known) {
         conjugation = choose(infinitive, gloss, options, number);
@@ -226,7 +257,7 @@ void VerbSource::readLine(const QString &text, int number)
             review(infinitive, gloss, options, *conjugation, number);
     }
     if (conjugation)
-        addRecord(infinitive, gloss, *conjugation, number);
+        addRecord(infinitive, gloss, *conjugation, level, number);
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
@@ -334,7 +365,8 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
             formLines({review.unknown, {}, 0}));
 }
 
-void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
+void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                           int number)
 {
     // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
@@ -371,5 +403,7 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         }
     }
     m_records.push_back(record);
+    m_recordLevels.push_back(level);
+    m_recordWarnings.push_back(m_warnings);
     m_glosses.insert(infinitive, gloss);
 }

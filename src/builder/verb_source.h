@@ -45,9 +45,13 @@ public:
     const QHash<QString, QString> &glosses() const { return m_glosses; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
-    // "file:line: message" for each verb whose model the dictionary chose,
-    // or whose forms it doubts; these do not stop a build.
-    QStringList warnings() const { return m_warnings; }
+    // The level of each record's verb (level=N on its line), or 0 for a verb
+    // of no level: a table of levels up to N keeps the verbs of 1 to N.
+    const std::vector<int> &recordLevels() const { return m_recordLevels; }
+    // For each record, "file:line: message" if the dictionary chose its
+    // verb's model or doubts its forms (then followed, when verbose, by a
+    // line a form); these do not stop a build.
+    const std::vector<QStringList> &recordWarnings() const { return m_recordWarnings; }
 
 private:
     void readLine(const QString &line, int number);
@@ -58,7 +62,8 @@ private:
     // The dictionary's word on the forms of a line whose model is given.
     void review(const QString &infinitive, const QString &gloss, const QStringList &options,
                 const Conjugation &conjugation, int number);
-    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number);
+    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                   int number);
     void error(int line, const QString &message);
     void warning(int line, const QString &message, const QStringList &details = {});
 
@@ -67,8 +72,10 @@ private:
     bool m_verbose = false;
     QString m_path;
     std::vector<VerbRecord> m_records;
+    std::vector<int> m_recordLevels;
+    std::vector<QStringList> m_recordWarnings;
     QStringList m_errors;
-    QStringList m_warnings;
+    QStringList m_warnings; // the line's, until its record is added
     QString m_previous; // the infinitive of the last verb, for the order
     int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
