@@ -130,7 +130,10 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
             if (known.contains(verb))
                 verbs->insert(verb);
             else
-                *errors << QStringLiteral("%1:%2: 「%3」は %4 の動詞ではありません").arg(path).arg(number).arg(word, sourcePath);
+                *errors << QStringLiteral("%1:%2: 「%3」は %4 の動詞ではありません")
+                               .arg(path)
+                               .arg(number)
+                               .arg(word, sourcePath);
         }
     }
     if (errors->isEmpty() && verbs->isEmpty())
@@ -246,8 +249,8 @@ int check(const QString &tablePath, const Lookup &lookup)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout)
-        << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(table.size() / VerbRecord::Size)
+                        << Qt::endl;
     return 0;
 }
 
@@ -329,8 +332,7 @@ int main(int argc, char *argv[])
                                    QStringLiteral("build: レベル 1 から N の動詞だけ (元データの level=N)。"),
                                    QStringLiteral("N"));
     const QCommandLineOption verbs(
-        QStringLiteral("verbs"),
-        QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ (授業の動詞など。# はコメント)。"),
+        QStringLiteral("verbs"), QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ (授業の動詞など。# はコメント)。"),
         QStringLiteral("file"));
     parser.addOption(output);
     parser.addOption(level);
@@ -366,7 +368,8 @@ int main(int argc, char *argv[])
               << Qt::endl;
         return 2;
     }
-    const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon), parser.isSet(verbose)};
+    const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon),
+                        parser.isSet(verbose)};
     if (command == u"build")
         return build(arguments[1], parser.value(output), lookup, {levelValue, parser.value(verbs)});
     if (command == u"html")

@@ -79,9 +79,8 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     });
     if (own != builtOn.end())
         return *own;
-    *problem =
-        QStringLiteral("「%1」は %2 のどれかと同じ活用です。どれか 1 つをモデルとして書いてください")
-            .arg(infinitive, names.join(u"、"));
+    *problem = QStringLiteral("「%1」は %2 のどれかと同じ活用です。どれか 1 つをモデルとして書いてください")
+                   .arg(infinitive, names.join(u"、"));
     return nullptr;
 }
 
@@ -124,7 +123,8 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     const QString otherRoot = QString::fromUtf16(model->otherRoot ? model->otherRoot : u"");
     const QString written = !otherRoot.isEmpty() && verb.endsWith(otherRoot) ? otherRoot : root;
     if (!verb.endsWith(written))
-        return fail(QStringLiteral("「%1」はモデル「%3」のように「%2」で終わっていません").arg(verb, written, modelName));
+        return fail(
+            QStringLiteral("「%1」はモデル「%3」のように「%2」で終わっていません").arg(verb, written, modelName));
     if (model->root) {
         prefix = verb.chopped(written.size());
         conjugated = root;
@@ -170,7 +170,8 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
             continue;
         if (p == Grammar::SecondPlural && form == u"id")
             form = u"idos"_s;
-        else if ((p == Grammar::FirstPlural && form.endsWith(u's')) || (p == Grammar::SecondPlural && form.endsWith(u'd')))
+        else if ((p == Grammar::FirstPlural && form.endsWith(u's'))
+                 || (p == Grammar::SecondPlural && form.endsWith(u'd')))
             form = withEnclitic(form, pronoun, 1);
         else
             form = withEnclitic(form, pronoun);

@@ -157,7 +157,8 @@ DictionaryCheck::Review DictionaryCheck::reviewFields(const QString &infinitive,
         const QStringList of = stems(form);
         if (std::any_of(of.begin(), of.end(), [&](const QString &s) { return verb.endsWith(s) && isVerb(s); }))
             ++review.confirmed;
-        else if (!of.isEmpty() && std::all_of(of.begin(), of.end(), [&](const QString &s) { return s != form && isVerb(s); }))
+        else if (!of.isEmpty()
+                 && std::all_of(of.begin(), of.end(), [&](const QString &s) { return s != form && isVerb(s); }))
             review.others.append({field, form, of.front()});
     }
     return review;

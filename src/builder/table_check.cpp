@@ -83,7 +83,9 @@ QStringList TableCheck::problems(QByteArrayView table)
                         .arg(table.size() % VerbRecord::Size);
     }
     if (records > VerbTable::MaxRecords)
-        problems << QStringLiteral("%1 レコードあります。一覧に出せるのは %2 までです").arg(records).arg(VerbTable::MaxRecords);
+        problems << QStringLiteral("%1 レコードあります。一覧に出せるのは %2 までです")
+                        .arg(records)
+                        .arg(VerbTable::MaxRecords);
 
     QHash<QString, qsizetype> seen; // infinitive → record
     for (qsizetype n = 1; n <= records; ++n) {

@@ -81,14 +81,16 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         const QString value = word.mid(equals + 1);
         if (const int tense = tenseKey(key); tense >= 0) {
             if (value != u"-")
-                return fail(QStringLiteral("「%1」: 使わない時制に形は書けません。%2=- と書いてください").arg(word, key));
+                return fail(
+                    QStringLiteral("「%1」: 使わない時制に形は書けません。%2=- と書いてください").arg(word, key));
             tenseInUse[tense] = false;
             continue;
         }
         if (key == u"persons") {
             static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
             if (!list.match(value).hasMatch())
-                return fail(QStringLiteral("「%1」: 使う人称を 0 から 5 で persons=2,5 のように書いてください").arg(word));
+                return fail(
+                    QStringLiteral("「%1」: 使う人称を 0 から 5 で persons=2,5 のように書いてください").arg(word));
             personInUse.fill(false);
             for (const QString &person : value.split(u','))
                 personInUse[person.toInt()] = true;

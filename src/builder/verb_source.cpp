@@ -54,10 +54,10 @@ QStringList formLines(const DictionaryCheck::Review &review)
     QStringList lines;
     for (const auto *list : {&review.unknown, &review.others}) {
         for (const DictionaryCheck::Unknown &unknown : *list) {
-            lines << QStringLiteral("  %1: %2%3").arg(TableCheck::fieldName(unknown.field), unknown.form,
-                                                        unknown.otherVerb.isEmpty()
-                                                            ? QStringLiteral(" (辞書にない)")
-                                                            : QStringLiteral(" (%1 の形)").arg(unknown.otherVerb));
+            lines << QStringLiteral("  %1: %2%3")
+                         .arg(TableCheck::fieldName(unknown.field), unknown.form,
+                              unknown.otherVerb.isEmpty() ? QStringLiteral(" (辞書にない)")
+                                                          : QStringLiteral(" (%1 の形)").arg(unknown.otherVerb));
         }
     }
     return lines;
@@ -84,7 +84,8 @@ QString sample(const Conjugation &conjugation, const Conjugation &against)
 {
     using namespace Grammar;
     QStringList forms;
-    for (Tense t : {Present, Preterite, PresentSubjunctive, Future, Imperfect, PastSubjunctive, Conditional, Imperative}) {
+    for (Tense t :
+         {Present, Preterite, PresentSubjunctive, Future, Imperfect, PastSubjunctive, Conditional, Imperative}) {
         for (Person p : Persons) {
             const QString &form = conjugation.forms[t][p];
             if (form != against.forms[t][p] && !form.isEmpty()) {
@@ -226,9 +227,10 @@ void VerbSource::readLine(const QString &text, int number)
     }
     m_lines.insert(infinitive, number);
     if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
-        error(number, QStringLiteral("「%1」がアルファベット順になっていません。「%2」(%3 行目) より前です")
-                          .arg(infinitive, m_previous)
-                          .arg(m_previousLine));
+        error(number,
+              QStringLiteral("「%1」がアルファベット順になっていません。「%2」(%3 行目) より前です")
+                  .arg(infinitive, m_previous)
+                  .arg(m_previousLine));
     m_previous = infinitive;
     m_previousLine = number;
 
@@ -349,11 +351,11 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
         return c.review.faults() == 0 && c.model != model;
     });
     if (better != candidates.end()) {
-        warning(number, QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形 (%5) を知っています。"
-                                       "行を「%6」としてください")
-                            .arg(infinitive, modelName(model), firstForms(doubted(review)), modelName(better->model),
-                                 sample(better->conjugation, conjugation),
-                                 lineWith(infinitive, gloss, better->options)),
+        warning(number,
+                QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形 (%5) を知っています。"
+                               "行を「%6」としてください")
+                    .arg(infinitive, modelName(model), firstForms(doubted(review)), modelName(better->model),
+                         sample(better->conjugation, conjugation), lineWith(infinitive, gloss, better->options)),
                 formLines(review));
         return;
     }
@@ -396,9 +398,10 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             continue;
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
-            error(number, QStringLiteral("形「%1」(%2) が %3 文字を超えています")
-                              .arg(form, TableCheck::fieldName(field))
-                              .arg(VerbRecord::FieldLength));
+            error(number,
+                  QStringLiteral("形「%1」(%2) が %3 文字を超えています")
+                      .arg(form, TableCheck::fieldName(field))
+                      .arg(VerbRecord::FieldLength));
             return;
         }
     }

@@ -336,8 +336,9 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
                                        << "レコード 2, 不定詞: Shift_JIS (コードページ 932) として正しくありません";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
                                         << "レコード 3, 直説法現在 1人称単数: 「話」が ASCII 文字だけではありません";
-    QTest::newRow("latin-1 accent in a form") << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
-                                              << "レコード 3, 直説法過去 3人称単数: Shift_JIS (コードページ 932) として正しくありません";
+    QTest::newRow("latin-1 accent in a form")
+        << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
+        << "レコード 3, 直説法過去 3人称単数: Shift_JIS (コードページ 932) として正しくありません";
     QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
                                               QByteArray("hable'").leftJustified(20, '\0'))
                                  << "レコード 3, 直説法過去 1人称単数: 空白でなく NUL バイトで埋めてあります";
@@ -384,13 +385,20 @@ void TestVerbtableTool::buildRefusesBadSources_data()
                               << ":2: 不定詞と訳語を書いてください。「comer」しかありません";
     QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")
                                 << ":2: 「Hablar」はスペイン語の小文字で書いた動詞ではありません";
-    QTest::newRow("not an infinitive") << QByteArray("casa 家\n") << ":1: 「casa」は -ar, -er, -ir で終わる不定詞ではありません";
-    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n") << ":2: 活用モデル「hablador」はありません";
-    QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n") << ":1: 「comer」はモデル「pensar」のように「ar」で終わっていません";
-    QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n") << ":1: 2 つ目の活用モデル「contar」があります";
-    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n") << ":1: 「p」という形の指定はありません";
-    QTest::newRow("override out of range") << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0」という形の指定はありません";
-    QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n") << ":1: 形「Abierto」がスペイン語の小文字ではありません";
+    QTest::newRow("not an infinitive") << QByteArray("casa 家\n")
+                                       << ":1: 「casa」は -ar, -er, -ir で終わる不定詞ではありません";
+    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n")
+                                   << ":2: 活用モデル「hablador」はありません";
+    QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n")
+                                        << ":1: 「comer」はモデル「pensar」のように「ar」で終わっていません";
+    QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n")
+                                << ":1: 2 つ目の活用モデル「contar」があります";
+    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n")
+                                      << ":1: 「p」という形の指定はありません";
+    QTest::newRow("override out of range")
+        << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0」という形の指定はありません";
+    QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n")
+                                         << ":1: 形「Abierto」がスペイン語の小文字ではありません";
     QTest::newRow("form too long")
         << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
         << ":2: 形「internacionaliza'bamos」(直説法不完了過去 1人称複数) が 20 文字を超えています";
@@ -400,13 +408,11 @@ void TestVerbtableTool::buildRefusesBadSources_data()
                                          << ":1: 形「-」がスペイン語の小文字ではありません";
     QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
                                          << ":1: 「persons=2,6」: 使う人称を 0 から 5 で";
-    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n")
-                                << ":1: 「persons=」: 使う人称を";
+    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 「persons=」: 使う人称を";
     QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
                                          << ":1: 「ser」の形が 1 つも残りません";
-    QTest::newRow("override too long")
-        << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
-        << ":1: 形「abiertoabiertoabiertoo」(過去分詞) が 20 文字を超えています";
+    QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
+                                       << ":1: 形「abiertoabiertoabiertoo」(過去分詞) が 20 文字を超えています";
     QTest::newRow("gloss not in code page 932")
         << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS (コードページ 932) で書けません";
     QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
@@ -629,8 +635,9 @@ void TestVerbtableTool::unknownFormsAreReported()
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
-    QVERIFY2(build.err.contains(path("verbs.txt") + ":1: 警告: hablar: 辞書にない形が 2 個あります: hablió, hablieron。"),
-             qPrintable(build.err));
+    QVERIFY2(
+        build.err.contains(path("verbs.txt") + ":1: 警告: hablar: 辞書にない形が 2 個あります: hablió, hablieron。"),
+        qPrintable(build.err));
     QVERIFY2(build.err.contains(path("verbs.txt") + ":3: 警告: quejarse: 辞書にない形が 1 個あります: quejieron。"),
              qPrintable(build.err));
     QCOMPARE(build.err.count(u'\n'), 2);
@@ -644,9 +651,10 @@ void TestVerbtableTool::unknownFormsAreReported()
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
-    QVERIFY2(check.err.contains(path("esp_verb.dat")
-                                + ": レコード 1, hablar, 直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
-             qPrintable(check.err));
+    QVERIFY2(
+        check.err.contains(path("esp_verb.dat")
+                           + ": レコード 1, hablar, 直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
+        qPrintable(check.err));
     QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3, quejarse, 直説法過去 3人称複数: 「quejieron」"),
              qPrintable(check.err));
     QCOMPARE(check.err.count("スペイン語の辞書にありません"), 3);
@@ -693,25 +701,32 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
     QTest::addColumn<QString>("yo");
     QTest::addColumn<QString>("message"); // empty where the tool says nothing
 
-    QTest::newRow("e → i") << QByteArray("medir 測る\n") << "mido"
-                           << ":1: medir: pedir と同じ活用にしました (mido, midió)。確かなら行を「medir 測る pedir」としてください";
+    QTest::newRow("e → i")
+        << QByteArray("medir 測る\n") << "mido"
+        << ":1: medir: pedir と同じ活用にしました (mido, midió)。確かなら行を「medir 測る pedir」としてください";
     // competo and escozo are words, of competer and escozar.
     QTest::newRow("a word of another verb") << QByteArray("competir 競う\n") << "compito"
                                             << ":1: competir: pedir と同じ活用にしました (compito, compitió)";
     QTest::newRow("o → ue before z") << QByteArray("escocer ひりひりする\n") << "escuezo"
                                      << "「escocer ひりひりする mover」";
-    QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo" << "aislar と同じ活用";
+    QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo"
+                                             << "aislar と同じ活用";
     QTest::newRow("overrides kept") << QByteArray("hervir 沸く pp=hervido\n") << "hiervo"
                                     << "「hervir 沸く sentir pp=hervido」";
-    QTest::newRow("regular") << QByteArray("evacuar 避難させる\n") << "evacuo" << "";
-    QTest::newRow("-zc-") << QByteArray("enflaquecer やせる\n") << "enflaquezco" << "conocer と同じ活用";
-    QTest::newRow("asir, by the rules") << QByteArray("asir つかむ\n") << "asgo" << "";
-    QTest::newRow("built on salir") << QByteArray("sobresalir 突き出る\n") << "sobresalgo" << "";
+    QTest::newRow("regular") << QByteArray("evacuar 避難させる\n") << "evacuo"
+                             << "";
+    QTest::newRow("-zc-") << QByteArray("enflaquecer やせる\n") << "enflaquezco"
+                          << "conocer と同じ活用";
+    QTest::newRow("asir, by the rules") << QByteArray("asir つかむ\n") << "asgo"
+                                        << "";
+    QTest::newRow("built on salir") << QByteArray("sobresalir 突き出る\n") << "sobresalgo"
+                                    << "";
     // apostar is two verbs: apuesto (to bet) and aposto (to post).
-    QTest::newRow("two verbs in one") << QByteArray("apostar 賭ける\n") << "aposto"
-                                      << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました "
-                                         "(aposto, aposte)。行にモデルを書いて選んでください: 「apostar 賭ける」 または "
-                                         "「apostar 賭ける contar」";
+    QTest::newRow("two verbs in one")
+        << QByteArray("apostar 賭ける\n") << "aposto"
+        << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました "
+           "(aposto, aposte)。行にモデルを書いて選んでください: 「apostar 賭ける」 または "
+           "「apostar 賭ける contar」";
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
                                           << "警告: hablar: 辞書にない形が 1 個あります: hablió。";
@@ -794,8 +809,10 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason_data()
                                << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください。「hablar: hablió」とあります";
     QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n")
                                   << ":2: hablar の形には -- のあとに理由を書いてください";
-    QTest::newRow("no verb") << QByteArray("hablió -- a reason\n") << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
-    QTest::newRow("no form") << QByteArray("hablar: -- a reason\n") << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
+    QTest::newRow("no verb") << QByteArray("hablió -- a reason\n")
+                             << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
+    QTest::newRow("no form") << QByteArray("hablar: -- a reason\n")
+                             << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
 }
 
 // A faulty exceptions file stops the build, as a faulty source does, and
@@ -843,7 +860,8 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     const Run broken = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(broken.exitCode, 1);
     QVERIFY2(broken.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(broken.err));
-    QVERIFY2(broken.err.contains("レコード 1, 過去分詞: 空白でなく NUL バイトで埋めてあります"), qPrintable(broken.err));
+    QVERIFY2(broken.err.contains("レコード 1, 過去分詞: 空白でなく NUL バイトで埋めてあります"),
+             qPrintable(broken.err));
     QVERIFY2(!broken.err.contains("hablió"), qPrintable(broken.err));
 }
 
