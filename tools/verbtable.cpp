@@ -320,8 +320,7 @@ int main(int argc, char *argv[])
         QStringLiteral("file"));
     const QCommandLineOption lexicon(
         QStringLiteral("lexicon"),
-        QStringLiteral("build: モデルのない行の活用を知る語彙 (既定: ソースと同じフォルダか、"
-                       "インストールされたデータの verbs.txt)。"),
+        QStringLiteral("build: モデルのない行に使う語彙 (既定: ソースの隣かインストール先の verbs.txt)。"),
         QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("build: 警告のあとに、疑わしい形を 1 行に 1 つずつ出す。"));
