@@ -602,8 +602,8 @@ void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
             "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
             "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
             "entender pedir recibir recordar terminar comer beber dormir leer oír reír abrir cerrar comprar "
-            "levantarse acostarse ducharse bañarse lavarse cepillarse afeitarse peinarse maquillarse vestirse despertarse "
-            "sentarse llamarse irse quedarse sentirse")
+            "levantarse acostarse ducharse bañarse lavarse cepillarse afeitarse peinarse maquillarse vestirse "
+            "despertarse sentarse llamarse irse quedarse sentirse")
             .split(u' ');
     for (const QString &verb : common)
         QVERIFY2(first.contains(verb), qPrintable(verb));
