@@ -736,6 +736,11 @@ void TestVerbtableTool::bareLinesFollowTheLexicon()
         // The pronominal verb that the lexicon holds only without -se.
         QCOMPARE(lines[2].split(u'\t')[VerbRecord::PastParticiple], "roto");
     }
+    // A form the line gives wins over the lexicon's form of the same key.
+    QVERIFY(writeFile(path("teacher/mine.txt"), "romper 壊す pp=quebrado\n"));
+    QVERIFY(verbtable({"build", path("teacher/mine.txt"), "-o", path("own.dat")}).exitCode == 0);
+    QCOMPARE(verbtable({"dump", path("own.dat")}).out.split(u'\t').value(VerbRecord::PastParticiple), "quebrado");
+
     const Run missing = verbtable({"build", "--lexicon", path("none.txt"), path("mine.txt"), "-o", path("x.dat")});
     QCOMPARE(missing.exitCode, 1);
     QVERIFY2(missing.err.contains(path("none.txt") + ": 読めません"), qPrintable(missing.err));
