@@ -18,6 +18,9 @@
 
 namespace {
 
+// The exit status of a check that found no problem without the dictionary.
+constexpr int Incomplete = 3;
+
 QTextStream &err()
 {
     static QTextStream stream(stderr);
@@ -155,8 +158,18 @@ int check(const QString &tablePath, const Lookup &lookup)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout)
-        << QStringLiteral("%1: %2 verbs, no problems").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
+    const qsizetype verbs = table.size() / VerbRecord::Size;
+    // No problem found is no clean bill without the dictionary: a script
+    // that only asks whether the check passed must not take it for one.
+    if (!dictionary.hasDictionary()) {
+        QTextStream(stdout) << QStringLiteral("%1: %2 verbs, no problems found; the check is incomplete without "
+                                              "the dictionary")
+                                   .arg(tablePath)
+                                   .arg(verbs)
+                            << Qt::endl;
+        return Incomplete;
+    }
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs, no problems").arg(tablePath).arg(verbs) << Qt::endl;
     return 0;
 }
 
@@ -204,7 +217,8 @@ int main(int argc, char *argv[])
                        "                         dictionary does not know (build reports those as warnings)\n"
                        "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
                        "Each command exits with status 1 when anything is wrong with the source or the table,\n"
-                       "and with status 2 when the command line is not understood."));
+                       "and with status 2 when the command line is not understood; check exits with status 3\n"
+                       "when it found no problem but could not look the forms up in the dictionary."));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));

@@ -60,8 +60,10 @@ ok "launcher names /usr/bin/laparta and /usr/share/laparta, its action the refer
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 ok "lintian: no errors, no warnings"
 
-"$root/usr/bin/verbtable" check "$root/usr/share/laparta/esp_verb.dat" >/dev/null ||
-    fail "verbtable check on the packaged table"
+# Status 3 is a check left incomplete for want of the dictionary: a failure too.
+status=0
+"$root/usr/bin/verbtable" check "$root/usr/share/laparta/esp_verb.dat" >"$work/check.log" 2>&1 || status=$?
+[ "$status" -eq 0 ] || fail "verbtable check on the packaged table, status $status: $(cat "$work/check.log")"
 ok "the packaged verbtable finds no problem in the packaged table"
 
 # Installed, the data folder belongs to root: the program must start there

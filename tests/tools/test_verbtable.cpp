@@ -52,6 +52,10 @@ const char UnknownFormsSource[] = "hablar 話す 6.2=hablió\n"
 // Right forms that the dictionary lacks, such as reíd and solió.
 const QString ShippedExceptions = QStringLiteral(SHIPPED_EXCEPTIONS);
 
+// The checks that look forms up fail without the dictionary rather than
+// pass having looked nothing up.
+const char NoDictionary[] = "no Spanish dictionary in /usr/share/hunspell: install hunspell-es";
+
 bool hasDictionary()
 {
     return QFileInfo::exists(QStringLiteral("/usr/share/hunspell/es_ES.dic"));
@@ -503,8 +507,7 @@ void TestVerbtableTool::shippedTableIsSoundAndLarge()
 // tense and the person.
 void TestVerbtableTool::unknownFormsAreReported()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
@@ -533,8 +536,7 @@ void TestVerbtableTool::unknownFormsAreReported()
 // listed for their verb, and no other.
 void TestVerbtableTool::exceptionsAcceptTheirFormsOnly()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const QByteArray exceptions = "# right, for this test\n"
                                   "hablar: hablió -- the form given by hand\n"
@@ -589,7 +591,7 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason()
 }
 
 // Without a dictionary both commands say so; the build still writes the
-// table and the check still finds the other problems.
+// table and the check still finds the other problems, but never passes.
 void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
 {
     const QString nowhere = path("no dictionary");
@@ -601,10 +603,13 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QByteArray table = readFile(path("esp_verb.dat"));
     QCOMPARE(table.size(), 3 * VerbRecord::Size);
 
+    // A check that could not look the forms up passes nothing: its status
+    // is its own, and it does not say "no problems" alone.
     const Run sound = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
-    QCOMPARE(sound.exitCode, 0);
+    QCOMPARE(sound.exitCode, 3);
     QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(sound.err));
-    QVERIFY2(sound.out.contains("3 verbs, no problems"), qPrintable(sound.out));
+    QCOMPARE(sound.out,
+             path("esp_verb.dat") + ": 3 verbs, no problems found; the check is incomplete without the dictionary\n");
 
     table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20,
                   QByteArray("hablado").leftJustified(20, '\0'));
