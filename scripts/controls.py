@@ -104,10 +104,13 @@ def item(list_control, text):
     sys.exit(f"no item {text} in the list {list_control.name}")
 
 
-def _x_window(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                         capture_output=True, text=True).stdout.split()
-    if not out:
+def _x_window(title, seconds=10):
+    """The X window with this title, once it is mapped: a window the program
+    has just shown may not be mapped yet."""
+    out = []
+    if not _until(lambda: out.extend(subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+            capture_output=True, text=True).stdout.split()) or out, seconds):
         sys.exit(f"no X window {title}")
     return out[0]
 
