@@ -24,6 +24,9 @@
 
 namespace {
 
+// The exit status of a check that found no problem without the dictionary.
+constexpr int Incomplete = 3;
+
 QTextStream &err()
 {
     static QTextStream stream(stderr);
@@ -249,8 +252,17 @@ int check(const QString &tablePath, const Lookup &lookup)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(table.size() / VerbRecord::Size)
-                        << Qt::endl;
+    const qsizetype verbs = table.size() / VerbRecord::Size;
+    // No problem found is no clean bill without the dictionary: a script
+    // that only asks whether the check passed must not take it for one.
+    if (!dictionary.hasDictionary()) {
+        QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし。ただし辞書がないので、確認は完全ではありません")
+                                   .arg(tablePath)
+                                   .arg(verbs)
+                            << Qt::endl;
+        return Incomplete;
+    }
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(verbs) << Qt::endl;
     return 0;
 }
 
@@ -302,7 +314,8 @@ int main(int argc, char *argv[])
                        "データの verbs.txt) のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
                        "うるモデルのうち、辞書がこの動詞の形と認めるものを選び、そう 1 行で伝えます。\n\n"
                        "どのコマンドも、ソースか表に誤りがあれば状態 1 で、コマンド行が分からなければ\n"
-                       "状態 2 で終わります。"));
+                       "状態 2 で終わります。check は、問題がなくても辞書で形を引けなかったときは\n"
+                       "状態 3 で終わります。"));
     const QCommandLineOption help = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check, html のどれか"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ソースか表"));

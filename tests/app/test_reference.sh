@@ -10,6 +10,7 @@ verbtable=$1 table=$2 source=$3 shots=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/tally.sh"
+command -v chromium >/dev/null || fail "no chromium to open the reference in (scripts/install-deps.sh installs it)"
 
 "$verbtable" html --source "$source" "$table" -o "$work/reference" >/dev/null || fail "verbtable html"
 index=file://$work/reference/index.html

@@ -186,7 +186,9 @@ void TestHtmlReference::initTestCase()
 
 void TestHtmlReference::everyPageHasTheDrillsTablesAndHeaders()
 {
-    for (const QString &file : QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files)) {
+    const QStringList files = QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files);
+    QCOMPARE(files.size(), 12); // the source's eleven verbs and the markup
+    for (const QString &file : files) {
         const Page verb = page(QStringLiteral("out/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
         QCOMPARE(verb.captions, Captions);
@@ -410,7 +412,9 @@ void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
 
     QString error;
     QVERIFY2(HtmlReference(blanks, {}).write(m_dir.filePath(QStringLiteral("blanks")), &error), qPrintable(error));
-    for (const QString &file : QDir(m_dir.filePath(QStringLiteral("blanks/verbs"))).entryList(QDir::Files)) {
+    const QStringList files = QDir(m_dir.filePath(QStringLiteral("blanks/verbs"))).entryList(QDir::Files);
+    QCOMPARE(files.size(), qsizetype(blanks.size()));
+    for (const QString &file : files) {
         const Page verb = page(QStringLiteral("blanks/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
         QVERIFY2(verb.texts.contains(QStringLiteral("#note-2")), qPrintable(file));

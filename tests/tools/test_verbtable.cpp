@@ -53,6 +53,10 @@ const char UnknownFormsSource[] = "hablar 話す 6.2=hablió 6.5=hablieron\n"
 // Right forms that the dictionary lacks, such as reíd and solió.
 const QString ShippedExceptions = QStringLiteral(SHIPPED_EXCEPTIONS);
 
+// The checks that look forms up fail without the dictionary rather than
+// pass having looked nothing up.
+const char NoDictionary[] = "no Spanish dictionary in /usr/share/hunspell: install hunspell-es";
+
 bool hasDictionary()
 {
     return QFileInfo::exists(QStringLiteral("/usr/share/hunspell/es_ES.dic"));
@@ -676,8 +680,7 @@ void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
 // verb, the tense and the person.
 void TestVerbtableTool::unknownFormsAreReported()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
@@ -830,8 +833,7 @@ void TestVerbtableTool::aNamedModelIsObeyed()
 // listed for their verb, and no other.
 void TestVerbtableTool::exceptionsAcceptTheirFormsOnly()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const QByteArray exceptions = "# right, for this test\n"
                                   "hablar: hablió hablieron -- the forms given by hand\n"
@@ -888,7 +890,7 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason()
 }
 
 // Without a dictionary both commands say so; the build still writes the
-// table and the check still finds the other problems.
+// table and the check still finds the other problems, but never passes.
 void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
 {
     const QString nowhere = path("no dictionary");
@@ -900,10 +902,12 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QByteArray table = readFile(path("esp_verb.dat"));
     QCOMPARE(table.size(), 3 * VerbRecord::Size);
 
+    // A check that could not look the forms up passes nothing: its status
+    // is its own, and it does not say "no problems" alone.
     const Run sound = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
-    QCOMPARE(sound.exitCode, 0);
+    QCOMPARE(sound.exitCode, 3);
     QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(sound.err));
-    QVERIFY2(sound.out.contains("3 動詞、問題なし"), qPrintable(sound.out));
+    QCOMPARE(sound.out, path("esp_verb.dat") + ": 3 動詞、問題なし。ただし辞書がないので、確認は完全ではありません\n");
 
     table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20,
                   QByteArray("hablado").leftJustified(20, '\0'));
