@@ -70,6 +70,7 @@ bool VerbSource::read(QIODevice &device, const QString &name)
     m_previous.clear();
     m_lines.clear();
     m_glosses.clear();
+    m_models.clear();
 
     for (int number = 1; !device.atEnd(); ++number) {
         // Each line decoded on its own, so that a bad one can be named.
@@ -200,6 +201,8 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
     });
     if (!anyInUse)
         return fail(QStringLiteral("no form of '%1' is left in use").arg(infinitive));
+    if (!model.isEmpty())
+        m_models.insert(infinitive, model);
     return conjugation;
 }
 

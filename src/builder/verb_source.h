@@ -29,6 +29,9 @@ public:
     // Each verb's gloss, whole, by its infinitive in Spanish letters: the
     // table keeps a gloss only where it fits beside the verb.
     const QHash<QString, QString> &glosses() const { return m_glosses; }
+    // The model that a verb's line names, by its infinitive; verbs that
+    // name none are not there.
+    const QHash<QString, QString> &models() const { return m_models; }
     // The line of each record's verb.
     const std::vector<int> &recordLines() const { return m_recordLines; }
     // "file:line: message" for each problem found.
@@ -51,4 +54,5 @@ private:
     int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
     QHash<QString, QString> m_glosses;
+    QHash<QString, QString> m_models;
 };
