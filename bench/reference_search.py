@@ -7,14 +7,18 @@ It takes the reference that the build made from the shipped table
 filter: it keeps the list items whose infinitive or gloss holds what is
 typed, hiding the others, with no form index. For each page, N times:
 
-  load       navigation start to the end of DOMContentLoaded, when the
-             search is ready (forms.js read and split), and to the load event;
+  load       navigation start to the first paint of the page's content
+             (paint), to the end of DOMContentLoaded, when the search is
+             ready (forms.js read and split; ready), and to the load event;
   keystroke  one keystroke's work: the box's value set, its input handler
              run and the page's style and layout brought up to date (read
              back with offsetHeight), for each query of QUERIES, typed one
-             letter at a time as a learner types.
+             letter at a time as a learner types, REPEAT times each.
 
-It prints the index's size (forms, keys, bytes) and the medians.
+It prints the index's size (forms, keys, bytes), the medians of the loads,
+and of the keystrokes the median, the 95th percentile and the slowest of
+all tries, and the slowest keystroke taken at its best try: on a machine
+that other work keeps busy, that is the keystroke's own cost.
 Usage: bench/reference_search.py [-n RUNS] [BUILD_DIR]
 """
 import argparse
@@ -30,6 +34,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from browser import Browser  # noqa: E402
 
 QUERIES = ["tengo", "me levanto", "a", "ir", "teni'a", "たべる", "habl"]
+REPEAT = 10
+PREFIXES = [query[:n] for query in QUERIES for n in range(1, len(query) + 1)]
 
 PLAIN_FILTER = """<script>
 "use strict";
@@ -51,40 +57,55 @@ document.addEventListener("DOMContentLoaded", () => {
 });
 </script>"""
 
-# One keystroke: the time of each prefix of each query, in ms.
-KEYSTROKES = """((queries) => {
+# One keystroke: for each prefix of each query, typed after the prefix one
+# letter shorter, the times of REPEAT tries, in ms.
+KEYSTROKES = """((queries, repeat) => {
     const box = document.getElementById("q");
+    const set = text => {
+        box.value = text;
+        box.dispatchEvent(new Event("input"));
+        document.body.offsetHeight;
+    };
     const times = [];
     for (const query of queries) {
         for (let n = 1; n <= query.length; n++) {
-            const start = performance.now();
-            box.value = query.slice(0, n);
-            box.dispatchEvent(new Event("input"));
-            document.body.offsetHeight;
-            times.push(performance.now() - start);
+            const tries = [];
+            for (let i = 0; i < repeat; i++) {
+                set(query.slice(0, n - 1));
+                const start = performance.now();
+                set(query.slice(0, n));
+                tries.push(performance.now() - start);
+            }
+            times.push(tries);
         }
-        box.value = "";
-        box.dispatchEvent(new Event("input"));
     }
+    set("");
     return times;
-})(%s)"""
+})(%s, %d)"""
 
 LOAD = """(() => {
     const n = performance.getEntriesByType("navigation")[0];
-    return [n.domContentLoadedEventEnd, n.loadEventEnd];
+    const paint = performance.getEntriesByName("first-contentful-paint")[0];
+    return [paint ? paint.startTime : NaN, n.domContentLoadedEventEnd, n.loadEventEnd];
 })()"""
 
 
 def measure(browser, url, runs):
-    loads, ready, keys = [], [], []
+    paints, loads, ready, keys = [], [], [], []
     for _ in range(runs):
         browser.open(url)
-        browser.evaluate("new Promise(r => setTimeout(r, 50))")
-        dom, load = browser.evaluate(LOAD)
+        browser.evaluate("""new Promise(done => {
+            const painted = () => performance.getEntriesByName("first-contentful-paint").length > 0;
+            const check = () => painted() ? done() : setTimeout(check, 20);
+            check();
+            setTimeout(done, 3000);
+        })""")
+        paint, dom, load = browser.evaluate(LOAD)
+        paints.append(paint)
         ready.append(dom)
         loads.append(load)
-        keys += browser.evaluate(KEYSTROKES % json.dumps(QUERIES))
-    return ready, loads, keys
+        keys += browser.evaluate(KEYSTROKES % (json.dumps(QUERIES), REPEAT))
+    return paints, ready, loads, keys
 
 
 def main():
@@ -119,15 +140,17 @@ def main():
         with Browser() as browser:
             rows = []
             for name, page in [("form search", "index.html"), ("plain filter", "plain.html")]:
-                ready, loads, strokes = measure(browser, "file://" + os.path.join(copy, page), args.runs)
-                rows.append((name, ready, loads, strokes))
-        print(f"{'':14}{'ready (ms)':>12}{'load (ms)':>12}{'key median':>12}{'key p95':>10}{'key max':>10}")
-        for name, ready, loads, strokes in rows:
-            strokes.sort()
-            p95 = strokes[int(len(strokes) * 0.95)]
-            print(f"{name:14}{statistics.median(ready):12.1f}{statistics.median(loads):12.1f}"
-                  f"{statistics.median(strokes):12.2f}{p95:10.2f}{strokes[-1]:10.2f}")
-        print(f"({args.runs} runs; keystrokes: every prefix of {', '.join(QUERIES)})")
+                rows.append((name,) + measure(browser, "file://" + os.path.join(copy, page), args.runs))
+        print(f"{'':14}{'paint':>8}{'ready':>8}{'load':>8}{'key median':>12}{'p95':>8}{'slowest':>9}{'slowest best':>14}  (ms)")
+        for name, paints, ready, loads, strokes in rows:
+            every = sorted(t for tries in strokes for t in tries)
+            best = max(min(tries) for tries in strokes)
+            worst = sorted(zip((min(tries) for tries in strokes), PREFIXES * args.runs), reverse=True)[:3]
+            print(f"{name:14}{statistics.median(paints):8.0f}{statistics.median(ready):8.0f}{statistics.median(loads):8.0f}"
+                  f"{statistics.median(every):12.2f}{every[int(len(every) * 0.95)]:8.2f}{every[-1]:9.2f}{best:14.2f}"
+                  f"   {', '.join(f'{p!r} {t:.1f}' for t, p in worst)}")
+        print(f"({args.runs} runs; keystrokes: every prefix of {', '.join(QUERIES)}, {REPEAT} tries each; "
+              f"load average {os.getloadavg()[0]:.1f})")
     finally:
         shutil.rmtree(work, ignore_errors=True)
 

@@ -9,6 +9,7 @@ nothing is kept. Shared by the reference's end-to-end test and its benchmark.
         browser.key("Enter")
         browser.evaluate("location.href")
 """
+import fcntl
 import json
 import os
 import shutil
@@ -21,23 +22,22 @@ class Browser:
     def __init__(self, width=1280, height=1000):
         self.profile = tempfile.mkdtemp(prefix="chromium-")
         self.log = open(os.path.join(self.profile, "chromium.log"), "w")
-        # Chromium reads commands on fd 3 and writes answers on fd 4.
+        # Chromium reads commands on fd 3 and writes answers on fd 4; the
+        # shell puts the pipes' ends there, from numbers clear of 3 and 4.
         to_browser_read, self.to_browser = os.pipe()
         self.from_browser, from_browser_write = os.pipe()
-
-        def fds():
-            os.dup2(to_browser_read, 3)
-            os.dup2(from_browser_write, 4)
-
+        ends = [fcntl.fcntl(fd, fcntl.F_DUPFD, 10) for fd in (to_browser_read, from_browser_write)]
+        for fd in (to_browser_read, from_browser_write):
+            os.close(fd)
+        command = ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
+                   "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                   "--remote-debugging-pipe", f"--window-size={width},{height}",
+                   f"--user-data-dir={self.profile}", "about:blank"]
         self.process = subprocess.Popen(
-            ["chromium", "--headless", "--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
-             "--disable-background-networking", "--disable-component-update", "--disable-sync",
-             "--remote-debugging-pipe", f"--window-size={width},{height}",
-             f"--user-data-dir={self.profile}", "about:blank"],
-            stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log,
-            pass_fds=(to_browser_read, from_browser_write), preexec_fn=fds)
-        os.close(to_browser_read)
-        os.close(from_browser_write)
+            ["bash", "-c", f'exec "$@" 3<&{ends[0]} 4>&{ends[1]} {ends[0]}<&- {ends[1]}>&-', "bash"] + command,
+            stdin=subprocess.DEVNULL, stdout=self.log, stderr=self.log, pass_fds=ends)
+        for fd in ends:
+            os.close(fd)
         self.buffer = b""
         self.next_id = 0
         self.events = []

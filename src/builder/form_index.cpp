@@ -42,12 +42,12 @@ void FormIndex::addForm(const QString &form, int label)
         return;
     const int verb = int(m_verbs.size()) - 1;
     const QString key = fold(form);
-    add(key, {verb, label, key == form ? QString() : form});
+    add(key, {verb, label, false, key == form ? QString() : form});
     const qsizetype space = form.lastIndexOf(u' ');
     if (space > 0) {
         const QString bare = form.mid(space + 1);
         const QString bareKey = fold(bare);
-        add(bareKey, {verb, label, bareKey == bare ? QString() : bare});
+        add(bareKey, {verb, label, true, bareKey == bare ? QString() : bare});
     }
 }
 
@@ -79,14 +79,16 @@ QString FormIndex::script() const
     for (const Verb &verb : m_verbs)
         verbs.append(QJsonArray{verb.infinitive, verb.file, verb.gloss, fold(verb.infinitive), verb.meaning});
     // Keys one a line; their hits on the same line of another text, each
-    // "verb.label" or "verb.label=spelt", split only where a key matches.
+    // "verb.label", or "verb:label" for a form without its pronoun, then
+    // "=spelt" where the form is spelt otherwise than its key; the page
+    // splits only the lines of the keys it finds.
     QStringList keys;
     QStringList hits;
     for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
         keys << it.key();
         QStringList line;
         for (const Hit &hit : it.value()) {
-            QString text = QString::number(hit.verb) + u'.' + QString::number(hit.label);
+            QString text = QString::number(hit.verb) + (hit.withoutPronoun ? u':' : u'.') + QString::number(hit.label);
             if (!hit.spelt.isEmpty())
                 text += u'=' + hit.spelt;
             line << text;

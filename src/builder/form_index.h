@@ -51,7 +51,8 @@ private:
     {
         int verb;
         int label;
-        QString spelt; // the form as written, where its key differs
+        bool withoutPronoun; // me levanto found as levanto
+        QString spelt;       // the form as written, where its key differs
     };
     void add(const QString &key, const Hit &hit);
 

@@ -45,7 +45,7 @@ def search(browser, query):
 # first hit's matched form where it shows one)
 CASES = [
     ("tengo", ["tener"], "tengo：直説法現在 １人称 単数"),
-    ("fui", ["ir", "ser"], "fui：直説法過去 １人称 単数"),
+    ("fui", ["ir", "ser", "irse"], "fui：直説法過去 １人称 単数"),
     ("me levanto", ["levantarse", "levantar"], "me levanto：直説法現在 １人称 単数"),
     ("levanto", ["levantar", "levantarse"], "levanto：直説法現在 １人称 単数"),
     ("teni'a", ["tener"], "tenía：直説法不完了過去 １人称 単数"),
@@ -56,7 +56,8 @@ CASES = [
     ("ser", ["ser"], ""),
     ("hare'", ["hacer"], "haré：直説法未来 １人称 単数"),
     ("construyo", ["construir"], None),
-    ("no te levantes", ["levantarse"], None),
+    ("no te levantes", ["levantarse", "levantar"], "te levantes：接続法現在 ２人称 単数"),
+    ("ensene", ["enseñar"], None),
     ("ensen~e'", ["enseñar"], "enseñé：直説法過去 １人称 単数"),
     ("imprimido", ["imprimir"], "imprimido：過去分詞（練習では入力しない）"),
     ("たべる", ["comer"], ""),
@@ -78,7 +79,7 @@ with Browser() as browser:
     # A form whose verbs are all shown, and the count in words.
     search(browser, "fui")
     found = browser.evaluate("document.getElementById('found').textContent")
-    check(found == "2 語", f"'fui' counts its hits: {found!r}")
+    check(found == "3 語", f"'fui' counts its hits: {found!r}")
     hits = search(browser, "zzzz")
     check(hits == [] and browser.evaluate("document.getElementById('found').textContent") == "見つかりません",
           "a search that finds nothing says so")

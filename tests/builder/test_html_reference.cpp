@@ -655,7 +655,9 @@ QJsonObject TestHtmlReference::formIndex() const
 void TestHtmlReference::formIndexFindsEveryForm_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addColumn<QStringList>("hits"); // "infinitive|label|form as spelt", some of them
+    // "infinitive|label|form as spelt", some of them, with " (bare)" for a
+    // form found without its pronoun.
+    QTest::addColumn<QStringList>("hits");
     QTest::newRow("present") << "tengo" << QStringList{"tener|直説法現在 １人称 単数|tengo"};
     QTest::newRow("accent dropped") << "tenia"
                                     << QStringList{"tener|直説法不完了過去 １人称 単数|tenía",
@@ -665,7 +667,7 @@ void TestHtmlReference::formIndexFindsEveryForm_data()
     QTest::newRow("with its pronoun") << "me levanto" << QStringList{"levantarse|直説法現在 １人称 単数|me levanto"};
     QTest::newRow("without its pronoun")
         << "levanto"
-        << QStringList{"levantar|直説法現在 １人称 単数|levanto", "levantarse|直説法現在 １人称 単数|levanto"};
+        << QStringList{"levantar|直説法現在 １人称 単数|levanto", "levantarse|直説法現在 １人称 単数|levanto (bare)"};
     QTest::newRow("enclitic") << "levantate" << QStringList{"levantarse|命令法 ２人称 単数|levántate"};
     QTest::newRow("idos") << "idos" << QStringList{"irse|命令法 ２人称 複数|idos"};
     QTest::newRow("participle") << "satisfecho" << QStringList{"satisfacer|過去分詞|satisfecho"};
@@ -693,10 +695,13 @@ void TestHtmlReference::formIndexFindsEveryForm()
     QVERIFY2(at >= 0, qPrintable(key));
     QStringList found;
     for (const QString &hit : lines[at].split(u' ')) {
-        const QString place = hit.section(u'=', 0, 0);
+        // "verb.label", or "verb:label" for a form found without its pronoun.
+        QString place = hit.section(u'=', 0, 0);
+        const bool bare = place.contains(u':');
+        place.replace(u':', u'.');
         const QString spelt = hit.contains(u'=') ? hit.section(u'=', 1) : key;
         found << verbs[place.section(u'.', 0, 0).toInt()].toArray()[0].toString() + u'|'
-                + labels[place.section(u'.', 1).toInt()].toString() + u'|' + spelt;
+                + labels[place.section(u'.', 1).toInt()].toString() + u'|' + spelt + (bare ? u" (bare)"_s : QString());
     }
     for (const QString &hit : hits)
         QVERIFY2(found.contains(hit), qPrintable(found.join(u", "_s)));

@@ -3,9 +3,9 @@
 // by its gloss or the gloss's reading in kana (たべる). Accents, case,
 // full-width letters, katakana and the drill's marks (' ~ :) do not count.
 // The hits come ranked: the infinitive itself, then a form itself, then
-// infinitives and forms that begin with what is typed, then glosses, then
-// infinitives that hold it; each says which form it matched, and Enter
-// opens the first. The forms come from forms.js, sorted by key, so that a
+// a form without its pronoun, then infinitives and forms that begin with
+// what is typed, then glosses, then infinitives that hold it; each says
+// which form it matched, and Enter opens the first. The forms come from forms.js, sorted by key, so that a
 // form and the forms that begin with a text are found by bisection.
 // Without this script the whole list shows under its A–Z headings.
 "use strict";
@@ -18,8 +18,8 @@ function fold(text) {
         .toLowerCase().normalize("NFC").replace(/\s+/g, " ").trim();
 }
 
-const Rank = { infinitive: 0, form: 1, infinitiveStart: 2, formStart: 3, meaning: 4, inside: 5 };
-const MaxShown = 100;
+const Rank = { infinitive: 0, form: 1, formWithoutPronoun: 2, infinitiveStart: 3, formStart: 4, meaning: 5, inside: 6 };
+const MaxShown = 50;
 // Forms looked at for one prefix: enough for every verb that has one.
 const MaxPrefixKeys = 4000;
 
@@ -37,31 +37,47 @@ function lowerBound(keys, key) {
     return low;
 }
 
-// The texts to look for: what is typed, then without a negative's "no"
-// and a pronoun (no te levantes → levantes), each ranked after the last.
+// What is typed in Spanish letters, accents kept: the drill's ensen~e'
+// is enseñé, so that of the forms folded alike the one typed comes first.
+function spelt(text) {
+    return text.normalize("NFKC").toLowerCase().replace(/\s+/g, " ").trim()
+        .replace(/([aeiou])'/g, (all, vowel) => "áéíóú"["aeiou".indexOf(vowel)])
+        .replace(/n~/g, "ñ").replace(/u:/g, "ü");
+}
+
+// The texts to look for: what is typed, then without a negative's "no",
+// then without a pronoun (no te levantes, te levantes, levantes), each
+// ranked after the one before.
 function variants(query) {
     const texts = [query];
-    const bare = query.replace(/^no /, "").replace(/^(me|te|se|nos|os) /, "");
-    if (bare !== query && bare !== "")
-        texts.push(bare);
+    for (const start of [/^no /, /^(me|te|se|nos|os) /]) {
+        const shorter = texts[texts.length - 1].replace(start, "");
+        if (shorter !== texts[texts.length - 1] && shorter !== "")
+            texts.push(shorter);
+    }
     return texts;
 }
 
-// The verbs that text finds, by rank: {verb, rank, form, label}.
-function search(index, query) {
+// The verbs that query finds, by rank: {verb, rank, form, label}.
+function search(index, query, typed) {
     const best = new Map();
     const offer = (verb, rank, form, label) => {
         const old = best.get(verb);
-        if (!old || rank < old.rank)
+        if (!old || rank < old.rank || (rank === old.rank && form === typed && old.form !== typed))
             best.set(verb, { verb: verb, rank: rank, form: form, label: label });
     };
     variants(query).forEach((text, step) => {
         const shift = step * 10;
+        // A hit is "verb.label", or "verb:label" for a form found without
+        // its pronoun, then "=form" where the form is spelt otherwise.
         const hitsOf = (i, rank) => {
             for (const hit of index.hits[i].split(" ")) {
                 const equals = hit.indexOf("=");
-                const place = (equals < 0 ? hit : hit.slice(0, equals)).split(".");
-                offer(+place[0], rank + shift, equals < 0 ? index.keys[i] : hit.slice(equals + 1), +place[1]);
+                const place = equals < 0 ? hit : hit.slice(0, equals);
+                const bare = place.includes(":");
+                const [verb, label] = place.split(/[.:]/);
+                offer(+verb, (bare && rank === Rank.form ? Rank.formWithoutPronoun : rank) + shift,
+                      equals < 0 ? index.keys[i] : hit.slice(equals + 1), +label);
             }
         };
         let i = lowerBound(index.keys, text);
@@ -116,7 +132,7 @@ function show(index, query, page) {
         page.found.textContent = "";
         return;
     }
-    const hits = search(index, text);
+    const hits = search(index, text, spelt(query));
     page.hits.append(...hits.slice(0, MaxShown).map(hit => hitItem(index, hit)));
     page.found.textContent = hits.length === 0 ? "見つかりません"
         : hits.length > MaxShown ? `${hits.length} 語（はじめの ${MaxShown} 語を表示）`
