@@ -10,7 +10,8 @@ QHash<QString, QString> GlossReadings::read(const QStringList &glosses, QString 
     QProcess mecab;
     mecab.start(u"mecab"_s, {u"-Oyomi"_s});
     if (!mecab.waitForStarted()) {
-        *warning = u"mecab: cannot run (%1); the reference is searched without kana readings"_s.arg(mecab.errorString());
+        *warning =
+            u"mecab: cannot run (%1); the reference is searched without kana readings"_s.arg(mecab.errorString());
         return {};
     }
     mecab.write(glosses.join(u'\n').toUtf8() + '\n');

@@ -72,9 +72,9 @@ QHash<QString, QHash<int, QString>> readAlternatives()
         if (line.size() != 3)
             continue;
         const QString &key = line[1];
-        const int label = key == u"pp"   ? FormIndex::pastParticipleLabel()
-            : key == u"ger"              ? FormIndex::presentParticipleLabel()
-                                         : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
+        const int label = key == u"pp" ? FormIndex::pastParticipleLabel()
+            : key == u"ger"            ? FormIndex::presentParticipleLabel()
+                            : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
         alternatives[line[0]].insert(label, line[2]);
     }
     return alternatives;
@@ -144,13 +144,13 @@ QString formCell(const Form &form, const QString &alternative)
         .setMarkup(u"said"_s, said)
         .setText(u"typed"_s, form.typed)
         .setMarkup(u"rule"_s,
-                   form.rule.isEmpty() ? QString()
-                                       : HtmlTemplate(u"rule.html"_s).setText(u"rule"_s, form.rule).toString().trimmed())
-        .setMarkup(u"alternative"_s, alternative.isEmpty() ? QString()
-                                                           : HtmlTemplate(u"alternative.html"_s)
-                                                                 .setText(u"form"_s, alternative)
-                                                                 .toString()
-                                                                 .trimmed())
+                   form.rule.isEmpty()
+                       ? QString()
+                       : HtmlTemplate(u"rule.html"_s).setText(u"rule"_s, form.rule).toString().trimmed())
+        .setMarkup(u"alternative"_s,
+                   alternative.isEmpty()
+                       ? QString()
+                       : HtmlTemplate(u"alternative.html"_s).setText(u"form"_s, alternative).toString().trimmed())
         .toString()
         .trimmed();
 }
@@ -167,14 +167,13 @@ QString formRow(const QString &person, const QString &pronoun, const QString &ki
 
 // A table under its heading: the drill's caption, the textbook's name
 // where it says more, and whether the drill asks for its forms.
-QString formTable(const QString &id, const QString &caption, const QString &textbook, bool untyped,
-                  const QString &rows)
+QString formTable(const QString &id, const QString &caption, const QString &textbook, bool untyped, const QString &rows)
 {
     return HtmlTemplate(u"table.html"_s)
         .setText(u"id"_s, id)
         .setText(u"caption"_s, caption)
-        .setMarkup(u"textbook"_s, textbook.isEmpty()
-                                      ? QString()
+        .setMarkup(u"textbook"_s,
+                   textbook.isEmpty() ? QString()
                                       : HtmlTemplate(u"textbook.html"_s).setText(u"name"_s, textbook).toString())
         .setMarkup(u"untyped"_s, untyped ? HtmlTemplate(u"untyped.html"_s).toString() : QString())
         .setMarkup(u"rows"_s, rows)
@@ -290,14 +289,14 @@ QString HtmlReference::indexPage() const
             closeGroup();
             letter = initial(entry.verb.infinitive());
         }
-        entries += HtmlTemplate(u"entry.html"_s)
-                       .setText(u"file"_s, entry.file)
-                       .setText(u"infinitive"_s, entry.verb.infinitive())
-                       .setText(u"gloss"_s, entry.gloss)
-                       .setMarkup(u"badge"_s, entry.verb.count(Kind::Irregular) > 0
-                                                  ? HtmlTemplate(u"badge.html"_s).toString()
-                                                  : QString())
-                       .toString();
+        entries +=
+            HtmlTemplate(u"entry.html"_s)
+                .setText(u"file"_s, entry.file)
+                .setText(u"infinitive"_s, entry.verb.infinitive())
+                .setText(u"gloss"_s, entry.gloss)
+                .setMarkup(u"badge"_s,
+                           entry.verb.count(Kind::Irregular) > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
+                .toString();
     }
     closeGroup();
     return HtmlTemplate(u"index.html"_s)
@@ -401,8 +400,7 @@ QString HtmlReference::verbPage(std::size_t index) const
         counts << u"規則変化と違う形（不規則）が %1 個"_s.arg(irregular);
     if (spelling > 0)
         counts << u"音を保つためにつづりが変わる形が %1 個"_s.arg(spelling);
-    const QString summary =
-        counts.isEmpty() ? u"すべて規則変化の形です。"_s : counts.join(u"、"_s) + u"あります。"_s;
+    const QString summary = counts.isEmpty() ? u"すべて規則変化の形です。"_s : counts.join(u"、"_s) + u"あります。"_s;
 
     // The model, the verbs that follow this one, and the verb with or
     // without -se.

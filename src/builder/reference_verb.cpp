@@ -46,16 +46,11 @@ QString spellingRule(const QString &plain, const QString &written)
         const char16_t *rule;
     };
     static const Rule Rules[] = {
-        {u"c", u"qu", u"c → qu（e の前で「ク」の音を保つ）"},
-        {u"", u"u", u"g → gu（e の前で「グ」の音を保つ）"},
-        {u"u", u"ü", u"gu → gü（e の前で u を読ませる）"},
-        {u"z", u"c", u"z → c（e の前では c と書く）"},
-        {u"c", u"z", u"c → z（a・o の前で「ス」の音を保つ）"},
-        {u"g", u"j", u"g → j（a・o の前で「ホ」の音を保つ）"},
-        {u"u", u"", u"gu → g（a・o の前では u を書かない）"},
-        {u"qu", u"c", u"qu → c（a・o の前では c と書く）"},
-        {u"i", u"y", u"i → y（母音にはさまれた i は y と書く）"},
-        {u"i", u"", u"i を書かない（ñ・ll のあとの ie・io）"},
+        {u"c", u"qu", u"c → qu（e の前で「ク」の音を保つ）"},     {u"", u"u", u"g → gu（e の前で「グ」の音を保つ）"},
+        {u"u", u"ü", u"gu → gü（e の前で u を読ませる）"},        {u"z", u"c", u"z → c（e の前では c と書く）"},
+        {u"c", u"z", u"c → z（a・o の前で「ス」の音を保つ）"},    {u"g", u"j", u"g → j（a・o の前で「ホ」の音を保つ）"},
+        {u"u", u"", u"gu → g（a・o の前では u を書かない）"},     {u"qu", u"c", u"qu → c（a・o の前では c と書く）"},
+        {u"i", u"y", u"i → y（母音にはさまれた i は y と書く）"}, {u"i", u"", u"i を書かない（ñ・ll のあとの ie・io）"},
         {u"i", u"í", u"i → í（前の母音と分けて読む）"},
     };
     for (const Rule &rule : Rules) {

@@ -71,8 +71,8 @@ struct Row
 struct Page
 {
     QString error;
-    QStringList captions;          // each table's tense, in order
-    QStringList headings;          // each h2, whole
+    QStringList captions; // each table's tense, in order
+    QStringList headings; // each h2, whole
     QHash<QString, QList<Row>> tables;
     QStringList entries;           // "infinitive|gloss|href|badge"
     QHash<QString, QString> texts; // "h1", "#note-1", ".summary"...
@@ -617,20 +617,34 @@ void TestHtmlReference::foldMakesTypedFormsAlike_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("folded");
-    QTest::newRow("spelt") << "tenía" << "tenia";
-    QTest::newRow("typed") << "teni'a" << "tenia";
-    QTest::newRow("capitals and accents") << "TENÍA" << "tenia";
-    QTest::newRow("full-width") << "ｔｅｎｉ’ａ" << "teni’a"; // a typographic apostrophe is no drill mark
-    QTest::newRow("full-width plain") << "ＴＥＮＩＡ" << "tenia";
-    QTest::newRow("ñ typed") << "ensen~ar" << "ensenar";
-    QTest::newRow("ñ spelt") << "enseñar" << "ensenar";
-    QTest::newRow("ü typed") << "averigu:e'" << "averigue";
-    QTest::newRow("spaces") << "  me   levanto " << "me levanto";
-    QTest::newRow("full-width space") << "me　levanto" << "me levanto";
-    QTest::newRow("katakana") << "タベル" << "たべる";
-    QTest::newRow("voiced katakana") << "ハナス ガ" << "はなす が";
-    QTest::newRow("half-width katakana") << "ｵｷﾙ" << "おきる";
-    QTest::newRow("kanji stays") << "食べる" << "食べる";
+    QTest::newRow("spelt") << "tenía"
+                           << "tenia";
+    QTest::newRow("typed") << "teni'a"
+                           << "tenia";
+    QTest::newRow("capitals and accents") << "TENÍA"
+                                          << "tenia";
+    QTest::newRow("full-width") << "ｔｅｎｉ’ａ"
+                                << "teni’a"; // a typographic apostrophe is no drill mark
+    QTest::newRow("full-width plain") << "ＴＥＮＩＡ"
+                                      << "tenia";
+    QTest::newRow("ñ typed") << "ensen~ar"
+                             << "ensenar";
+    QTest::newRow("ñ spelt") << "enseñar"
+                             << "ensenar";
+    QTest::newRow("ü typed") << "averigu:e'"
+                             << "averigue";
+    QTest::newRow("spaces") << "  me   levanto "
+                            << "me levanto";
+    QTest::newRow("full-width space") << "me　levanto"
+                                      << "me levanto";
+    QTest::newRow("katakana") << "タベル"
+                              << "たべる";
+    QTest::newRow("voiced katakana") << "ハナス ガ"
+                                     << "はなす が";
+    QTest::newRow("half-width katakana") << "ｵｷﾙ"
+                                         << "おきる";
+    QTest::newRow("kanji stays") << "食べる"
+                                 << "食べる";
 }
 
 void TestHtmlReference::foldMakesTypedFormsAlike()
@@ -665,16 +679,15 @@ void TestHtmlReference::formIndexFindsEveryForm_data()
     QTest::newRow("two verbs") << "fui"
                                << QStringList{"ser|直説法過去 １人称 単数|fui", "ir|直説法過去 １人称 単数|fui"};
     QTest::newRow("with its pronoun") << "me levanto" << QStringList{"levantarse|直説法現在 １人称 単数|me levanto"};
-    QTest::newRow("without its pronoun")
-        << "levanto"
-        << QStringList{"levantar|直説法現在 １人称 単数|levanto", "levantarse|直説法現在 １人称 単数|levanto (bare)"};
+    QTest::newRow("without its pronoun") << "levanto"
+                                         << QStringList{"levantar|直説法現在 １人称 単数|levanto",
+                                                        "levantarse|直説法現在 １人称 単数|levanto (bare)"};
     QTest::newRow("enclitic") << "levantate" << QStringList{"levantarse|命令法 ２人称 単数|levántate"};
     QTest::newRow("idos") << "idos" << QStringList{"irse|命令法 ２人称 複数|idos"};
     QTest::newRow("participle") << "satisfecho" << QStringList{"satisfacer|過去分詞|satisfecho"};
     QTest::newRow("gerund") << "oyendo" << QStringList{"oír|現在分詞|oyendo"};
     QTest::newRow("ñ") << "rinendo" << QStringList{"reñir|現在分詞|riñendo"};
-    QTest::newRow("not asked in the drill")
-        << "freido" << QStringList{"freír|過去分詞（練習では入力しない）|freído"};
+    QTest::newRow("not asked in the drill") << "freido" << QStringList{"freír|過去分詞（練習では入力しない）|freído"};
 }
 
 void TestHtmlReference::formIndexFindsEveryForm()
