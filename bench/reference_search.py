@@ -8,8 +8,9 @@ filter: it keeps the list items whose infinitive or gloss holds what is
 typed, hiding the others, with no form index. For each page, N times:
 
   load       navigation start to the first paint of the page's content
-             (paint), to the end of DOMContentLoaded, when the search is
-             ready (forms.js read and split; ready), and to the load event;
+             (paint), to the search being ready (ready: forms.js read and
+             split, which the page does once it is drawn; the plain filter
+             at the end of DOMContentLoaded), and to the load event;
   keystroke  one keystroke's work: the box's value set, its input handler
              run and the page's style and layout brought up to date (read
              back with offsetHeight), for each query of QUERIES, typed one
@@ -83,23 +84,26 @@ KEYSTROKES = """((queries, repeat) => {
     return times;
 })(%s, %d)"""
 
-LOAD = """(() => {
+# The search is ready when the forms are read (the form search), or when
+# DOMContentLoaded has ended (the plain filter); polled every 2 ms.
+LOAD = """new Promise(done => {
     const n = performance.getEntriesByType("navigation")[0];
-    const paint = performance.getEntriesByName("first-contentful-paint")[0];
-    return [paint ? paint.startTime : NaN, n.domContentLoadedEventEnd, n.loadEventEnd];
-})()"""
+    const check = () => {
+        const paint = performance.getEntriesByName("first-contentful-paint")[0];
+        const forms = typeof formIndex !== "undefined" || !document.querySelector("script[src='search.js']");
+        if (paint && forms && n.loadEventEnd > 0)
+            done([paint.startTime, Math.max(performance.now(), n.domContentLoadedEventEnd), n.loadEventEnd]);
+        else
+            setTimeout(check, 2);
+    };
+    check();
+})"""
 
 
 def measure(browser, url, runs):
     paints, loads, ready, keys = [], [], [], []
     for _ in range(runs):
         browser.open(url)
-        browser.evaluate("""new Promise(done => {
-            const painted = () => performance.getEntriesByName("first-contentful-paint").length > 0;
-            const check = () => painted() ? done() : setTimeout(check, 20);
-            check();
-            setTimeout(done, 3000);
-        })""")
         paint, dom, load = browser.evaluate(LOAD)
         paints.append(paint)
         ready.append(dom)

@@ -67,8 +67,17 @@ CASES = [
 ]
 
 os.makedirs(shots, exist_ok=True)
+def ready(browser):
+    """Waits for the forms, which the page reads once it is drawn."""
+    browser.evaluate("""new Promise(done => {
+        const check = () => typeof formIndex !== "undefined" ? done() : setTimeout(check, 10);
+        check();
+    })""")
+
+
 with Browser() as browser:
     browser.open(index)
+    ready(browser)
     check(browser.evaluate("document.activeElement.id") == "q", "the search box has the focus when the page opens")
     for query, first, match in CASES:
         hits = search(browser, query)

@@ -5,8 +5,9 @@
 // The hits come ranked: the infinitive itself, then a form itself, then
 // a form without its pronoun, then infinitives and forms that begin with
 // what is typed, then glosses, then infinitives that hold it; each says
-// which form it matched, and Enter opens the first. The forms come from forms.js, sorted by key, so that a
-// form and the forms that begin with a text are found by bisection.
+// which form it matched, and Enter opens the first. The forms come from
+// forms.js, sorted by key, so that a form and the forms that begin with a
+// text are found by bisection.
 // Without this script the whole list shows under its A–Z headings.
 "use strict";
 
@@ -132,6 +133,10 @@ function show(index, query, page) {
         page.found.textContent = "";
         return;
     }
+    if (!index) {
+        page.found.textContent = "読み込み中…";
+        return;
+    }
     const hits = search(index, text, spelt(query));
     page.hits.append(...hits.slice(0, MaxShown).map(hit => hitItem(index, hit)));
     page.found.textContent = hits.length === 0 ? "見つかりません"
@@ -140,12 +145,6 @@ function show(index, query, page) {
 }
 
 document.addEventListener("DOMContentLoaded", () => {
-    const index = {
-        labels: formIndex.labels,
-        verbs: formIndex.verbs,
-        keys: formIndex.keys.split("\n"),
-        hits: formIndex.hits.split("\n"),
-    };
     const page = {
         form: document.querySelector("form.search"),
         box: document.getElementById("q"),
@@ -154,6 +153,7 @@ document.addEventListener("DOMContentLoaded", () => {
         letters: document.getElementById("letters"),
         verbs: document.getElementById("verbs"),
     };
+    let index = null;
     // Enter opens the first hit.
     page.form.addEventListener("submit", event => {
         event.preventDefault();
@@ -167,4 +167,22 @@ document.addEventListener("DOMContentLoaded", () => {
     show(index, page.box.value, page);
     page.form.hidden = false;
     page.box.focus();
+
+    // The forms are read once the list has been drawn (a frame has gone
+    // by when the second frame's callback runs), so that the page shows at
+    // once; what is typed meanwhile is searched when they come.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+        const script = document.createElement("script");
+        script.src = "forms.js";
+        script.addEventListener("load", () => {
+            index = {
+                labels: formIndex.labels,
+                verbs: formIndex.verbs,
+                keys: formIndex.keys.split("\n"),
+                hits: formIndex.hits.split("\n"),
+            };
+            show(index, page.box.value, page);
+        });
+        document.head.append(script);
+    })));
 });
