@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -95,6 +96,7 @@ private slots:
     void helpIsNoMistake();
     void shippedTableIsSoundAndLarge();
     void shippedFirstLevelHoldsTheCommonVerbs();
+    void shippedGlossesAreSharedOnlyBySynonyms();
     void unknownFormsAreReported();
     void exceptionsAcceptTheirFormsOnly();
     void exceptionsNeedTheirShapeAndReason_data();
@@ -617,8 +619,8 @@ void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
             "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
             "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
             "entender pedir recibir recordar terminar comer beber dormir leer oír reír abrir cerrar comprar "
-            "levantarse acostarse ducharse bañarse lavarse afeitarse peinarse maquillarse vestirse despertarse "
-            "sentarse llamarse irse quedarse sentirse")
+            "levantarse acostarse ducharse bañarse lavarse cepillarse afeitarse peinarse maquillarse vestirse "
+            "despertarse sentarse llamarse irse quedarse sentirse")
             .split(u' ');
     for (const QString &verb : common)
         QVERIFY2(first.contains(verb), qPrintable(verb));
@@ -629,6 +631,50 @@ void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
     QVERIFY2(second.size() - first.size() >= 250, qPrintable(QString::number(second.size())));
     for (const char *verb : {"acompañar", "aconsejar", "arreglar", "prometer", "quejarse", "enamorarse"})
         QVERIFY2(second.contains(QString::fromUtf8(verb)) && !first.contains(QString::fromUtf8(verb)), verb);
+}
+
+// A learner tells the verbs apart by their glosses, so each sense (a
+// gloss, or one side of いる・ある) is one verb's, or shared by plain
+// synonyms that need no telling apart.
+void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
+{
+    const QList<QSet<QString>> synonyms = {
+        {"acabar", "terminar"},
+        {"aparcar", "estacionar"},
+        {"arrestar", "detener"}, // 逮捕する, detener's second sense
+        {"comenzar", "empezar"},
+        {"comportarse", "portarse"},
+        {"comprender", "entender"},
+        {"contestar", "responder"},
+        {"desconocer", "ignorar"},
+        {"disfrutar", "divertirse"},
+        {"elegir", "escoger"},
+        {"enfadar", "enojar"},
+        {"enfermar", "enfermarse"},
+        {"entrever", "vislumbrar"},
+        {"estar", "haber", "hallarse"}, // ある, with hay told apart from está
+        {"ocurrir", "suceder"},
+        {"olvidar", "olvidarse"},
+        {"orar", "rezar"},
+        {"reír", "reírse"},
+        {"resolver", "solucionar"},
+    };
+    const QString source = QString::fromUtf8(readFile(QStringLiteral(VERBS_SOURCE)));
+    QVERIFY(!source.isEmpty());
+    QHash<QString, QSet<QString>> verbsOfSense;
+    for (const QString &line : source.split(u'\n')) {
+        const QStringList words = line.section(u'#', 0, 0).simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.size() < 2)
+            continue;
+        for (const QString &sense : words[1].split(u'・'))
+            verbsOfSense[sense].insert(words[0]);
+    }
+    QVERIFY(verbsOfSense.size() > 1000);
+    for (auto it = verbsOfSense.cbegin(); it != verbsOfSense.cend(); ++it) {
+        QStringList verbs(it->cbegin(), it->cend());
+        verbs.sort();
+        QVERIFY2(it->size() == 1 || synonyms.contains(*it), qPrintable(it.key() + ": " + verbs.join(", ")));
+    }
 }
 
 // The build warns of a form that the dictionary does not know and writes
