@@ -61,6 +61,11 @@ int FormIndex::untypedLabel(int label)
     return CellCount + label;
 }
 
+int FormIndex::seSubjunctiveLabel(int person)
+{
+    return 2 * CellCount + person;
+}
+
 QStringList FormIndex::labels()
 {
     QStringList labels = {u"過去分詞"_s, u"現在分詞"_s};
@@ -70,6 +75,8 @@ QStringList FormIndex::labels()
     }
     for (int i = 0; i < CellCount; ++i)
         labels << labels[i] + u"（練習では入力しない）"_s;
+    for (const Grammar::Person person : Grammar::Persons)
+        labels << u"接続法過去 -se 形 "_s + Grammar::personCaption(person) + u"（練習では入力しない）"_s;
     return labels;
 }
 

@@ -27,7 +27,7 @@ public:
 
     // Where a form stands, by label number: the participles, then each
     // tense's six persons (直説法現在 １人称 単数), then the same again for
-    // forms the drill does not ask for.
+    // forms the drill does not ask for, then the -se past subjunctive.
     static QStringList labels();
     static int label(int tense, int person);
     static int pastParticipleLabel() { return 0; }
@@ -35,6 +35,9 @@ public:
     // The label of an accepted form that the drill does not ask for, in
     // the cell of label.
     static int untypedLabel(int label);
+    // The label of the -se past subjunctive (tuviese), which the drill
+    // does not ask for either.
+    static int seSubjunctiveLabel(int person);
 
     // The script that defines formIndex for search.js.
     QString script() const;

@@ -321,6 +321,14 @@ QString HtmlReference::formScript() const
         const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
         for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
             index.addForm(it.value(), FormIndex::untypedLabel(it.key()));
+        // The -se past subjunctive that texts use beside the -ra one:
+        // tuviera → tuviese, tuviéramos → tuviésemos.
+        for (const Grammar::Person p : Grammar::Persons) {
+            QString form = verb.form(Grammar::PastSubjunctive, p).spanish;
+            const qsizetype ra = form.lastIndexOf(u"ra"_s);
+            if (ra > 0 && form.size() - ra <= 5)
+                index.addForm(form.replace(ra, 2, u"se"_s), FormIndex::seSubjunctiveLabel(p));
+        }
     }
     return index.script();
 }

@@ -60,6 +60,7 @@ CASES = [
     ("ensene", ["enseñar"], None),
     ("ensen~e'", ["enseñar"], "enseñé：直説法過去 １人称 単数"),
     ("imprimido", ["imprimir"], "imprimido：過去分詞（練習では入力しない）"),
+    ("fuese", ["ir", "ser"], "fuese：接続法過去 -se 形 １人称 単数（練習では入力しない）"),
     ("たべる", ["comer"], ""),
     ("タベル", ["comer"], ""),
     ("おきる", ["levantarse"], ""),

@@ -688,6 +688,11 @@ void TestHtmlReference::formIndexFindsEveryForm_data()
     QTest::newRow("gerund") << "oyendo" << QStringList{"oír|現在分詞|oyendo"};
     QTest::newRow("ñ") << "rinendo" << QStringList{"reñir|現在分詞|riñendo"};
     QTest::newRow("not asked in the drill") << "freido" << QStringList{"freír|過去分詞（練習では入力しない）|freído"};
+    QTest::newRow("-se subjunctive") << "tuviesemos"
+                                     << QStringList{
+                                            "tener|接続法過去 -se 形 １人称 複数（練習では入力しない）|tuviésemos"};
+    QTest::newRow("-se subjunctive, pronominal")
+        << "me levantase" << QStringList{"levantarse|接続法過去 -se 形 １人称 単数（練習では入力しない）|me levantase"};
 }
 
 void TestHtmlReference::formIndexFindsEveryForm()
