@@ -170,8 +170,9 @@ document.addEventListener("DOMContentLoaded", () => {
 
     // The forms are read once the list has been drawn (a frame has gone
     // by when the second frame's callback runs), so that the page shows at
-    // once; what is typed meanwhile is searched when they come.
-    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => {
+    // once; what is typed meanwhile is searched when they come. A page
+    // opened with a search made reads them at once.
+    const readForms = () => {
         const script = document.createElement("script");
         script.src = "forms.js";
         script.addEventListener("load", () => {
@@ -184,5 +185,9 @@ document.addEventListener("DOMContentLoaded", () => {
             show(index, page.box.value, page);
         });
         document.head.append(script);
-    })));
+    };
+    if (page.box.value !== "")
+        readForms();
+    else
+        requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(readForms)));
 });
