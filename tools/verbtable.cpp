@@ -3,6 +3,7 @@
 
 #include "builder/ascii_spelling.h"
 #include "builder/dictionary_check.h"
+#include "builder/gloss_readings.h"
 #include "builder/html_reference.h"
 #include "builder/lexicon.h"
 #include "builder/table_check.h"
@@ -287,8 +288,21 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors());
+    HtmlReference::Sources sources{source.glosses(), source.models(), {}};
+    // The glosses' readings, for a search in kana.
+    QStringList glosses;
+    for (const VerbRecord &record : records) {
+        const ReferenceVerb verb(record);
+        glosses << sources.glosses.value(verb.infinitive(), verb.gloss());
+    }
+    glosses.removeDuplicates();
+    glosses.removeAll(QString());
+    QString warning;
+    sources.readings = GlossReadings::read(glosses, &warning);
+    if (!warning.isEmpty())
+        QTextStream(stderr) << tablePath << QStringLiteral(": ") << warning << Qt::endl;
     QString error;
-    if (!HtmlReference(records, source.glosses()).write(folder, &error))
+    if (!HtmlReference(records, sources).write(folder, &error))
         return fail({error});
     QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(folder).arg(records.size()) << Qt::endl;
     return 0;

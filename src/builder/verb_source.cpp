@@ -179,6 +179,7 @@ bool VerbSource::read(QIODevice &device, const QString &name)
     m_previous.clear();
     m_lines.clear();
     m_glosses.clear();
+    m_models.clear();
 
     for (int number = 1; !device.atEnd(); ++number) {
         // Each line decoded on its own, so that a bad one can be named.
@@ -260,6 +261,8 @@ void VerbSource::readLine(const QString &text, int number)
     }
     if (conjugation)
         addRecord(infinitive, gloss, *conjugation, level, number);
+    if (conjugation && !VerbLine::model(options).isEmpty())
+        m_models.insert(infinitive, VerbLine::model(options));
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)

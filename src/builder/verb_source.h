@@ -43,6 +43,9 @@ public:
     // Each verb's gloss, whole, by its infinitive in Spanish letters: the
     // table keeps a gloss only where it fits beside the verb.
     const QHash<QString, QString> &glosses() const { return m_glosses; }
+    // The model that each verb's line names, or its lexicon line does, by
+    // its infinitive; verbs that name none are not there.
+    const QHash<QString, QString> &models() const { return m_models; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
     // The level of each record's verb (level=N on its line), or 0 for a verb
@@ -80,4 +83,5 @@ private:
     int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
     QHash<QString, QString> m_glosses;
+    QHash<QString, QString> m_models;
 };

@@ -17,9 +17,11 @@ struct Run
     QString err;
 };
 
-Run verbtable(const QStringList &arguments)
+Run verbtable(const QStringList &arguments,
+              const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VERBTABLE_PATH), arguments);
     Run run;
     if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
@@ -502,6 +504,21 @@ void TestVerbtableTool::htmlWritesTheReference()
     for (const char *page : {"abrir", "ensenar", "hablar", "reir", "satisfacer"})
         QVERIFY2(QFile::exists(path(QStringLiteral("reference/verbs/%1.html").arg(QLatin1StringView(page)))), page);
     QVERIFY(QFile::exists(path("reference/style.css")) && QFile::exists(path("reference/search.js")));
+    // The search data, with the glosses' readings that MeCab gave.
+    const QString forms = QString::fromUtf8(readFile(path("reference/forms.js")));
+    QVERIFY(forms.contains(u"\"話す はなす\""));
+    QVERIFY(run.err.isEmpty());
+
+    // Without MeCab the reference is written all the same, without the
+    // readings, and the warning says why.
+    QProcessEnvironment noMecab = QProcessEnvironment::systemEnvironment();
+    noMecab.insert(QStringLiteral("PATH"), path("empty"));
+    const Run unread =
+        verbtable({"html", "--source", path("verbs.txt"), path("esp_verb.dat"), "-o", path("unread")}, noMecab);
+    QVERIFY2(unread.exitCode == 0, qPrintable(unread.err));
+    QVERIFY2(unread.err.contains(u"mecab: cannot run"), qPrintable(unread.err));
+    const QString unreadForms = QString::fromUtf8(readFile(path("unread/forms.js")));
+    QVERIFY(unreadForms.contains(u"\"話す\"") && !unreadForms.contains(u"はなす"));
 }
 
 void TestVerbtableTool::htmlRefusesABrokenTable()
