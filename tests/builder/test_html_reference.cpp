@@ -242,7 +242,7 @@ void TestHtmlReference::initTestCase()
 void TestHtmlReference::everyPageHasTheDrillsTablesAndHeaders()
 {
     const QStringList files = QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files);
-    QCOMPARE(files.size(), 12); // the source's eleven verbs and the markup
+    QCOMPARE(files.size(), 24); // the source's twenty-three verbs and the markup
     for (const QString &file : files) {
         const Page verb = page(QStringLiteral("out/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
