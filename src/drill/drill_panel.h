@@ -56,8 +56,8 @@ public:
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // What a list's focus-lost step that starts the item tells the list:
-    // whether the press that took the focus to `next` still acts. It does not
+    // What a list's leaving step that starts the item tells the list:
+    // whether the press that takes the focus to `next` still acts. It does not
     // when the step showed a message, which took the learner's click, nor on
     // 開始 once the item has started, which is what 開始 would do again.
     bool listLeft(bool started, const QWidget *next) const;
@@ -72,9 +72,10 @@ public:
         int startTab, cancelTab, verdictTab, verdictLabelTab, hintTab;
     };
     static std::vector<ui::ControlSpec> sharedControls(const Placement &placement);
-    // Six boxes in the grid of persons: singular on the left, plural on the
-    // right, first to third person from top to bottom, each row labelled
-    // with its person (Label1(0) to Label1(2), in labelFont).
+    // Six boxes in the grid of persons, V_CONJ(i) for Grammar::Person i:
+    // singular on the left, plural on the right, first to third person from
+    // top to bottom, each row labelled with its person (Label1(0) to
+    // Label1(2), in labelFont).
     static std::vector<ui::ControlSpec> personGrid(const ui::FontSpec &labelFont);
     // Entry box V_CONJ(i) with its top-left corner at (left, top), in twips.
     static ui::ControlSpec entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName);
@@ -82,7 +83,8 @@ public:
 private:
     // Start without emptying first.
     bool startItem();
-    // Leaving List1: starts the item as leavingList says; returns whether it started.
+    // Leaving the item list: starts the item as leavingList says; returns
+    // whether it started.
     bool leaveList();
     void clearBoxes();
     void enterCheck(int i, int &code);

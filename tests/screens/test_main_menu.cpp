@@ -107,8 +107,10 @@ void TestMainMenu::layoutFollowsItsTable()
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
     menu.showWindow();
-    // Twips to pixels: 15 to one.
-    QCOMPARE(menu.control<QPushButton>("Command3")->geometry(), QRect(408, 240, 89, 73));
+    // Twips to pixels: 15 to one. 終了 stands after the drills' buttons,
+    // 1440 twips apart from 360.
+    const int drills = int(MainMenu::drills().size());
+    QCOMPARE(menu.control<QPushButton>("Command3")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
     QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
     QCOMPARE(menu.control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 255, 128));
     QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 0));
