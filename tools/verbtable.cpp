@@ -13,7 +13,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
@@ -62,15 +64,56 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
     return dictionary.readExceptions(path, errors);
 }
 
+// The verb of a record, in Spanish letters.
+QString spanishInfinitive(const VerbRecord &record)
+{
+    return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
+}
+
 // "argüir, preterite, person 2: 'argüió' is not in the Spanish dictionary"
 QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
     return QStringLiteral("%1, %2: '%3' is not in the Spanish dictionary")
-        .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
-             TableCheck::fieldName(unknown.field), unknown.form);
+        .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
 }
 
-int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
+// Which verbs of the source a table takes: those of the levels up to
+// `level`, or those named in the file `list` (a lesson's verbs), or all.
+struct Selection
+{
+    int level = 0;
+    QString list;
+};
+
+// The infinitives of a lesson's list, in Spanish letters or the table's
+// spelling, any number a line; "#" starts a comment. Each must be a verb of
+// the source, whose infinitives are `known`.
+bool readVerbList(const QString &path, const QSet<QString> &known, const QString &sourcePath, QSet<QString> *verbs,
+                  QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *errors << QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+        return false;
+    }
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int number = 1; !file.atEnd(); ++number) {
+        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0);
+        for (const QString &word : line.split(space, Qt::SkipEmptyParts)) {
+            const QString verb = AsciiSpelling::toSpanish(word.toLower());
+            if (known.contains(verb))
+                verbs->insert(verb);
+            else
+                *errors
+                    << QStringLiteral("%1:%2: '%3' is not a verb of %4").arg(path).arg(number).arg(word, sourcePath);
+        }
+    }
+    if (errors->isEmpty() && verbs->isEmpty())
+        *errors << QStringLiteral("%1: no verbs").arg(path);
+    return errors->isEmpty();
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
 {
     VerbSource source;
     if (!source.read(sourcePath))
@@ -78,10 +121,30 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
         return fail(errors);
+    QSet<QString> listed;
+    if (!selection.list.isEmpty()) {
+        const QList<QString> infinitives = source.glosses().keys();
+        const QSet<QString> known(infinitives.begin(), infinitives.end());
+        if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
+            return fail(errors);
+    }
+
+    // The records chosen, in the order of the source.
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < source.records().size(); ++i) {
+        const int level = source.recordLevels()[i];
+        if (selection.level > 0 && (level == 0 || level > selection.level))
+            continue;
+        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(source.records()[i])))
+            continue;
+        chosen.push_back(i);
+    }
+    if (chosen.empty())
+        return fail({QStringLiteral("%1: no verb of level %2 or below").arg(sourcePath).arg(selection.level)});
 
     QByteArray table;
-    for (const VerbRecord &record : source.records())
-        table.append(record.bytes());
+    for (const std::size_t i : chosen)
+        table.append(source.records()[i].bytes());
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
@@ -97,7 +160,7 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // at, and does not stop the build.
     if (!dictionary.hasDictionary())
         err() << QStringLiteral("warning: %1").arg(dictionary.missing()) << Qt::endl;
-    for (std::size_t i = 0; i < source.records().size(); ++i) {
+    for (const std::size_t i : chosen) {
         const VerbRecord &record = source.records()[i];
         for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
             err() << QStringLiteral("%1:%2: warning: %3")
@@ -106,7 +169,7 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
                          .arg(unknownForm(record, unknown))
                   << Qt::endl;
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size()) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(chosen.size()) << Qt::endl;
     return 0;
 }
 
@@ -198,7 +261,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Builds, shows and checks the verb table esp_verb.dat.\n\n"
-                       "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
+                       "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE;\n"
+                       "                         --level or --verbs takes only some of them\n"
                        "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
                        "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
                        "                         dictionary does not know (build reports those as warnings)\n"
@@ -225,7 +289,16 @@ int main(int argc, char *argv[])
         QStringLiteral("source"),
         QStringLiteral("html: take the glosses whole from the source the table was built from."),
         QStringLiteral("source"));
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("build: only the verbs of levels 1 to N (level=N in the source)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption verbs(
+        QStringLiteral("verbs"),
+        QStringLiteral("build: only the verbs whose infinitives FILE lists (a lesson's verbs; # starts a comment)."),
+        QStringLiteral("file"));
     parser.addOption(output);
+    parser.addOption(level);
+    parser.addOption(verbs);
     parser.addOption(accents);
     parser.addOption(dictionary);
     parser.addOption(exceptions);
@@ -240,17 +313,24 @@ int main(int argc, char *argv[])
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
     const bool writes = command == u"build" || command == u"html";
-    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
+    // A level is a number from 1 (toInt gives 0 for anything else); only
+    // build chooses verbs, by level or by a list, not both.
+    const int levelValue = parser.value(level).toInt();
+    const bool chooses = parser.isSet(level) || parser.isSet(verbs);
+    const bool choiceOk = (!chooses || command == u"build") && !(parser.isSet(level) && parser.isSet(verbs))
+        && (!parser.isSet(level) || levelValue >= 1);
+    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
+        err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] SOURCE -o TABLE"
+                                " | dump [--accents] TABLE | check TABLE"
                                 " | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
     const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
     if (command == u"build")
-        return build(arguments[1], parser.value(output), lookup);
+        return build(arguments[1], parser.value(output), lookup, {levelValue, parser.value(verbs)});
     if (command == u"html")
         return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")

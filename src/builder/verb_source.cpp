@@ -43,6 +43,28 @@ int tenseKey(const QString &key)
     return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
 }
 
+// Takes "level=N" out of a line's options: the verb's level (1 to 9), 0
+// when the line gives none, or -1 with the problem told.
+int takeLevel(QStringList &options, QString *problem)
+{
+    const auto isLevel = [](const QString &option) { return option.startsWith(u"level="); };
+    const auto found = std::find_if(options.begin(), options.end(), isLevel);
+    if (found == options.end())
+        return 0;
+    const QString option = *found;
+    options.erase(found);
+    static const QRegularExpression number(QStringLiteral("^level=[1-9]$"));
+    if (!number.match(option).hasMatch()) {
+        *problem = QStringLiteral("'%1': the level is a number from 1 to 9, such as level=1").arg(option);
+        return -1;
+    }
+    if (const auto second = std::find_if(options.begin(), options.end(), isLevel); second != options.end()) {
+        *problem = QStringLiteral("a second level '%1' (the first is '%2')").arg(*second, option);
+        return -1;
+    }
+    return option.back().digitValue();
+}
+
 } // namespace
 
 void VerbSource::error(int line, const QString &message)
@@ -66,6 +88,7 @@ bool VerbSource::read(QIODevice &device, const QString &name)
     m_path = name;
     m_records.clear();
     m_recordLines.clear();
+    m_recordLevels.clear();
     m_errors.clear();
     m_previous.clear();
     m_lines.clear();
@@ -125,9 +148,16 @@ void VerbSource::readLine(const QString &text, int number)
     m_previous = infinitive;
     m_previousLine = number;
 
-    const std::optional<Conjugation> conjugation = conjugate(infinitive, words.mid(2), number);
+    QStringList options = words.mid(2);
+    QString problem;
+    const int level = takeLevel(options, &problem);
+    if (level < 0) {
+        error(number, problem);
+        return;
+    }
+    const std::optional<Conjugation> conjugation = conjugate(infinitive, options, number);
     if (conjugation)
-        addRecord(infinitive, gloss, *conjugation, number);
+        addRecord(infinitive, gloss, *conjugation, level, number);
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
@@ -203,7 +233,8 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
     return conjugation;
 }
 
-void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
+void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                           int number)
 {
     // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
@@ -245,4 +276,5 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     m_records.push_back(record);
     m_glosses.insert(infinitive, gloss);
     m_recordLines.push_back(number);
+    m_recordLevels.push_back(level);
 }

@@ -31,6 +31,9 @@ public:
     const QHash<QString, QString> &glosses() const { return m_glosses; }
     // The line of each record's verb.
     const std::vector<int> &recordLines() const { return m_recordLines; }
+    // The level of each record's verb (level=N on its line), or 0 for a verb
+    // of no level: a table of levels up to N keeps the verbs of 1 to N.
+    const std::vector<int> &recordLevels() const { return m_recordLevels; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
 
@@ -40,12 +43,14 @@ private:
     // model, forms given by hand, forms not in use. Nothing, with the error
     // reported, when they do not make sense.
     std::optional<Conjugation> conjugate(const QString &infinitive, const QStringList &options, int number);
-    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number);
+    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                   int number);
     void error(int line, const QString &message);
 
     QString m_path;
     std::vector<VerbRecord> m_records;
     std::vector<int> m_recordLines;
+    std::vector<int> m_recordLevels;
     QStringList m_errors;
     QString m_previous; // the infinitive of the last verb, for the order
     int m_previousLine = 0;

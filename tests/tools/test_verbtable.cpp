@@ -79,6 +79,8 @@ private slots:
     void dumpShowsAccentsOnRequest();
     void formsNotInUseAreEmpty();
     void pronominalVerbsSortAfterTheirBase();
+    void buildTakesLevelsOrALesson();
+    void buildRefusesBadChoices();
     void checkFindsBrokenTables_data();
     void checkFindsBrokenTables();
     void buildRefusesBadSources_data();
@@ -90,6 +92,7 @@ private slots:
     void wrongUsageIsRefused();
     void helpIsNoMistake();
     void shippedTableIsSoundAndLarge();
+    void shippedFirstLevelHoldsTheCommonVerbs();
     void unknownFormsAreReported();
     void exceptionsAcceptTheirFormsOnly();
     void exceptionsNeedTheirShapeAndReason_data();
@@ -237,6 +240,72 @@ void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
     QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
 }
 
+// A source with levels: two verbs of the first, one of the second, and two
+// of none, one of which has a form that the dictionary does not know.
+const char LevelsSource[] = "abrir 開ける pp=abierto level=2\n"
+                            "comer 食べる\n"
+                            "hablar 話す 6.2=hablió\n"
+                            "levantarse 起きる level=1\n"
+                            "reír 笑う reír level=1\n";
+
+// --level N takes the verbs of levels 1 to N, --verbs those a lesson's list
+// names; both keep the order of the source and look up only what they take.
+void TestVerbtableTool::buildTakesLevelsOrALesson()
+{
+    QVERIFY(writeFile(path("verbs.txt"), LevelsSource));
+    QVERIFY(writeFile(path("lesson.txt"), "# lección 3: rei'r is reír\nrei'r comer\n\nabrir  # and one more\n"));
+    const struct
+    {
+        QStringList choice;
+        QStringList verbs;
+    } cases[] = {
+        {{"--level", "1"}, {"levantarse 起きる", "rei'r 笑う"}},
+        {{"--level", "2"}, {"abrir 開ける", "levantarse 起きる", "rei'r 笑う"}},
+        {{"--verbs", path("lesson.txt")}, {"abrir 開ける", "comer 食べる", "rei'r 笑う"}},
+    };
+    for (const auto &[choice, verbs] : cases) {
+        const Run build = verbtable(QStringList{"build", path("verbs.txt"), "-o", path("esp_verb.dat")} + choice);
+        QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+        QVERIFY2(build.out.contains(QStringLiteral("%1 verbs").arg(verbs.size())), qPrintable(build.out));
+        QVERIFY2(!build.err.contains(u"hablió"), qPrintable(build.err));
+        QStringList listed;
+        for (const QString &line : verbtable({"dump", path("esp_verb.dat")}).out.split(u'\n', Qt::SkipEmptyParts))
+            listed << line.section(u'\t', 0, 0);
+        QCOMPARE(listed, verbs);
+        QCOMPARE(verbtable({"check", "--exceptions", ShippedExceptions, path("esp_verb.dat")}).exitCode, 0);
+    }
+    // Without a choice, every verb.
+    const Run all = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QVERIFY(all.out.contains(u"5 verbs"));
+}
+
+// A lesson's list naming a verb that the source lacks, or levels that hold
+// no verb, are refused with the line, and no table is written.
+void TestVerbtableTool::buildRefusesBadChoices()
+{
+    QVERIFY(writeFile(path("verbs.txt"), LevelsSource));
+    QVERIFY(writeFile(path("lesson.txt"), "comer\nhablr levantarse\n"));
+    QVERIFY(writeFile(path("empty.txt"), "# nothing yet\n"));
+    QVERIFY(writeFile(path("nolevels.txt"), "comer 食べる\nhablar 話す\n"));
+    const struct
+    {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{path("verbs.txt"), "--verbs", path("lesson.txt")},
+         path("lesson.txt") + ":2: 'hablr' is not a verb of " + path("verbs.txt")},
+        {{path("verbs.txt"), "--verbs", path("empty.txt")}, path("empty.txt") + ": no verbs"},
+        {{path("verbs.txt"), "--verbs", path("missing.txt")}, path("missing.txt") + ": cannot read"},
+        {{path("nolevels.txt"), "--level", "3"}, path("nolevels.txt") + ": no verb of level 3 or below"},
+    };
+    for (const auto &[arguments, error] : cases) {
+        const Run run = verbtable(QStringList{"build", "-o", path("esp_verb.dat")} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(path("esp_verb.dat")));
+    }
+}
+
 void TestVerbtableTool::checkFindsBrokenTables_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -351,6 +420,11 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("pronominal form too long")
         << QByteArray("acostumbrarse 慣れる\n")
         << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
+    QTest::newRow("level not a number") << QByteArray("hablar 話す level=uno\n")
+                                        << ":1: 'level=uno': the level is a number from 1 to 9";
+    QTest::newRow("level zero") << QByteArray("hablar 話す level=0\n") << ":1: 'level=0': the level is a number";
+    QTest::newRow("two levels") << QByteArray("hablar 話す level=1 level=2\n")
+                                << ":1: a second level 'level=2' (the first is 'level=1')";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
@@ -441,6 +515,12 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
     QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
     QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
+    QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"});
+    QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"});
+    QTest::newRow("level and a list") << QStringList(
+        {"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"});
+    QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"});
+    QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"});
 }
 
 void TestVerbtableTool::wrongUsageIsRefused()
@@ -496,6 +576,42 @@ void TestVerbtableTool::shippedTableIsSoundAndLarge()
     for (const char *item : {"levantarse 起きる", "irse 立ち去る", "quejarse 不平を言う", "arrepentirse 悔いる"})
         QVERIFY2(listed.contains(QString::fromUtf8(item)), item);
     QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
+}
+
+// The first level's table, which the launcher's action opens, holds the
+// verbs a beginner reaches for first, the daily routine's among them, and
+// the second level adds the verbs of a second year.
+void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
+{
+    const auto build = [this](const QString &level) {
+        const QString table = path(QStringLiteral("level%1.dat").arg(level));
+        const Run run = verbtable({"build", "--level", level, QStringLiteral(VERBS_SOURCE), "-o", table});
+        QSet<QString> verbs;
+        if (run.exitCode != 0)
+            qWarning() << run.err;
+        for (const QString &line : verbtable({"dump", "--accents", table}).out.split(u'\n', Qt::SkipEmptyParts))
+            verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
+        return verbs;
+    };
+    const QSet<QString> first = build("1");
+    const QStringList common =
+        QStringLiteral(
+            "ser estar tener hacer ir poder decir haber dar ver saber querer llegar pasar deber poner parecer "
+            "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
+            "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
+            "entender pedir recibir recordar terminar comer beber dormir leer oír reír abrir cerrar comprar "
+            "levantarse acostarse ducharse bañarse lavarse afeitarse peinarse maquillarse vestirse despertarse "
+            "sentarse llamarse irse quedarse sentirse")
+            .split(u' ');
+    for (const QString &verb : common)
+        QVERIFY2(first.contains(verb), qPrintable(verb));
+    QVERIFY2(first.size() >= 120 && first.size() <= 200, qPrintable(QString::number(first.size())));
+
+    const QSet<QString> second = build("2");
+    QVERIFY(second.contains(first));
+    QVERIFY2(second.size() - first.size() >= 250, qPrintable(QString::number(second.size())));
+    for (const char *verb : {"acompañar", "aconsejar", "arreglar", "prometer", "quejarse", "enamorarse"})
+        QVERIFY2(second.contains(QString::fromUtf8(verb)) && !first.contains(QString::fromUtf8(verb)), verb);
 }
 
 // The build warns of a form that the dictionary does not know and writes
