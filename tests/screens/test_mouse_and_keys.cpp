@@ -12,6 +12,7 @@
 #include <random>
 
 using namespace testing;
+using namespace Qt::Literals::StringLiterals;
 
 // Every kind of mouse and key input a learner gives, on the real widgets of
 // the pronoun screen, whose list shows two of its seven items, and of the
@@ -38,8 +39,8 @@ enum class Control {
     None
 };
 // ClickInactive: a click on the window before the window manager has made it
-// the active one, which it does only afterwards. AltLetter: "y" typed, then
-// Alt+o.
+// the active one, which it does only afterwards. AltLetter: what the box
+// holds replaced by "y", then Alt+o.
 enum class Act {
     Click,
     ClickInactive,
@@ -111,7 +112,7 @@ struct Input
         case Act::Enter: return QStringLiteral("Enter");
         case Act::CtrlEnter: return QStringLiteral("Ctrl+Enter");
         case Act::AltEnter: return QStringLiteral("Alt+Enter");
-        case Act::AltLetter: return QStringLiteral("type \"y\", then Alt+o");
+        case Act::AltLetter: return QStringLiteral("replace with \"y\", then Alt+o");
         case Act::Type: return QStringLiteral("type \"%1\"").arg(text);
         case Act::Reopen: break;
         }
@@ -259,6 +260,8 @@ public:
         case Act::CtrlEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::ControlModifier); break;
         case Act::AltEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::AltModifier); break;
         case Act::AltLetter:
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_Backspace);
             QTest::keyClick(keys, Qt::Key_Y);
             QTest::keyClick(keys, Qt::Key_O, Qt::AltModifier);
             break;
@@ -356,9 +359,9 @@ public:
             break;
         case Act::AltLetter: // a key held with Alt types nothing
             if (i >= 0)
-                boxes[i] += u'y';
+                boxes[i] = u"y"_s;
             else if (focus == Control::Verdict)
-                verdict += u'y';
+                verdict = u"y"_s;
             break;
         case Act::Reopen:
             shown = true;
@@ -676,7 +679,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
     {
         // A key held with Alt types nothing, and checks nothing.
         const Act A = AltLetter;
-        QTest::newRow("under way: y, then Alt+o") << P << State::UnderWay << A << L << None << Box2 << "yo|tu'|e'ly|||" << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: y, then Alt+o") << P << State::UnderWay << A << L << None << Box2 << "yo|tu'|y|||" << verdad << noun << 0 << none << false;
     }
     // clang-format on
 }
@@ -738,7 +741,9 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                     Control::Box5, Control::Verdict, Control::List,  Control::List,      Control::Start,
                     Control::Hint, Control::Cancel,  Control::Label, Control::Background};
                 const Control target = targets[pick(std::size(targets))];
-                input = {Act::Click, button, target, pick(7)};
+                // Now and then the window manager activates the window only
+                // after the press.
+                input = {pick(8) ? Act::Click : Act::ClickInactive, button, target, pick(7)};
                 break;
             }
             case 3:
@@ -755,7 +760,8 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 break;
             }
             default:
-                input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter}[pick(5)]};
+                input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter,
+                                    Act::AltLetter}[pick(6)]};
                 break;
             }
         }
