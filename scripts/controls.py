@@ -9,10 +9,17 @@ As a command (WINDOW is a window's title, CONTROL an accessible name, ITEM
 the text of a list's item; a control's role may prefix its name, as in
 "list:動詞", where a label and a list share a name):
   controls.py click WINDOW CONTROL [ITEM]  click the control, or its item
-  controls.py text WINDOW CONTROL          print the text the control shows
+  controls.py text WINDOW CONTROL...       print the text each control shows,
+                                           one a line
   controls.py rect WINDOW CONTROL [ITEM]   print "W H X Y" of the control, or
                                            of its item, in pixels of the
                                            window's client area
+  controls.py dismiss TITLE                wait for the message box of this
+                                           title, print its message, press
+                                           Enter and wait until it has gone
+A message box has the title of the menu: windows and message boxes are told
+apart by their roles. Each command fails, saying why, when what it looks for
+does not show within ten seconds.
 """
 import subprocess
 import sys
@@ -21,15 +28,24 @@ import time
 import pyatspi
 
 PROGRAM = "laparta"
+WINDOW_ROLES = ("frame",)
+MESSAGE_ROLES = ("alert", "dialog")
 
 
-def _find_window(title):
+def _find_window(title, roles=WINDOW_ROLES):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == PROGRAM:
             for w in app:
-                if w.name == title and w.getState().contains(pyatspi.STATE_SHOWING):
+                if w.name == title and w.getRoleName() in roles and w.getState().contains(pyatspi.STATE_SHOWING):
                     return w
     return None
+
+
+def _showing():
+    """The program's showing windows, as (role, title)."""
+    return [(w.getRoleName(), w.name) for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.name == PROGRAM
+            for w in app if w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
 def _until(condition, seconds=10):
@@ -47,11 +63,27 @@ def window(title, seconds=10):
     control."""
     found = []
     if not _until(lambda: found.append(_find_window(title)) or found[-1] is not None, seconds):
-        sys.exit(f"no window {title}")
+        sys.exit(f"no window {title}; showing: {_showing()}")
     w = found[-1]
     if not _until(lambda: _placed(w), seconds):
         sys.exit(f"the window {title} did not settle in its place")
     return w
+
+
+def dismiss(title, seconds=10):
+    """Waits for the message box with this title to show with the keyboard's
+    focus, presses Enter as a learner does, and waits until it has gone.
+    Returns its message."""
+    found = []
+    if not _until(lambda: found.append(_find_window(title, MESSAGE_ROLES)) or (
+            found[-1] is not None and found[-1].getState().contains(pyatspi.STATE_ACTIVE)), seconds):
+        sys.exit(f"no message box {title}; showing: {_showing()}")
+    box = found[-1]
+    message = "\n".join(c.name for c in box if c.getRoleName() == "label" and c.name)
+    subprocess.run(["xdotool", "key", "Return"], check=True)
+    if not _until(lambda: _find_window(title, MESSAGE_ROLES) is None, seconds):
+        sys.exit(f"Enter left the message box {title} showing")
+    return message
 
 
 def control(w, name):
@@ -72,10 +104,13 @@ def item(list_control, text):
     sys.exit(f"no item {text} in the list {list_control.name}")
 
 
-def _x_window(title):
-    out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                         capture_output=True, text=True).stdout.split()
-    if not out:
+def _x_window(title, seconds=10):
+    """The X window with this title, once it is mapped: a window the program
+    has just shown may not be mapped yet."""
+    out = []
+    if not _until(lambda: out.extend(subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+            capture_output=True, text=True).stdout.split()) or out, seconds):
         sys.exit(f"no X window {title}")
     return out[0]
 
@@ -124,17 +159,22 @@ def text(accessible):
 
 
 def main(argv):
+    if argv[:1] == ["dismiss"] and len(argv) == 2:
+        print(dismiss(argv[1]))
+        return
     if len(argv) < 3 or argv[0] not in ("click", "text", "rect"):
         sys.exit(__doc__)
     command, title, name, *rest = argv
     w = window(title)
+    if command == "text":
+        # Every control is found before any is printed: a missing one prints nothing.
+        print("\n".join([text(control(w, n)) for n in [name, *rest]]))
+        return
     target = control(w, name)
     if rest:
         target = item(target, rest[0])
     if command == "click":
         click(w, target)
-    elif command == "text":
-        print(text(target))
     else:
         print(*rect(w, target))
 

@@ -16,13 +16,16 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLAPARTA_WERROR=
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2
 
-if command -v run-clang-tidy >/dev/null; then
-    echo "== clang-tidy"
-    run-clang-tidy -quiet -j 2 -p build "$PWD/(src|tools)/" >build/clang-tidy.log 2>&1 || {
-        grep -E 'error:|warning:' -A3 build/clang-tidy.log
-        exit 1
-    }
-fi
+echo "== clang-tidy"
+# A missing tool is a failed run, not a step left out without a word.
+command -v run-clang-tidy >/dev/null || {
+    echo "run-clang-tidy is missing (Debian's clang-tidy has it): clang-tidy did not run" >&2
+    exit 1
+}
+run-clang-tidy -quiet -j 2 -p build "$PWD/(src|tools)/" >build/clang-tidy.log 2>&1 || {
+    grep -E 'error:|warning:' -A3 build/clang-tidy.log
+    exit 1
+}
 
 echo "== Tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

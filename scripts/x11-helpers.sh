@@ -13,6 +13,16 @@ wait_for_window() { # title [seconds]
     return 1
 }
 
+# Runs a command until it succeeds, for up to five seconds: what a busy
+# machine shows late is looked at again instead of after a fixed pause.
+within() { # command...
+    local end=$((SECONDS + 5))
+    until "$@"; do
+        ((SECONDS < end)) || return 1
+        sleep 0.1
+    done
+}
+
 # Waits up to ten seconds for the process to end and returns its status; a
 # process still running then is killed and the status is 124.
 wait_for_exit() { # pid

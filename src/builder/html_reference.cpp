@@ -1,6 +1,10 @@
 #include "html_reference.h"
 
+#include "conjugation_model.h"
+#include "conjugator.h"
+#include "form_index.h"
 #include "html_template.h"
+#include "spanish_accents.h"
 #include "spanish_order.h"
 #include "words/grammar.h"
 
@@ -17,13 +21,6 @@ using Kind = ReferenceVerb::Kind;
 
 namespace {
 
-// The drill's person labels, in the table's order.
-const QString Persons[Grammar::PersonCount] = {
-    u"１人称 単数"_s, u"２人称 単数"_s, u"３人称 単数"_s, u"１人称 複数"_s, u"２人称 複数"_s, u"３人称 複数"_s,
-};
-const QString Pronouns[Grammar::PersonCount] = {
-    u"yo"_s, u"tú"_s, u"él, ella, usted"_s, u"nosotros"_s, u"vosotros"_s, u"ellos, ellas, ustedes"_s,
-};
 // A page's name from its infinitive: plain letters, so that the name
 // reads the same in every file system and address bar (reír → reir.html);
 // anything else becomes "_", and a name already taken gets a number.
@@ -45,18 +42,42 @@ QString pageName(const QString &infinitive, QSet<QString> *taken)
     return name + u".html"_s;
 }
 
+// The lines of a resource, each split at its tabs; comments left out.
+QList<QStringList> readTable(const QString &name)
+{
+    QFile file(u":/reference/"_s + name);
+    file.open(QIODevice::ReadOnly);
+    QList<QStringList> lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && line.contains(u'\t'))
+            lines << line.split(u'\t');
+    }
+    return lines;
+}
+
 // verb → reason, from unused-reasons.txt.
 QHash<QString, QString> readReasons()
 {
-    QFile file(u":/reference/unused-reasons.txt"_s);
-    file.open(QIODevice::ReadOnly);
     QHash<QString, QString> reasons;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
-        const qsizetype tab = line.indexOf(u'\t');
-        if (!line.startsWith(u'#') && tab > 0)
-            reasons.insert(line.left(tab), line.mid(tab + 1));
-    }
+    for (const QStringList &line : readTable(u"unused-reasons.txt"_s))
+        reasons.insert(line[0], line.mid(1).join(u'\t'));
     return reasons;
+}
+
+// verb → the form index's label → the other form, from alternatives.txt.
+QHash<QString, QHash<int, QString>> readAlternatives()
+{
+    QHash<QString, QHash<int, QString>> alternatives;
+    for (const QStringList &line : readTable(u"alternatives.txt"_s)) {
+        if (line.size() != 3)
+            continue;
+        const QString &key = line[1];
+        const int label = key == u"pp" ? FormIndex::pastParticipleLabel()
+            : key == u"ger"            ? FormIndex::presentParticipleLabel()
+                            : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
+        alternatives[line[0]].insert(label, line[2]);
+    }
+    return alternatives;
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
@@ -87,49 +108,133 @@ QString notesMarkup(const QStringList &reasons)
     return HtmlTemplate(u"notes.html"_s).setMarkup(u"items"_s, items).toString();
 }
 
-// One row of a table: the person (or participle) and the form, marked as
-// its kind; an unused form points to its note.
-QString formRow(const QString &person, const QString &pronoun, const Form &form, int note)
+QString kindName(Kind kind)
 {
-    const QString name = form.kind == Kind::Regular ? u"regular-row.html"_s
-        : form.kind == Kind::Irregular              ? u"irregular-row.html"_s
-                                                    : u"unused-row.html"_s;
-    HtmlTemplate row(name);
-    row.setText(u"person"_s, person).setText(u"pronoun"_s, pronoun);
-    switch (form.kind) {
-    case Kind::Regular: row.setText(u"form"_s, form.spanish).setText(u"typed"_s, form.typed); break;
-    case Kind::Irregular:
-        row.setText(u"before"_s, form.spanish.left(form.changeStart))
-            .setText(u"changed"_s, form.spanish.mid(form.changeStart, form.changeEnd - form.changeStart))
-            .setText(u"after"_s, form.spanish.mid(form.changeEnd))
-            .setText(u"typed"_s, form.typed);
-        break;
-    case Kind::Unused: row.setText(u"note"_s, noteId(note)).setText(u"number"_s, QString::number(note)); break;
+    switch (kind) {
+    case Kind::Regular: return u"regular"_s;
+    case Kind::Spelling: return u"spelling"_s;
+    case Kind::Irregular: return u"irregular"_s;
+    case Kind::Unused: break;
     }
-    return row.toString();
+    return u"unused"_s;
 }
 
-QString formTable(const QString &caption, const QString &rows)
+// A form's cell: its spelling with the changed letters marked, what a
+// screen reader says of the mark, the typing, a spelling change's rule and
+// another form Spanish accepts.
+QString formCell(const Form &form, const QString &alternative)
 {
-    return HtmlTemplate(u"table.html"_s).setText(u"caption"_s, caption).setMarkup(u"rows"_s, rows).toString();
+    QString spelling = form.spanish.toHtmlEscaped();
+    QString said;
+    if (form.kind == Kind::Irregular || form.kind == Kind::Spelling) {
+        spelling = HtmlTemplate(u"mark.html"_s)
+                       .setText(u"before"_s, form.spanish.left(form.changeStart))
+                       .setText(u"kind"_s, kindName(form.kind))
+                       .setText(u"changed"_s, form.spanish.mid(form.changeStart, form.changeEnd - form.changeStart))
+                       .setText(u"after"_s, form.spanish.mid(form.changeEnd))
+                       .toString()
+                       .trimmed();
+        said = HtmlTemplate(u"said.html"_s)
+                   .setText(u"kind"_s, form.kind == Kind::Irregular ? u"不規則"_s : u"つづりの変化"_s)
+                   .toString()
+                   .trimmed();
+    }
+    return HtmlTemplate(u"form.html"_s)
+        .setMarkup(u"spelling"_s, spelling)
+        .setMarkup(u"said"_s, said)
+        .setText(u"typed"_s, form.typed)
+        .setMarkup(u"rule"_s,
+                   form.rule.isEmpty()
+                       ? QString()
+                       : HtmlTemplate(u"rule.html"_s).setText(u"rule"_s, form.rule).toString().trimmed())
+        .setMarkup(u"alternative"_s,
+                   alternative.isEmpty()
+                       ? QString()
+                       : HtmlTemplate(u"alternative.html"_s).setText(u"form"_s, alternative).toString().trimmed())
+        .toString()
+        .trimmed();
+}
+
+QString formRow(const QString &person, const QString &pronoun, const QString &kind, const QString &cell)
+{
+    return HtmlTemplate(u"row.html"_s)
+        .setText(u"kind"_s, kind)
+        .setText(u"person"_s, person)
+        .setText(u"pronoun"_s, pronoun)
+        .setMarkup(u"cell"_s, cell)
+        .toString();
+}
+
+// A table under its heading: the drill's caption, the textbook's name
+// where it says more, and whether the drill asks for its forms.
+QString formTable(const QString &id, const QString &caption, const QString &textbook, bool untyped, const QString &rows)
+{
+    return HtmlTemplate(u"table.html"_s)
+        .setText(u"id"_s, id)
+        .setText(u"caption"_s, caption)
+        .setMarkup(u"textbook"_s,
+                   textbook.isEmpty() ? QString()
+                                      : HtmlTemplate(u"textbook.html"_s).setText(u"name"_s, textbook).toString())
+        .setMarkup(u"untyped"_s, untyped ? HtmlTemplate(u"untyped.html"_s).toString() : QString())
+        .setMarkup(u"rows"_s, rows)
+        .toString();
+}
+
+// The subject pronouns of a row; the imperative speaks to usted and
+// ustedes only.
+QString pronouns(Grammar::Tense tense, Grammar::Person person)
+{
+    if (tense == Grammar::Imperative && person == Grammar::ThirdSingular)
+        return u"usted"_s;
+    if (tense == Grammar::Imperative && person == Grammar::ThirdPlural)
+        return u"ustedes"_s;
+    return Grammar::subjectPronouns(person);
+}
+
+// The heading a verb stands under in the index: its first letter without
+// an accent, ñ a letter of its own.
+QString initial(const QString &infinitive)
+{
+    return infinitive.isEmpty() ? QString() : SpanishAccents::withoutAccents(infinitive.left(1)).replace(u'ü', u'u');
+}
+
+// The model a verb follows: the one its line names, else the irregular
+// verb it is built on (contener: tener); none for a model's own verb.
+QString modelOf(const QString &infinitive, const QString &named)
+{
+    const QString base = Conjugator::baseVerb(infinitive);
+    QString model = named;
+    if (model.isEmpty()) {
+        const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(base);
+        const bool own = std::any_of(builtOn.begin(), builtOn.end(),
+                                     [&base](const ConjugationModel *m) { return base == QStringView(m->name); });
+        if (builtOn.size() == 1 && !own)
+            model = QString::fromUtf16(builtOn.front()->name);
+    }
+    return model == infinitive ? QString() : model;
 }
 
 } // namespace
 
-HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const QHash<QString, QString> &glosses)
+HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources)
     : m_reasons(readReasons())
+    , m_alternatives(readAlternatives())
 {
     for (const VerbRecord &record : records) {
         ReferenceVerb verb(record);
-        const QString gloss = glosses.value(verb.infinitive(), verb.gloss());
-        m_entries.push_back({std::move(verb), gloss, QString()});
+        const QString infinitive = verb.infinitive();
+        const QString gloss = sources.glosses.value(infinitive, verb.gloss());
+        const QString model = modelOf(infinitive, sources.models.value(infinitive));
+        m_entries.push_back({std::move(verb), gloss, sources.readings.value(gloss), model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;
     });
     QSet<QString> taken;
-    for (Entry &entry : m_entries)
-        entry.file = pageName(entry.verb.infinitive(), &taken);
+    for (std::size_t i = 0; i < m_entries.size(); ++i) {
+        m_entries[i].file = pageName(m_entries[i].verb.infinitive(), &taken);
+        m_byInfinitive.insert(m_entries[i].verb.infinitive(), i);
+    }
 }
 
 bool HtmlReference::write(const QString &folder, QString *error) const
@@ -145,7 +250,8 @@ bool HtmlReference::write(const QString &folder, QString *error) const
         if (!writeFile(dir.filePath(name), file.readAll(), error))
             return false;
     }
-    if (!writeFile(dir.filePath(u"index.html"_s), indexPage().toUtf8(), error))
+    if (!writeFile(dir.filePath(u"forms.js"_s), formScript().toUtf8(), error)
+        || !writeFile(dir.filePath(u"index.html"_s), indexPage().toUtf8(), error))
         return false;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         if (!writeFile(dir.filePath(u"verbs/"_s + m_entries[i].file), verbPage(i).toUtf8(), error))
@@ -156,54 +262,182 @@ bool HtmlReference::write(const QString &folder, QString *error) const
 
 QString HtmlReference::indexPage() const
 {
+    QString letters;
+    QString groups;
     QString entries;
+    QString letter;
+    int group = 0;
+    const auto closeGroup = [&] {
+        if (entries.isEmpty())
+            return;
+        const QString id = QString::number(++group);
+        letters += HtmlTemplate(u"letter-link.html"_s)
+                       .setText(u"id"_s, id)
+                       .setText(u"letter"_s, letter.toUpper())
+                       .toString()
+                       .trimmed()
+            + u'\n';
+        groups += HtmlTemplate(u"letter.html"_s)
+                      .setText(u"id"_s, id)
+                      .setText(u"letter"_s, letter.toUpper())
+                      .setMarkup(u"entries"_s, entries)
+                      .toString();
+        entries.clear();
+    };
     for (const Entry &entry : m_entries) {
+        if (initial(entry.verb.infinitive()) != letter) {
+            closeGroup();
+            letter = initial(entry.verb.infinitive());
+        }
         entries +=
             HtmlTemplate(u"entry.html"_s)
                 .setText(u"file"_s, entry.file)
                 .setText(u"infinitive"_s, entry.verb.infinitive())
                 .setText(u"gloss"_s, entry.gloss)
                 .setMarkup(u"badge"_s,
-                           entry.verb.irregularCount() > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
+                           entry.verb.count(Kind::Irregular) > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
                 .toString();
     }
+    closeGroup();
     return HtmlTemplate(u"index.html"_s)
         .setText(u"count"_s, QString::number(m_entries.size()))
-        .setMarkup(u"entries"_s, entries)
+        .setMarkup(u"letters"_s, letters)
+        .setMarkup(u"entries"_s, groups)
         .toString();
+}
+
+QString HtmlReference::formScript() const
+{
+    FormIndex index;
+    for (const Entry &entry : m_entries) {
+        const ReferenceVerb &verb = entry.verb;
+        index.addVerb(verb.infinitive(), u"verbs/"_s + entry.file, entry.gloss, entry.reading);
+        index.addForm(verb.pastParticiple().spanish, FormIndex::pastParticipleLabel());
+        index.addForm(verb.presentParticiple().spanish, FormIndex::presentParticipleLabel());
+        for (const Grammar::Tense t : Grammar::Tenses) {
+            for (const Grammar::Person p : Grammar::Persons)
+                index.addForm(verb.form(t, p).spanish, FormIndex::label(t, p));
+        }
+        const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
+        for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
+            index.addForm(it.value(), FormIndex::untypedLabel(it.key()));
+        // The -se past subjunctive that texts use beside the -ra one:
+        // tuviera → tuviese, tuviéramos → tuviésemos.
+        for (const Grammar::Person p : Grammar::Persons) {
+            QString form = verb.form(Grammar::PastSubjunctive, p).spanish;
+            const qsizetype ra = form.lastIndexOf(u"ra"_s);
+            if (ra > 0 && form.size() - ra <= 5)
+                index.addForm(form.replace(ra, 2, u"se"_s), FormIndex::seSubjunctiveLabel(p));
+        }
+    }
+    return index.script();
+}
+
+QString HtmlReference::verbLink(const QString &infinitive) const
+{
+    const auto found = m_byInfinitive.constFind(infinitive);
+    if (found == m_byInfinitive.constEnd())
+        return u"<span lang=\"es\">"_s + infinitive.toHtmlEscaped() + u"</span>"_s;
+    return HtmlTemplate(u"verb-link.html"_s)
+        .setText(u"file"_s, m_entries[*found].file)
+        .setText(u"infinitive"_s, infinitive)
+        .toString()
+        .trimmed();
 }
 
 QString HtmlReference::verbPage(std::size_t index) const
 {
     const Entry &entry = m_entries[index];
     const ReferenceVerb &verb = entry.verb;
+    const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
 
     // Each blank cell points to its reason, numbered as the cells first
     // need them.
     QStringList reasons;
-    const auto row = [&](const QString &person, const QString &pronoun, const Form &form, bool imperativeYo) {
+    const auto row = [&](const QString &person, const QString &pronoun, const Form &form, int label) {
         if (form.kind != Kind::Unused)
-            return formRow(person, pronoun, form, 0);
+            return formRow(person, pronoun, kindName(form.kind), formCell(form, alternatives.value(label)));
+        const bool imperativeYo = label == FormIndex::label(Grammar::Imperative, Grammar::FirstSingular);
         const QString reason =
             m_reasons.value(imperativeYo ? u"imperative"_s : verb.infinitive(), m_reasons.value(u"other"_s));
         if (!reasons.contains(reason))
             reasons << reason;
-        return formRow(person, pronoun, form, int(reasons.indexOf(reason)) + 1);
+        const int note = int(reasons.indexOf(reason)) + 1;
+        return formRow(person, pronoun, kindName(form.kind),
+                       HtmlTemplate(u"unused.html"_s)
+                           .setText(u"note"_s, noteId(note))
+                           .setText(u"number"_s, QString::number(note))
+                           .toString()
+                           .trimmed());
     };
-    const QString participles = formTable(u"分詞"_s,
-                                          row(u"過去分詞"_s, QString(), verb.pastParticiple(), false)
-                                              + row(u"現在分詞"_s, QString(), verb.presentParticiple(), false));
+    const QString participles =
+        formTable(u"participles"_s, u"分詞"_s, QString(), false,
+                  row(u"過去分詞"_s, QString(), verb.pastParticiple(), FormIndex::pastParticipleLabel())
+                      + row(u"現在分詞"_s, QString(), verb.presentParticiple(), FormIndex::presentParticipleLabel()));
     QString tenses;
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
+    for (const Grammar::Tense t : Grammar::Tenses) {
         QString rows;
-        for (int p = 0; p < Grammar::PersonCount; ++p)
-            rows += row(Persons[p], Pronouns[p], verb.form(t, p), t == Grammar::Imperative && p == 0);
-        tenses += formTable(Grammar::TenseList[t], rows);
+        for (const Grammar::Person p : Grammar::Persons)
+            rows += row(Grammar::personCaption(p), pronouns(t, p), verb.form(t, p), FormIndex::label(t, p));
+        const QString caption = Grammar::tenseCaption(t);
+        const QString textbook = Grammar::textbookName(t);
+        tenses += formTable(u"tense-"_s + QString::number(t), caption,
+                            caption.contains(textbook) ? QString() : textbook, false, rows);
     }
+    // The negative imperative: no and the present subjunctive, pronoun
+    // and marks included (no te levantes).
+    QString negative;
+    for (const Grammar::Person p : Grammar::Persons) {
+        Form form = verb.form(Grammar::PresentSubjunctive, p);
+        if (p == Grammar::FirstSingular || form.kind == Kind::Unused)
+            continue;
+        form.spanish.prepend(u"no "_s);
+        form.typed.prepend(u"no "_s);
+        form.changeStart += 3;
+        form.changeEnd += 3;
+        negative += formRow(Grammar::personCaption(p), pronouns(Grammar::Imperative, p), kindName(form.kind),
+                            formCell(form, QString()));
+    }
+    if (!negative.isEmpty())
+        tenses += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);
 
-    const int irregular = verb.irregularCount();
-    const QString summary =
-        irregular == 0 ? u"すべて規則変化の形です。"_s : u"規則変化と違う形が %1 あります。"_s.arg(irregular);
+    const int irregular = verb.count(Kind::Irregular);
+    const int spelling = verb.count(Kind::Spelling);
+    QStringList counts;
+    if (irregular > 0)
+        counts << u"規則変化と違う形（不規則）が %1 個"_s.arg(irregular);
+    if (spelling > 0)
+        counts << u"音を保つためにつづりが変わる形が %1 個"_s.arg(spelling);
+    const QString summary = counts.isEmpty() ? u"すべて規則変化の形です。"_s : counts.join(u"、"_s) + u"あります。"_s;
+
+    // The model, the verbs that follow this one, and the verb with or
+    // without -se.
+    const QString model = entry.model.isEmpty()
+        ? QString()
+        : HtmlTemplate(u"model.html"_s).setMarkup(u"model"_s, verbLink(entry.model)).toString();
+    QStringList followers;
+    for (const Entry &other : m_entries) {
+        if (other.model == verb.infinitive())
+            followers << verbLink(other.verb.infinitive());
+    }
+    const QString followersMarkup = followers.isEmpty() ? QString()
+                                                        : HtmlTemplate(u"followers.html"_s)
+                                                              .setText(u"count"_s, QString::number(followers.size()))
+                                                              .setMarkup(u"verbs"_s, followers.join(u"、"_s))
+                                                              .toString();
+    QString related;
+    const QString base = Conjugator::baseVerb(verb.infinitive());
+    if (verb.isPronominal() && m_byInfinitive.contains(base))
+        related = HtmlTemplate(u"related.html"_s)
+                      .setText(u"label"_s, u"-se のない動詞"_s)
+                      .setMarkup(u"verb"_s, verbLink(base))
+                      .toString();
+    else if (m_byInfinitive.contains(verb.infinitive() + u"se"_s))
+        related = HtmlTemplate(u"related.html"_s)
+                      .setText(u"label"_s, u"-se の付いた再帰動詞"_s)
+                      .setMarkup(u"verb"_s, verbLink(verb.infinitive() + u"se"_s))
+                      .toString();
+
     // The neighbours in the index, to read on as in a book.
     const auto link = [this](std::size_t i, const QString &rel, const QString &label) {
         return HtmlTemplate(u"page-link.html"_s)
@@ -217,6 +451,9 @@ QString HtmlReference::verbPage(std::size_t index) const
         .setText(u"infinitive"_s, verb.infinitive())
         .setText(u"gloss"_s, entry.gloss)
         .setText(u"summary"_s, summary)
+        .setMarkup(u"model"_s, model)
+        .setMarkup(u"followers"_s, followersMarkup)
+        .setMarkup(u"related"_s, related)
         .setMarkup(u"previous"_s, index > 0 ? link(index - 1, u"prev"_s, u"前の動詞"_s) : QString())
         .setMarkup(u"next"_s, index + 1 < m_entries.size() ? link(index + 1, u"next"_s, u"次の動詞"_s) : QString())
         .setMarkup(u"pronominal"_s, verb.isPronominal() ? HtmlTemplate(u"pronominal.html"_s).toString() : QString())

@@ -10,15 +10,26 @@
 
 // The conjugation reference of a verb table, as static HTML that a browser
 // opens from the disk: index.html lists every verb with its gloss in
-// Spanish alphabetical order and searches them, verbs/<verb>.html shows
-// one verb's forms, style.css and search.js serve both. Nothing is fetched.
-// The pages are built from the templates in reference/.
+// Spanish alphabetical order under A–Z headings and searches them by any
+// form, gloss or reading (forms.js holds the forms, search.js searches),
+// verbs/<verb>.html shows one verb's forms with its model and related
+// verbs, style.css serves both. Nothing is fetched. The pages are built
+// from the templates in reference/.
 class HtmlReference
 {
 public:
-    // glosses: whole glosses by infinitive in Spanish letters, such as a
-    // VerbSource reads; a verb not there keeps the gloss its table holds.
-    HtmlReference(const std::vector<VerbRecord> &records, const QHash<QString, QString> &glosses);
+    // What the table alone does not hold, by infinitive in Spanish letters
+    // or by gloss; any of it may be empty.
+    struct Sources
+    {
+        QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
+        QHash<QString, QString> models;   // the model each verb's line names
+        QHash<QString, QString> readings; // gloss → its reading in kana
+    };
+
+    // A verb not in glosses keeps the gloss its table holds; a verb that
+    // names no model follows the irregular verb it is built on, if any.
+    HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources);
 
     // Writes the reference into folder, made when missing; files already
     // there are replaced. Returns false, with error set, when a file cannot
@@ -30,12 +41,18 @@ private:
     {
         ReferenceVerb verb;
         QString gloss;
-        QString file; // the page's name in verbs/
+        QString reading;
+        QString model; // the verb it conjugates like, or empty
+        QString file;  // the page's name in verbs/
     };
 
     QString indexPage() const;
+    QString formScript() const;
     QString verbPage(std::size_t index) const;
+    QString verbLink(const QString &infinitive) const;
 
-    std::vector<Entry> m_entries;      // in Spanish alphabetical order
-    QHash<QString, QString> m_reasons; // why a verb leaves forms empty
+    std::vector<Entry> m_entries;                       // in Spanish alphabetical order
+    QHash<QString, std::size_t> m_byInfinitive;         // where each verb is in m_entries
+    QHash<QString, QString> m_reasons;                  // why a verb leaves forms empty
+    QHash<QString, QHash<int, QString>> m_alternatives; // verb → label → a form not typed
 };

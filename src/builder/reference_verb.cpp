@@ -2,55 +2,143 @@
 
 #include "ascii_spelling.h"
 #include "conjugator.h"
+#include "plain_endings.h"
 #include "spanish_accents.h"
 
+#include <algorithm>
 #include <optional>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
-// A form of the table, read into Spanish letters and compared with the
-// regular one; regular is null when the verb has no regular pattern to
-// compare with (an infinitive in no -ar, -er, -ir).
-ReferenceVerb::Form readForm(const FixedText20 &field, const QString *regular)
+// Where two forms differ: the letters between what they share at their
+// start and at their end, [start, end) of a and [start, otherEnd) of b.
+struct Difference
 {
-    ReferenceVerb::Form form;
-    form.typed = field.trimmedText();
-    form.spanish = AsciiSpelling::toSpanish(form.typed);
-    if (form.typed.isEmpty())
-        return form; // Kind::Unused
-    if (!regular || form.spanish == *regular) {
-        form.kind = ReferenceVerb::Kind::Regular;
-        return form;
-    }
-    form.kind = ReferenceVerb::Kind::Irregular;
-
-    // The letters between what the two forms share at their start and at
-    // their end: tengo against teno is "g", cuenta against conta "ue".
-    const QString &actual = form.spanish;
     qsizetype start = 0;
-    while (start < actual.size() && start < regular->size() && actual[start] == (*regular)[start])
-        ++start;
-    qsizetype end = actual.size();
-    qsizetype regularEnd = regular->size();
-    while (end > start && regularEnd > start && actual[end - 1] == (*regular)[regularEnd - 1]) {
-        --end;
-        --regularEnd;
+    qsizetype end = 0;
+    qsizetype otherEnd = 0;
+};
+
+Difference difference(const QString &a, const QString &b)
+{
+    Difference d;
+    while (d.start < a.size() && d.start < b.size() && a[d.start] == b[d.start])
+        ++d.start;
+    d.end = a.size();
+    d.otherEnd = b.size();
+    while (d.end > d.start && d.otherEnd > d.start && a[d.end - 1] == b[d.otherEnd - 1]) {
+        --d.end;
+        --d.otherEnd;
     }
-    // A vowel put into the stem (pensa → piensa) shows with the vowel it
-    // split, as the diphthong learners know: "ie", "ue".
-    if (regularEnd == start && end > start) {
+    return d;
+}
+
+// The spelling rule that turns the plain letters into the written ones,
+// in one line.
+QString spellingRule(const QString &plain, const QString &written)
+{
+    struct Rule
+    {
+        const char16_t *plain;
+        const char16_t *written;
+        const char16_t *rule;
+    };
+    static const Rule Rules[] = {
+        {u"c", u"qu", u"c → qu（e の前で「ク」の音を保つ）"},     {u"", u"u", u"g → gu（e の前で「グ」の音を保つ）"},
+        {u"u", u"ü", u"gu → gü（e の前で u を読ませる）"},        {u"z", u"c", u"z → c（e の前では c と書く）"},
+        {u"c", u"z", u"c → z（a・o の前で「ス」の音を保つ）"},    {u"g", u"j", u"g → j（a・o の前で「ホ」の音を保つ）"},
+        {u"u", u"", u"gu → g（a・o の前では u を書かない）"},     {u"qu", u"c", u"qu → c（a・o の前では c と書く）"},
+        {u"i", u"y", u"i → y（母音にはさまれた i は y と書く）"}, {u"i", u"", u"i を書かない（ñ・ll のあとの ie・io）"},
+        {u"i", u"í", u"i → í（前の母音と分けて読む）"},
+    };
+    for (const Rule &rule : Rules) {
+        if (plain == QStringView(rule.plain) && written == QStringView(rule.written))
+            return QString::fromUtf16(rule.rule);
+    }
+    return u"%1 → %2（音を保つつづり）"_s.arg(plain, written);
+}
+
+bool isFutureStem(int tense)
+{
+    return tense == Grammar::Future || tense == Grammar::Conditional;
+}
+
+// Marks an irregular form's letters against the regular one.
+void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QString &infinitive, int tense)
+{
+    const QString &actual = form.spanish;
+    const Difference d = difference(actual, regular);
+    qsizetype start = d.start;
+    qsizetype end = d.end;
+    const qsizetype dropped = d.otherEnd - d.start;
+    if (dropped > end - start || (dropped > 0 && isFutureStem(tense))) {
+        // Letters dropped (haré for haceré, ten for tiene): the whole stem
+        // that is left is irregular, from the word's start to the regular
+        // ending, or the whole word where that ending went too.
+        const qsizetype wordStart = start > 0 ? actual.lastIndexOf(u' ', start - 1) + 1 : 0;
+        const QString word = regular.mid(regular.lastIndexOf(u' ') + 1);
+        const QString base = Conjugator::baseVerb(infinitive);
+        qsizetype shared = 0;
+        while (shared < word.size() && shared < base.size() && word[shared] == base[shared])
+            ++shared;
+        const QString ending = word.mid(shared);
+        start = wordStart;
+        end = std::max(end, actual.endsWith(ending) ? actual.size() - ending.size() : actual.size());
+    } else if (dropped == 0 && end > start) {
+        // A vowel put into the stem (pensa → piensa) shows with the vowel
+        // it split, as the diphthong learners know: "ie", "ue".
         using SpanishAccents::isVowel;
         if (start > 0 && isVowel(actual[start - 1]) && isVowel(actual[start]))
             --start;
         else if (end < actual.size() && isVowel(actual[end]) && isVowel(actual[end - 1]))
             ++end;
     }
-    // A form that only drops letters (pon against pone) marks the letter
-    // before the gap.
-    if (end == start && start > 0)
-        --start;
     form.changeStart = start;
     form.changeEnd = end;
+}
+
+// A form of the table, read into Spanish letters and compared with the
+// regular one and with the plain one before spelling changes; both are
+// null when the verb has no regular pattern (an infinitive in no -ar, -er,
+// -ir).
+ReferenceVerb::Form readForm(const FixedText20 &field, const QString *regular, const QString *plain,
+                             const QString &infinitive, int tense)
+{
+    using Kind = ReferenceVerb::Kind;
+    ReferenceVerb::Form form;
+    form.typed = field.trimmedText();
+    form.spanish = AsciiSpelling::toSpanish(form.typed);
+    if (form.typed.isEmpty())
+        return form; // Kind::Unused
+    form.kind = Kind::Regular;
+    if (!regular)
+        return form;
+    if (form.spanish != *regular) {
+        form.kind = Kind::Irregular;
+        markIrregular(form, *regular, infinitive, tense);
+        return form;
+    }
+    if (form.spanish == *plain)
+        return form;
+
+    const Difference d = difference(form.spanish, *plain);
+    const QString written = form.spanish.mid(d.start, d.end - d.start);
+    const QString before = plain->mid(d.start, d.otherEnd - d.start);
+    form.changeStart = d.start;
+    form.changeEnd = d.end;
+    // A y that no i of the ending became (construyo, arguyo) is a sound
+    // of its own: the -uir verbs' irregularity.
+    if (written.contains(u'y') && !before.contains(u'i')) {
+        form.kind = Kind::Irregular;
+        return form;
+    }
+    form.kind = Kind::Spelling;
+    form.rule = spellingRule(before, written);
+    // A dropped letter shows on the letter before the gap (gruñó).
+    if (form.changeEnd == form.changeStart && form.changeStart > 0)
+        --form.changeStart;
     return form;
 }
 
@@ -63,14 +151,32 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
     m_infinitive = AsciiSpelling::toSpanish(field.left(space));
     m_gloss = space < 0 ? QString() : field.mid(space + 1).trimmed();
 
-    // The conjugator's regular pattern, pronouns included for a
-    // pronominal verb.
+    // The conjugator's regular pattern and the plain endings, pronouns
+    // included for a pronominal verb.
     const std::optional<Conjugation> regular = Conjugator::regular(m_infinitive);
-    m_pastParticiple = readForm(record.pastParticiple(), regular ? &regular->pastParticiple : nullptr);
-    m_presentParticiple = readForm(record.presentParticiple(), regular ? &regular->presentParticiple : nullptr);
+    const std::optional<Conjugation> plain = PlainEndings::conjugate(m_infinitive);
+    const auto read = [&](const FixedText20 &text, const QString Conjugation::*participle, int tense, int person) {
+        if (!regular || !plain)
+            return readForm(text, nullptr, nullptr, m_infinitive, tense);
+        if (participle)
+            return readForm(text, &(*regular.*participle), &(*plain.*participle), m_infinitive, tense);
+        return readForm(text, &regular->forms[tense][person], &plain->forms[tense][person], m_infinitive, tense);
+    };
+    m_pastParticiple = read(record.pastParticiple(), &Conjugation::pastParticiple, -1, 0);
+    m_presentParticiple = read(record.presentParticiple(), &Conjugation::presentParticiple, -1, 0);
     for (int t = 0; t < Grammar::TenseCount; ++t) {
         for (int p = 0; p < Grammar::PersonCount; ++p)
-            m_forms[t][p] = readForm(record.form(t, p), regular ? &regular->forms[t][p] : nullptr);
+            m_forms[t][p] = read(record.form(t, p), nullptr, t, p);
+    }
+
+    // The affirmative vosotros of a pronominal verb drops its d before os
+    // (levantaos); idos keeps it, which the regular pattern cannot tell.
+    Form &vosotros = m_forms[Grammar::Imperative][Grammar::SecondPlural];
+    if (isPronominal() && vosotros.spanish.endsWith(u"dos"_s)) {
+        vosotros.kind = Kind::Irregular;
+        vosotros.changeStart = vosotros.spanish.size() - 3;
+        vosotros.changeEnd = vosotros.changeStart + 1;
+        vosotros.rule.clear();
     }
 }
 
@@ -79,12 +185,12 @@ bool ReferenceVerb::isPronominal() const
     return Conjugator::isPronominal(m_infinitive);
 }
 
-int ReferenceVerb::irregularCount() const
+int ReferenceVerb::count(Kind kind) const
 {
-    int count = int(m_pastParticiple.kind == Kind::Irregular) + int(m_presentParticiple.kind == Kind::Irregular);
+    int n = int(m_pastParticiple.kind == kind) + int(m_presentParticiple.kind == kind);
     for (const auto &tense : m_forms) {
         for (const Form &form : tense)
-            count += int(form.kind == Kind::Irregular);
+            n += int(form.kind == kind);
     }
-    return count;
+    return n;
 }

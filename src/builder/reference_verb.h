@@ -9,13 +9,16 @@
 // One verb of a table as the conjugation reference shows it: the infinitive
 // and its forms in Spanish letters beside what the drill wants typed, each
 // form compared with what the regular pattern of its class (-ar, -er, -ir)
-// would give. Spelling changes that only keep the sound (busqué, cojo,
-// leyó) belong to the regular pattern here, as they do in the conjugator.
+// would give. A form that sounds as the regular one but is spelt otherwise
+// to keep that sound (busqué, cojo, leyó) is a spelling change; any other
+// difference is an irregularity, the y that -uir verbs put into their stem
+// (construyo) and the d that idos keeps included.
 class ReferenceVerb
 {
 public:
     enum class Kind {
         Regular,
+        Spelling,  // the regular sound, spelt to keep it
         Irregular, // differs from the regular pattern
         Unused,    // left empty in the table: Spanish has no such form
     };
@@ -25,10 +28,12 @@ public:
         QString spanish; // habló, me levanto; empty when unused
         QString typed;   // hablo', as the drill wants it
         Kind kind = Kind::Unused;
-        // Where an irregular form departs from the regular one: the
-        // letters [changeStart, changeEnd) of spanish (piensa: "ie").
+        // The letters [changeStart, changeEnd) of spanish that differ from
+        // the regular form (piensa: "ie"); where letters were dropped, the
+        // whole stem that is left (haré: "har", ten: "ten").
         qsizetype changeStart = 0;
         qsizetype changeEnd = 0;
+        QString rule; // a spelling change's rule, in one line
     };
 
     explicit ReferenceVerb(const VerbRecord &record);
@@ -43,8 +48,8 @@ public:
     const Form &presentParticiple() const { return m_presentParticiple; }
     const Form &form(int tense, int person) const { return m_forms[tense][person]; }
 
-    // How many of the 48 forms and two participles are irregular.
-    int irregularCount() const;
+    // How many of the 48 forms and two participles are of a kind.
+    int count(Kind kind) const;
 
 private:
     using Forms = std::array<std::array<Form, Grammar::PersonCount>, Grammar::TenseCount>;

@@ -24,13 +24,19 @@ def check(condition, message):
         failures.append(message)
 
 
-def pump(seconds):
-    """Lets AT-SPI events in for a while."""
+def pump_until(condition, seconds=5):
+    """Lets AT-SPI events in until the condition holds, for up to five
+    seconds; whether it holds."""
     end = time.time() + seconds
-    while time.time() < end:
+    while not condition() and time.time() < end:
         while GLib.MainContext.default().iteration(False):
             pass
         time.sleep(0.05)
+    return condition()
+
+
+def has_state(accessible, state):
+    return lambda: accessible.getState().contains(state)
 
 
 def named_controls(w):
@@ -39,17 +45,6 @@ def named_controls(w):
 
 def xdo(*args):
     subprocess.run(["xdotool", *args], check=True)
-    time.sleep(0.3)
-
-
-def x_window(title):
-    for _ in range(100):
-        out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
-                             capture_output=True, text=True).stdout.split()
-        if out:
-            return out[0]
-        time.sleep(0.1)
-    sys.exit(f"FAIL: no X window {title}")
 
 
 menu = controls.window("ラパルタ")
@@ -97,21 +92,25 @@ def heard(e):
 
 
 pyatspi.Registry.registerEventListener(heard, "object:property-change:accessible-name")
-pump(0.5)
 
 verbs, tenses = controls.control(drill, "list:動詞"), controls.control(drill, "list:時制")
-controls.click(drill, controls.item(verbs, "hablar 話す"))
-time.sleep(0.3)
-controls.click(drill, controls.item(tenses, "直説法現在"))  # no tense yet: the drill asks for one
-xdo("windowactivate", "--sync", x_window("ラパルタ"), "key", "Return")
-controls.click(drill, controls.item(tenses, "直説法現在"))
-time.sleep(0.3)
+hablar, present = controls.item(verbs, "hablar 話す"), controls.item(tenses, "直説法現在")
+controls.click(drill, hablar)
+if not pump_until(has_state(hablar, pyatspi.STATE_SELECTED)):
+    sys.exit("FAIL: a click did not select hablar")
+controls.click(drill, present)  # no tense yet: the drill asks for one
+controls.dismiss("ラパルタ")
+controls.click(drill, present)
+if not pump_until(has_state(present, pyatspi.STATE_SELECTED)):
+    sys.exit("FAIL: a click did not select 直説法現在")
 controls.click(drill, controls.control(drill, "開始"))
-time.sleep(0.3)
-for text in ("hablo", "x", "x"):
+first = controls.control(drill, "１人称 単数")
+if not pump_until(has_state(first, pyatspi.STATE_FOCUSED)):
+    sys.exit("FAIL: 開始 did not put the focus in the first box")
+for n, text in enumerate(("hablo", "x", "x"), start=1):
     xdo("type", "--delay", "30", text)
     xdo("key", "Return")
-    pump(0.5)
+    pump_until(lambda: len(spoken) >= n)
 check(spoken == ["判定 Verdad", "判定 Falso", "判定 Falso"],
       f"each verdict is told to the screen reader, a repeated one too: {spoken}")
 

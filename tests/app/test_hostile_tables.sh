@@ -18,7 +18,7 @@
 # pressed: the table changes while the program runs, and the outcome is that
 # of the verb screen opening it again. No case may hang, crash, or change
 # anything in the table's folder.
-# Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE  (inside scripts/xsession.sh)
+# Usage: test_hostile_tables.sh PROGRAM SAMPLE_TABLE  (inside scripts/xsession.sh --accessible)
 set -euo pipefail
 program=$1
 sample=$2
@@ -88,16 +88,18 @@ wait_for_verdict() { # window id, red|blue
 }
 
 # A learner's drill on the sample table, its controls found by name: picks
-# "hablar" and then clicks the tense list, which asks for a tense first; picks
-# 直説法現在, starts, answers once wrongly and then all six forms.
+# "hablar" and then clicks the tense list, which asks for a tense first in a
+# message box (told from the menu by its role); picks 直説法現在, starts,
+# answers once wrongly and then all six forms. A control not found ends it.
 drill() { # verb screen window id
-    verdict=$("$controls" rect "$Verbs" "text:判定" | awk '{ printf "%dx%d+%d+%d", $1, $2, $3, $4 }')
-    "$controls" click "$Verbs" "list:動詞" "hablar 話す"
-    "$controls" click "$Verbs" "list:時制" "直説法現在"
-    box=$(wait_for_window "ラパルタ" 10) || { echo "no message asking for a tense"; return; }
-    xdotool windowactivate --sync "$box" key Return
-    "$controls" click "$Verbs" "list:時制" "直説法現在"
-    "$controls" click "$Verbs" "開始"
+    local rect
+    rect=$("$controls" rect "$Verbs" "text:判定") || { echo "no verdict box"; return; }
+    verdict=$(awk '{ printf "%dx%d+%d+%d", $1, $2, $3, $4 }' <<<"$rect")
+    "$controls" click "$Verbs" "list:動詞" "hablar 話す" || { echo "no verb hablar"; return; }
+    "$controls" click "$Verbs" "list:時制" "直説法現在" || { echo "no tense 直説法現在"; return; }
+    "$controls" dismiss "ラパルタ" >/dev/null || { echo "no message box asking for a tense"; return; }
+    "$controls" click "$Verbs" "list:時制" "直説法現在" || { echo "no tense 直説法現在"; return; }
+    "$controls" click "$Verbs" "開始" || { echo "no button 開始"; return; }
     xdotool type hablas
     xdotool key Return
     wait_for_verdict "$1" red || { echo "no red Falso for a wrong answer"; return; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Started where there is no display at all, the program says so in one line
-# on standard error and ends with a non-zero status, before touching its
-# verb table; with a display named, it starts as usual.
+# naming DISPLAY on standard error, writes nothing on standard output and ends
+# with a non-zero status, not killed by a signal, before touching its verb
+# table.
 # Usage: test_no_display.sh PROGRAM
 set -euo pipefail
 program=$(realpath "$1")

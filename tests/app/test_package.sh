@@ -64,9 +64,11 @@ ok "launcher names /usr/bin/laparta and /usr/share/laparta, its actions the firs
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 ok "lintian: no errors, no warnings"
 
+# Status 3 is a check left incomplete for want of the dictionary: a failure too.
 for table in esp_verb.dat nivel1/esp_verb.dat; do
-    "$root/usr/bin/verbtable" check "$root/usr/share/laparta/$table" >/dev/null ||
-        fail "verbtable check on the packaged $table"
+    status=0
+    "$root/usr/bin/verbtable" check "$root/usr/share/laparta/$table" >"$work/check.log" 2>&1 || status=$?
+    [ "$status" -eq 0 ] || fail "verbtable check on the packaged $table, status $status: $(cat "$work/check.log")"
 done
 ok "the packaged verbtable finds no problem in the packaged tables"
 

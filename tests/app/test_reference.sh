@@ -3,13 +3,15 @@
 # opened from the disk as the launcher's action opens it: a verb page
 # renders (the screenshots are kept for a look), and the index's script
 # filters the list by the ?q= in its address, by Spanish and by Japanese.
-# Without scripts the whole list shows.
-# Usage: test_reference.sh VERBTABLE TABLE SOURCE SHOTS_DIR
+# Without scripts the whole list shows. Then the reference of the shipped
+# table, searched and read as a learner does (reference_search.py).
+# Usage: test_reference.sh VERBTABLE TABLE SOURCE SHOTS_DIR SHIPPED_TABLE SHIPPED_SOURCE
 set -euo pipefail
-verbtable=$1 table=$2 source=$3 shots=$4
+verbtable=$1 table=$2 source=$3 shots=$4 shipped_table=$5 shipped_source=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 source "$(dirname "$0")/tally.sh"
+command -v chromium >/dev/null || fail "no chromium to open the reference in (scripts/install-deps.sh installs it)"
 
 "$verbtable" html --source "$source" "$table" -o "$work/reference" >/dev/null || fail "verbtable html"
 index=file://$work/reference/index.html
@@ -77,10 +79,20 @@ check "" "comer hablar vivir +search"
 check "?q=comer" "comer +search"
 check "?q=%E9%A3%9F%E3%81%B9%E3%82%8B" "comer +search"   # 食べる
 check "?q=H%C3%81BLAR" "hablar +search"                  # HÁBLAR: accents and case do not count
+check "?q=comiste" "comer +search"                       # a form
+check "?q=vivi'" "vivir +search"                         # a form as the drill types it
 
 # Without scripts the page is its file as written (a browser that runs
 # none cannot dump its DOM either).
 result=$(shown <"$work/reference/index.html")
 [ "$result" = "comer hablar vivir" ] || fail "without scripts the index shows '$result'"
 ok "without scripts: every verb, no search box"
+
+"$verbtable" html --source "$shipped_source" "$shipped_table" -o "$work/shipped" >/dev/null || fail "verbtable html of the shipped table"
+while read -r line; do
+    case $line in
+    ok:*) ok "${line#ok: }" ;;
+    FAIL:*) fail "${line#FAIL: }" ;;
+    esac
+done < <(python3 "$(dirname "$0")/reference_search.py" "$work/shipped" "$shots" 2>&1 || echo "FAIL: reference_search.py failed")
 echo "$passed passed, 0 failed"

@@ -4,7 +4,7 @@
 # reads the screen back: the verdict's colours,
 # the hint painted in red during its wait, keys typed during the wait
 # handled after it, and one click on キャンセル after a finished item.
-# Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE  (run inside scripts/xsession.sh)
+# Usage: test_verb_drill.sh PROGRAM SAMPLE_TABLE  (run inside scripts/xsession.sh --accessible)
 set -euo pipefail
 program=$(realpath "$1")
 sample=$2
@@ -21,6 +21,12 @@ pixels() {
     convert "$work/shot.png" -crop "$1x$2+$3+$4" +repage -fuzz 25% -fill black +opaque "$5" \
         -fill white -opaque "$5" -format '%[fx:round(mean*w*h)]' info:
 }
+# What the screen shows, each from a new screenshot; polled with within.
+blue_verdict() { [ "$(pixels $verdict 'rgb(0,0,255)')" -gt 10 ]; }
+red_verdict() { [ "$(pixels $verdict 'rgb(255,0,0)')" -gt 10 ] && [ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ]; }
+no_verdict() { [ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] && [ "$(pixels $verdict 'rgb(255,0,0)')" -lt 5 ]; }
+# After the hint's wait: no red left, and the keys typed meanwhile in blue.
+hint_over() { [ "$(pixels $box0 'rgb(255,0,0)')" -lt 5 ] && [ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ]; }
 
 cp "$sample" "$work/esp_verb.dat"
 (cd "$work" && exec "$program") 2>/dev/null &
@@ -38,18 +44,16 @@ hint="$((x + w / 2)) $((y + h / 2))"
 
 click "list:動詞" "hablar 話す"
 click "list:時制" "直説法現在"  # a tense while none is selected yet: the drill asks for one
-box=$(wait_for_window "ラパルタ") || fail "no message asking for a tense"
-xdotool windowactivate --sync "$box" key Return
-sleep 0.5
+asked=$("$controls" dismiss "ラパルタ") || fail "no message box asking for a tense"
+[ "$asked" = 時制を選択してください ] || fail "the message box says '$asked', not 時制を選択してください"
 click "list:時制" "直説法現在"
 click 開始
 ok "verb and tense chosen"
 
-xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
-[ "$(pixels $verdict 'rgb(0,0,255)')" -gt 10 ] || fail "no blue Verdad"
-xdotool type --delay 50 "hablo"; xdotool key Return; sleep 0.4
-[ "$(pixels $verdict 'rgb(255,0,0)')" -gt 10 ] || fail "no red Falso"
-[ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] || fail "the verdict stayed blue"
+xdotool type --delay 50 "hablo"; xdotool key Return
+within blue_verdict || fail "no blue Verdad"
+xdotool type --delay 50 "hablo"; xdotool key Return
+within red_verdict || fail "no red Falso in place of the blue Verdad"
 ok "Verdad in blue, Falso in red"
 
 # The hint on the first box: red during the wait, with keys typed meanwhile
@@ -60,12 +64,10 @@ for try in 1 2 3; do
     xdotool key ctrl+a BackSpace
     xdotool mousemove --window "$win" $hint click 1 type --delay 10 "abc"
     red=$(pixels $box0 'rgb(255,0,0)')
-    sleep 1.8
+    within hint_over || fail "after the hint's wait, the hint stayed red or the keys typed meanwhile were lost"
     [ "$red" -gt 20 ] && break
 done
 [ "$red" -gt 20 ] || fail "the hint is not painted in red during the wait ($red)"
-[ "$(pixels $box0 'rgb(255,0,0)')" -lt 5 ] || fail "the hint stayed red"
-[ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ] || fail "keys typed during the hint were lost"
 ok "hint painted during its wait; typed keys handled after it"
 
 # The six forms finish the item and put the focus back into the verb list;
@@ -76,8 +78,7 @@ xdotool key ctrl+a BackSpace
 for form in hablo hablas habla hablamos "habla'is" hablan; do
     xdotool type --delay 20 "$form"; xdotool key Return
 done
-sleep 0.4
-[ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] && [ "$(pixels $verdict 'rgb(255,0,0)')" -lt 5 ] || fail "the item did not finish (a verdict still shows)"
+within no_verdict || fail "the item did not finish (a verdict still shows)"
 click キャンセル
 menu=$(wait_for_window "ラパルタ") || fail "one click on キャンセル after a finished item did not bring back the menu"
 [ -z "$(xdotool search --onlyvisible --name '^動詞の活用練習$' 2>/dev/null || true)" ] || fail "the drill still shows"

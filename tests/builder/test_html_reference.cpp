@@ -1,13 +1,19 @@
+#include "builder/form_index.h"
+#include "builder/gloss_readings.h"
 #include "builder/html_reference.h"
 #include "builder/html_template.h"
 #include "builder/verb_source.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <stdexcept>
 
 using namespace Qt::StringLiterals;
@@ -15,11 +21,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Verbs that show what a page marks: regular ones, stem changes, whole
-// irregulars, forms blank by use, a pronominal verb, accents and ñ in
-// their order, and a gloss too long for the table.
-const char Source[] = R"(hablar 話す
+// irregulars, spelling changes, the y of -uir verbs, forms blank by use,
+// a verb with and without -se, verbs built on a model, forms Spanish also
+// accepts, accents and ñ in their order, and a gloss too long for the
+// table.
+const char Source[] = R"(buscar 探す
+cerrar 閉める pensar
+coger つかむ
+construir 建設する
+freír 揚げる reír pp=frito
+gruñir うなる
+hablar 話す
+hacer する hacer
+ir 行く ir
+irse 立ち去る ir
+leer 読む
+levantar 上げる
 levantarse 起きる
 llover 雨が降る mover persons=2,5 7=-
+mantener 維持する tener
 oír 聞こえる oír
 oler 嗅ぐ mover
 pensar 考える pensar
@@ -37,17 +57,22 @@ struct Row
     QString header;   // the <th scope="row">, pronoun included
     QString form;     // the Spanish form
     QString changed;  // its <mark>ed letters
+    QString mark;     // the mark's class: irregular, spelling
     QString typed;    // what the drill wants
     QString cell;     // the whole <td> text
     QString link;     // where an unused form's note link points
+    QString rule;     // a spelling change's rule
+    QString other;    // another form Spanish accepts, and its note
 };
 
-// A page read as XML, which also proves it well formed: its tables by
-// caption, its index entries, and every text by element id or class.
+// A page read as XML, which also proves it well formed: its tables by the
+// tense named in their heading, its index entries, and every text by
+// element id or class.
 struct Page
 {
     QString error;
-    QStringList captions;
+    QStringList captions; // each table's tense, in order
+    QStringList headings; // each h2, whole
     QHash<QString, QList<Row>> tables;
     QStringList entries;           // "infinitive|gloss|href|badge"
     QHash<QString, QString> texts; // "h1", "#note-1", ".summary"...
@@ -74,7 +99,11 @@ Page readPage(const QString &path)
             const QString id = xml.attributes().value(QLatin1StringView("id")).toString();
             open << name << (cls.isEmpty() ? QString() : u'.' + cls) << (id.isEmpty() ? QString() : u'#' + id);
             if (name == u"tr")
-                row = Row{cls, {}, {}, {}, {}, {}, {}};
+                row = Row{cls, {}, {}, {}, {}, {}, {}, {}, {}, {}};
+            if (name == u"mark")
+                row.mark = cls;
+            if (name == u"h2")
+                page.headings << QString();
             if (name == u"th" && xml.attributes().value(QLatin1StringView("scope")) != u"row")
                 page.error = QStringLiteral("a header cell without scope=row");
             if (name == u"a" && open.contains(u"tr"))
@@ -83,8 +112,8 @@ Page readPage(const QString &path)
                 entry[2] = xml.attributes().value(QLatin1StringView("href")).toString();
         } else if (xml.isEndElement()) {
             const QString name = xml.name().toString();
-            if (name == u"caption")
-                page.captions << caption;
+            if (name == u"h2")
+                page.headings << page.headings.takeLast().simplified();
             if (name == u"tr")
                 page.tables[caption] << row;
             if (name == u"li" && open.contains(u"#verbs")) {
@@ -95,8 +124,10 @@ Page readPage(const QString &path)
         } else if (xml.isCharacters()) {
             const QString text = xml.text().toString();
             const auto in = [&open](const char16_t *name) { return open.contains(QStringView(name)); };
-            if (in(u"caption"))
+            if (in(u".tense-name"))
                 caption = text.trimmed();
+            if (in(u".tense-name") && in(u"h2"))
+                page.captions << caption;
             if (in(u"th"))
                 row.header += text;
             if (in(u"td"))
@@ -107,6 +138,12 @@ Page readPage(const QString &path)
                 row.changed += text;
             if (in(u".typed"))
                 row.typed += text;
+            if (in(u".rule"))
+                row.rule += text;
+            if (in(u".alternative"))
+                row.other += text;
+            if (in(u"h2"))
+                page.headings.last() += text;
             if (in(u".infinitive"))
                 entry[0] += text;
             if (in(u".gloss") && in(u"#verbs"))
@@ -132,8 +169,9 @@ Page readPage(const QString &path)
 
 const QStringList Captions = {
     "分詞",       "直説法現在",     "直説法不完了過去", "直説法未来", "接続法現在",
-    "接続法過去", "直説法過去未来", "直説法過去",       "命令法",
+    "接続法過去", "直説法過去未来", "直説法過去",       "命令法",     "否定命令",
 };
+const QStringList Tenses = Captions.mid(1, 8);
 const QStringList Persons = {"１人称 単数", "２人称 単数", "３人称 単数", "１人称 複数", "２人称 複数", "３人称 複数"};
 
 } // namespace
@@ -149,12 +187,23 @@ private slots:
     void blankFormsGiveTheirReason();
     void indexListsEveryVerbInSpanishOrder();
     void everyShippedBlankHasItsVerbsReason();
+    void learnersWordsOnEachTable();
+    void modelsAndRelatedVerbsLinkBothWays();
+    void summaryCountsEachKind_data();
+    void summaryCountsEachKind();
+    void indexJumpsByInitial();
+    void foldMakesTypedFormsAlike_data();
+    void foldMakesTypedFormsAlike();
+    void formIndexFindsEveryForm_data();
+    void formIndexFindsEveryForm();
+    void readingsComeFromMecab();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
 
 private:
     Page page(const QString &file) const { return readPage(m_dir.filePath(file)); }
+    QJsonObject formIndex() const;
 
     QTemporaryDir m_dir;
 };
@@ -173,25 +222,33 @@ void TestHtmlReference::initTestCase()
     // Backwards, so that the index has to sort; and one record whose
     // infinitive looks like markup, which no source would let through.
     std::vector<VerbRecord> records(source.records().rbegin(), source.records().rend());
-    VerbRecord markup = source.records().front();
+    VerbRecord markup = *std::find_if(source.records().begin(), source.records().end(), [](const VerbRecord &r) {
+        return r.infinitive().trimmedText().startsWith(u"hablar ");
+    });
     QVERIFY(markup.setField(VerbRecord::Infinitive, u"<b>hablar</b> &amp;"));
     records.push_back(markup);
     // The glosses of the source, but one: hablar keeps the table's.
     QHash<QString, QString> glosses = source.glosses();
     glosses.remove(QStringLiteral("hablar"));
 
+    // Readings as a reader would give them, for two glosses.
+    const QHash<QString, QString> readings = {{u"持つ"_s, u"もつ"_s}, {u"起きる"_s, u"おきる"_s}};
+
+    const HtmlReference reference(records, {glosses, source.models(), readings});
     QString error;
-    QVERIFY2(HtmlReference(records, glosses).write(m_dir.filePath(QStringLiteral("out")), &error), qPrintable(error));
+    QVERIFY2(reference.write(m_dir.filePath(QStringLiteral("out")), &error), qPrintable(error));
 }
 
 void TestHtmlReference::everyPageHasTheDrillsTablesAndHeaders()
 {
-    for (const QString &file : QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files)) {
+    const QStringList files = QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files);
+    QCOMPARE(files.size(), 12); // the source's eleven verbs and the markup
+    for (const QString &file : files) {
         const Page verb = page(QStringLiteral("out/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
         QCOMPARE(verb.captions, Captions);
         QCOMPARE(verb.tables.value(Captions[0]).size(), 2);
-        for (const QString &tense : Captions.mid(1)) {
+        for (const QString &tense : Tenses) {
             const QList<Row> rows = verb.tables.value(tense);
             QCOMPARE(rows.size(), 6);
             for (int p = 0; p < 6; ++p)
@@ -209,107 +266,64 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping_data()
     QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("changed");
+    QTest::addColumn<QString>("rule");
 
-    QTest::newRow("regular") << "hablar.html"
-                             << "直説法現在" << 3 << "regular"
-                             << "hablamos"
-                             << "hablamos"
-                             << "";
-    QTest::newRow("accent typed with ' ") << "hablar.html"
-                                          << "直説法過去" << 2 << "regular"
-                                          << "habló"
-                                          << "hablo'"
-                                          << "";
-    QTest::newRow("accent inside") << "hablar.html"
-                                   << "接続法過去" << 3 << "regular"
-                                   << "habláramos"
-                                   << "habla'ramos"
-                                   << "";
-    QTest::newRow("regular participle") << "hablar.html"
-                                        << "分詞" << 0 << "regular"
-                                        << "hablado"
-                                        << "hablado"
-                                        << "";
-    QTest::newRow("stem change e-ie") << "pensar.html"
-                                      << "直説法現在" << 2 << "irregular"
-                                      << "piensa"
-                                      << "piensa"
-                                      << "ie";
-    QTest::newRow("unstressed stem stays") << "pensar.html"
-                                           << "直説法現在" << 3 << "regular"
-                                           << "pensamos"
-                                           << "pensamos"
-                                           << "";
-    QTest::newRow("stem change with ñ") << "renir.html"
-                                        << "直説法現在" << 0 << "irregular"
-                                        << "riño"
-                                        << "rin~o"
-                                        << "i";
-    QTest::newRow("tener yo") << "tener.html"
-                              << "直説法現在" << 0 << "irregular"
-                              << "tengo"
-                              << "tengo"
-                              << "g";
-    QTest::newRow("tener tú") << "tener.html"
-                              << "直説法現在" << 1 << "irregular"
-                              << "tienes"
-                              << "tienes"
-                              << "ie";
-    QTest::newRow("tener future") << "tener.html"
-                                  << "直説法未来" << 0 << "irregular"
-                                  << "tendré"
-                                  << "tendre'"
-                                  << "d";
-    QTest::newRow("tener imperative") << "tener.html"
-                                      << "命令法" << 1 << "irregular"
-                                      << "ten"
-                                      << "ten"
-                                      << "n";
-    QTest::newRow("ser") << "ser.html"
-                         << "直説法現在" << 0 << "irregular"
-                         << "soy"
-                         << "soy"
-                         << "y";
-    QTest::newRow("ser preterite") << "ser.html"
-                                   << "直説法過去" << 2 << "irregular"
-                                   << "fue"
-                                   << "fue"
-                                   << "fue";
-    QTest::newRow("oír y") << "oir.html"
-                           << "直説法現在" << 1 << "irregular"
-                           << "oyes"
-                           << "oyes"
-                           << "y";
-    QTest::newRow("irregular participle") << "satisfacer.html"
-                                          << "分詞" << 0 << "irregular"
-                                          << "satisfecho"
-                                          << "satisfecho"
-                                          << "ech";
-    QTest::newRow("pronominal") << "levantarse.html"
-                                << "直説法現在" << 0 << "regular"
-                                << "me levanto"
-                                << "me levanto"
-                                << "";
-    QTest::newRow("pronominal vosotros") << "levantarse.html"
-                                         << "直説法現在" << 4 << "regular"
-                                         << "os levantáis"
-                                         << "os levanta'is"
-                                         << "";
-    QTest::newRow("pronominal imperative") << "levantarse.html"
-                                           << "命令法" << 1 << "regular"
-                                           << "levántate"
-                                           << "leva'ntate"
-                                           << "";
-    QTest::newRow("pronominal gerund") << "levantarse.html"
-                                       << "分詞" << 1 << "regular"
-                                       << "levantándose"
-                                       << "levanta'ndose"
-                                       << "";
-    QTest::newRow("weather verb") << "llover.html"
-                                  << "直説法現在" << 2 << "irregular"
-                                  << "llueve"
-                                  << "llueve"
-                                  << "ue";
+    struct Case
+    {
+        const char *name;
+        const char *file;
+        const char *tense;
+        int row;
+        const char *kind;
+        const char *form;
+        const char *typed;
+        const char *changed; // the marked letters
+        const char *rule;    // what a spelling change's rule line holds
+    };
+    const Case cases[] = {
+        {"regular", "hablar", "直説法現在", 3, "regular", "hablamos", "hablamos", "", ""},
+        {"accent typed with '", "hablar", "直説法過去", 2, "regular", "habló", "hablo'", "", ""},
+        {"accent inside", "hablar", "接続法過去", 3, "regular", "habláramos", "habla'ramos", "", ""},
+        {"regular participle", "hablar", "分詞", 0, "regular", "hablado", "hablado", "", ""},
+        {"stem change e-ie", "pensar", "直説法現在", 2, "irregular", "piensa", "piensa", "ie", ""},
+        {"unstressed stem stays", "pensar", "直説法現在", 3, "regular", "pensamos", "pensamos", "", ""},
+        {"stem change with ñ", "renir", "直説法現在", 0, "irregular", "riño", "rin~o", "i", ""},
+        {"letter added: g", "tener", "直説法現在", 0, "irregular", "tengo", "tengo", "g", ""},
+        {"diphthong", "tener", "直説法現在", 1, "irregular", "tienes", "tienes", "ie", ""},
+        // Letters dropped: the stem that is left, not a letter beside the gap.
+        {"future stem", "tener", "直説法未来", 0, "irregular", "tendré", "tendre'", "tendr", ""},
+        {"future stem, letters dropped", "hacer", "直説法未来", 0, "irregular", "haré", "hare'", "har", ""},
+        {"conditional stem", "hacer", "直説法過去未来", 3, "irregular", "haríamos", "hari'amos", "har", ""},
+        {"short imperative", "tener", "命令法", 1, "irregular", "ten", "ten", "ten", ""},
+        {"short imperative, changed", "hacer", "命令法", 1, "irregular", "haz", "haz", "haz", ""},
+        {"irregular participle", "satisfacer", "分詞", 0, "irregular", "satisfecho", "satisfecho", "satisfecho", ""},
+        {"letter added: y", "ser", "直説法現在", 0, "irregular", "soy", "soy", "y", ""},
+        {"whole form", "ser", "直説法過去", 2, "irregular", "fue", "fue", "fue", ""},
+        {"oír y", "oir", "直説法現在", 1, "irregular", "oyes", "oyes", "y", ""},
+        {"-uir y present", "construir", "直説法現在", 0, "irregular", "construyo", "construyo", "y", ""},
+        {"-uir y subjunctive", "construir", "接続法現在", 3, "irregular", "construyamos", "construyamos", "y", ""},
+        {"-uir y imperative", "construir", "命令法", 1, "irregular", "construye", "construye", "y", ""},
+        {"-uir unchanged", "construir", "直説法現在", 3, "regular", "construimos", "construimos", "", ""},
+        {"-uir y between vowels", "construir", "直説法過去", 2, "spelling", "construyó", "construyo'", "y", "i → y"},
+        {"pronominal", "levantarse", "直説法現在", 0, "regular", "me levanto", "me levanto", "", ""},
+        {"pronominal vosotros", "levantarse", "直説法現在", 4, "regular", "os levantáis", "os levanta'is", "", ""},
+        {"pronominal imperative", "levantarse", "命令法", 1, "regular", "levántate", "leva'ntate", "", ""},
+        {"pronominal gerund", "levantarse", "分詞", 1, "regular", "levantándose", "levanta'ndose", "", ""},
+        {"idos keeps its d", "irse", "命令法", 4, "irregular", "idos", "idos", "d", ""},
+        {"pronominal irregular", "irse", "直説法現在", 0, "irregular", "me voy", "me voy", "voy", ""},
+        {"weather verb", "llover", "直説法現在", 2, "irregular", "llueve", "llueve", "ue", ""},
+        {"c to qu", "buscar", "直説法過去", 0, "spelling", "busqué", "busque'", "qu", "c → qu"},
+        {"c to qu, subjunctive", "buscar", "接続法現在", 5, "spelling", "busquen", "busquen", "qu", "c → qu"},
+        {"g to j", "coger", "直説法現在", 0, "spelling", "cojo", "cojo", "j", "g → j"},
+        {"i to y", "leer", "直説法過去", 5, "spelling", "leyeron", "leyeron", "y", "i → y"},
+        {"i written í", "leer", "分詞", 0, "spelling", "leído", "lei'do", "í", "i → í"},
+        {"i dropped after ñ", "grunir", "直説法過去", 2, "spelling", "gruñó", "grun~o'", "ñ", "i を書かない"},
+        {"z to c", "rezar", "接続法現在", 0, "spelling", "rece", "rece", "c", "z → c"},
+    };
+    for (const Case &c : cases)
+        QTest::newRow(c.name) << QString::fromUtf8(c.file) + u".html"_s << QString::fromUtf8(c.tense) << c.row
+                              << QString::fromUtf8(c.kind) << QString::fromUtf8(c.form) << QString::fromUtf8(c.typed)
+                              << QString::fromUtf8(c.changed) << QString::fromUtf8(c.rule);
 }
 
 void TestHtmlReference::formsShowTheirSpellingAndTyping()
@@ -321,6 +335,7 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping()
     QFETCH(QString, form);
     QFETCH(QString, typed);
     QFETCH(QString, changed);
+    QFETCH(QString, rule);
 
     const Page verb = page(QStringLiteral("out/verbs/") + file);
     QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
@@ -329,15 +344,18 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping()
     QCOMPARE(cell.form, form);
     QCOMPARE(cell.typed, typed);
     QCOMPARE(cell.changed, changed);
-    // A screen reader hears that the form is irregular; the eye sees it bold.
-    QCOMPARE(cell.cell.contains(u"不規則"), kind == u"irregular");
+    QCOMPARE(cell.mark, changed.isEmpty() ? QString() : kind);
+    QVERIFY2(cell.rule.contains(rule) && cell.rule.isEmpty() == rule.isEmpty(), qPrintable(cell.rule));
+    // A screen reader hears what the mark shows the eye.
+    QCOMPARE(cell.cell.contains(u"（不規則）"), kind == u"irregular");
+    QCOMPARE(cell.cell.contains(u"（つづりの変化）"), kind == u"spelling");
 }
 
 void TestHtmlReference::blankFormsGiveTheirReason()
 {
     const Page llover = page(QStringLiteral("out/verbs/llover.html"));
     QVERIFY2(llover.error.isEmpty(), qPrintable(llover.error));
-    for (const QString &tense : Captions.mid(1)) {
+    for (const QString &tense : Tenses) {
         const QList<Row> rows = llover.tables.value(tense);
         for (int p : {0, 1, 3, 4}) {
             QCOMPARE(rows[p].rowClass, u"unused"_s);
@@ -370,9 +388,21 @@ void TestHtmlReference::indexListsEveryVerbInSpanishOrder()
     // the table's where the source gave none; irregular verbs marked.
     const QStringList expected = {
         "<b>hablar</b>|&amp;|verbs/_b_hablar__b_.html|",
+        "buscar|探す|verbs/buscar.html|",
+        "cerrar|閉める|verbs/cerrar.html|不規則",
+        "coger|つかむ|verbs/coger.html|",
+        "construir|建設する|verbs/construir.html|不規則",
+        "freír|揚げる|verbs/freir.html|不規則",
+        "gruñir|うなる|verbs/grunir.html|",
         "hablar|話す|verbs/hablar.html|",
+        "hacer|する|verbs/hacer.html|不規則",
+        "ir|行く|verbs/ir.html|不規則",
+        "irse|立ち去る|verbs/irse.html|不規則",
+        "leer|読む|verbs/leer.html|",
+        "levantar|上げる|verbs/levantar.html|",
         "levantarse|起きる|verbs/levantarse.html|",
         "llover|雨が降る|verbs/llover.html|不規則",
+        "mantener|維持する|verbs/mantener.html|不規則",
         "oír|聞こえる|verbs/oir.html|不規則",
         "oler|嗅ぐ|verbs/oler.html|不規則",
         "pensar|考える|verbs/pensar.html|不規則",
@@ -410,13 +440,320 @@ void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
 
     QString error;
     QVERIFY2(HtmlReference(blanks, {}).write(m_dir.filePath(QStringLiteral("blanks")), &error), qPrintable(error));
-    for (const QString &file : QDir(m_dir.filePath(QStringLiteral("blanks/verbs"))).entryList(QDir::Files)) {
+    const QStringList files = QDir(m_dir.filePath(QStringLiteral("blanks/verbs"))).entryList(QDir::Files);
+    QCOMPARE(files.size(), qsizetype(blanks.size()));
+    for (const QString &file : files) {
         const Page verb = page(QStringLiteral("blanks/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
         QVERIFY2(verb.texts.contains(QStringLiteral("#note-2")), qPrintable(file));
         for (const QString &text : verb.texts)
             QVERIFY2(!text.contains(u"この動詞では"), qPrintable(file + u": "_s + text));
     }
+}
+
+void TestHtmlReference::learnersWordsOnEachTable()
+{
+    const Page tener = page(QStringLiteral("out/verbs/tener.html"));
+    QVERIFY2(tener.error.isEmpty(), qPrintable(tener.error));
+    // The textbook's name beside the drill's where it says more; every
+    // table under a heading.
+    QVERIFY(tener.headings.contains(u"直説法不完了過去 線過去（不完了過去）"_s));
+    QVERIFY(tener.headings.contains(u"直説法過去 点過去（完了過去）"_s));
+    QVERIFY(tener.headings.contains(u"直説法過去未来 過去未来（条件法）"_s));
+    QVERIFY(tener.headings.contains(u"直説法現在"_s));
+    QCOMPARE(tener.captions, Captions);
+
+    // The imperative speaks to usted and ustedes, not to él or ellos.
+    const QList<Row> imperative = tener.tables.value(u"命令法"_s);
+    QCOMPARE(imperative[2].header, u"３人称 単数 usted"_s);
+    QCOMPARE(imperative[5].header, u"３人称 複数 ustedes"_s);
+    QCOMPARE(tener.tables.value(u"直説法現在"_s)[2].header, u"３人称 単数 él, ella, usted"_s);
+
+    // The negative imperative: no and the subjunctive, marked as it, and
+    // not typed in the drill.
+    QVERIFY(tener.headings.contains(u"否定命令 no ＋ 接続法現在 練習では入力しない"_s));
+    const QList<Row> negative = tener.tables.value(u"否定命令"_s);
+    QCOMPARE(negative.size(), 5);
+    QCOMPARE(negative[0].header, u"２人称 単数 tú"_s);
+    QCOMPARE(negative[0].form, u"no tengas"_s);
+    QCOMPARE(negative[0].changed, u"g"_s);
+    QCOMPARE(negative[3].form, u"no tengáis"_s);
+    QCOMPARE(negative[3].typed, u"no tenga'is"_s);
+    const Page levantarse = page(QStringLiteral("out/verbs/levantarse.html"));
+    QCOMPARE(levantarse.tables.value(u"否定命令"_s)[0].form, u"no te levantes"_s);
+    QCOMPARE(levantarse.tables.value(u"否定命令"_s)[2].form, u"no nos levantemos"_s);
+
+    // Forms Spanish accepts beside the drill's, under it, not typed.
+    const Row freir = page(QStringLiteral("out/verbs/freir.html")).tables.value(u"分詞"_s)[0];
+    QCOMPARE(freir.form, u"frito"_s);
+    QCOMPARE(freir.other, u"freído とも言います練習では入力しない"_s);
+    const Row ir = page(QStringLiteral("out/verbs/ir.html")).tables.value(u"命令法"_s)[3];
+    QCOMPARE(ir.form, u"vamos"_s);
+    QVERIFY2(ir.other.startsWith(u"vayamos"), qPrintable(ir.other));
+    QVERIFY(tener.tables.value(u"分詞"_s)[0].other.isEmpty());
+
+    // The drill's word is 練習 on every page.
+    for (const QString &file : {u"index.html"_s, u"verbs/tener.html"_s, u"verbs/llover.html"_s}) {
+        QFile html(m_dir.filePath(u"out/"_s + file));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(html.readAll());
+        QVERIFY2(!text.contains(u"ドリル"), qPrintable(file));
+        QVERIFY2(text.contains(u"練習"), qPrintable(file));
+    }
+}
+
+void TestHtmlReference::modelsAndRelatedVerbsLinkBothWays()
+{
+    struct Case
+    {
+        const char *file;
+        const char *cls;  // the paragraph
+        const char *text; // what it says
+    };
+    const Case cases[] = {
+        // Named on its line, and followed unasked.
+        {"mantener.html", ".model", "tener と同じ活用です。"},
+        {"cerrar.html", ".model", "pensar と同じ活用です。"},
+        {"irse.html", ".model", "ir と同じ活用です。"},
+        // A model lists the verbs that follow it.
+        {"tener.html", ".followers", "同じ活用の動詞（1 語）：mantener"},
+        {"pensar.html", ".followers", "同じ活用の動詞（1 語）：cerrar"},
+        {"ir.html", ".followers", "同じ活用の動詞（1 語）：irse"},
+        // A verb with and without -se.
+        {"levantar.html", ".related", "-se の付いた再帰動詞：levantarse"},
+        {"levantarse.html", ".related", "-se のない動詞：levantar"},
+        {"irse.html", ".related", "-se のない動詞：ir"},
+    };
+    for (const Case &c : cases) {
+        const Page verb = page(u"out/verbs/"_s + QLatin1StringView(c.file));
+        QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
+        QCOMPARE(verb.texts.value(QLatin1StringView(c.cls)).simplified(), QString::fromUtf8(c.text));
+    }
+    // The links lead to the pages.
+    QFile mantener(m_dir.filePath(u"out/verbs/mantener.html"_s));
+    QVERIFY(mantener.open(QIODevice::ReadOnly));
+    QVERIFY(mantener.readAll().contains("<p class=\"model\"><a href=\"tener.html\" lang=\"es\">tener</a>"));
+    QFile levantar(m_dir.filePath(u"out/verbs/levantar.html"_s));
+    QVERIFY(levantar.open(QIODevice::ReadOnly));
+    QVERIFY(levantar.readAll().contains("<a href=\"levantarse.html\" lang=\"es\">levantarse</a>"));
+    // A regular verb, and a model's own page, name no model.
+    for (const char *file : {"hablar.html", "tener.html", "pensar.html"})
+        QVERIFY2(!page(u"out/verbs/"_s + QLatin1StringView(file)).texts.contains(u".model"_s), file);
+}
+
+void TestHtmlReference::summaryCountsEachKind_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("irregular");
+    QTest::addColumn<int>("spelling");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("regular") << "hablar.html" << 0 << 0 << "すべて規則変化の形です。";
+    // busqué, the six forms of the subjunctive, and three of them again in
+    // the imperative.
+    QTest::newRow("spelling only") << "buscar.html" << 0 << 10 << "音を保つためにつづりが変わる形が 10 個あります。";
+    // The y in the present's four stressed forms, the subjunctive's six
+    // and the imperative's four; the i become y in construyó,
+    // construyeron, the six of the -ra subjunctive and construyendo.
+    QTest::newRow("both") << "construir.html" << 14 << 9
+                          << "規則変化と違う形（不規則）が 14 個、音を保つためにつづりが変わる形が 9 個あります。";
+    // Every form but the future, the conditional, the participles and
+    // sed.
+    QTest::newRow("irregular only") << "ser.html" << 34 << 0 << "規則変化と違う形（不規則）が 34 個あります。";
+}
+
+void TestHtmlReference::summaryCountsEachKind()
+{
+    QFETCH(QString, file);
+    QFETCH(int, irregular);
+    QFETCH(int, spelling);
+    QFETCH(QString, summary);
+    const Page verb = page(u"out/verbs/"_s + file);
+    QCOMPARE(verb.texts.value(u".summary"_s), summary);
+    // The counts are those of the marked forms the drill asks for.
+    int irregularRows = 0;
+    int spellingRows = 0;
+    for (const QString &caption : Captions.mid(0, 9)) {
+        for (const Row &row : verb.tables.value(caption)) {
+            irregularRows += int(row.rowClass == u"irregular");
+            spellingRows += int(row.rowClass == u"spelling");
+        }
+    }
+    QCOMPARE(irregularRows, irregular);
+    QCOMPARE(spellingRows, spelling);
+}
+
+void TestHtmlReference::indexJumpsByInitial()
+{
+    // Without a script the index is the whole list: an A–Z line of links,
+    // each to the heading of its letter's verbs.
+    QFile file(m_dir.filePath(u"out/index.html"_s));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    QStringList links;
+    QStringList headings;
+    QString *text = nullptr;
+    QHash<QString, QString> targets; // id → heading
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == u"a"
+            && xml.attributes().value(QLatin1StringView("href")).startsWith(u'#')) {
+            links << xml.attributes().value(QLatin1StringView("href")).mid(1).toString();
+        } else if (xml.isStartElement() && xml.name() == u"h2") {
+            id = xml.attributes().value(QLatin1StringView("id")).toString();
+            headings << QString();
+            text = &headings.last();
+        } else if (xml.isEndElement() && xml.name() == u"h2") {
+            targets.insert(id, *text);
+            text = nullptr;
+        } else if (xml.isCharacters() && text) {
+            *text += xml.text();
+        }
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(headings, (QStringList{"<", "B", "C", "F", "G", "H", "I", "L", "M", "O", "P", "R", "S", "T"}));
+    QCOMPARE(links.size(), headings.size());
+    for (qsizetype i = 0; i < links.size(); ++i)
+        QCOMPARE(targets.value(links[i]), headings[i]);
+}
+
+void TestHtmlReference::foldMakesTypedFormsAlike_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("spelt") << "tenía"
+                           << "tenia";
+    QTest::newRow("typed") << "teni'a"
+                           << "tenia";
+    QTest::newRow("capitals and accents") << "TENÍA"
+                                          << "tenia";
+    QTest::newRow("full-width") << "ｔｅｎｉ’ａ"
+                                << "teni’a"; // a typographic apostrophe is no drill mark
+    QTest::newRow("full-width plain") << "ＴＥＮＩＡ"
+                                      << "tenia";
+    QTest::newRow("ñ typed") << "ensen~ar"
+                             << "ensenar";
+    QTest::newRow("ñ spelt") << "enseñar"
+                             << "ensenar";
+    QTest::newRow("ü typed") << "averigu:e'"
+                             << "averigue";
+    QTest::newRow("spaces") << "  me   levanto "
+                            << "me levanto";
+    QTest::newRow("full-width space") << "me　levanto"
+                                      << "me levanto";
+    QTest::newRow("katakana") << "タベル"
+                              << "たべる";
+    QTest::newRow("voiced katakana") << "ハナス ガ"
+                                     << "はなす が";
+    QTest::newRow("half-width katakana") << "ｵｷﾙ"
+                                         << "おきる";
+    QTest::newRow("kanji stays") << "食べる"
+                                 << "食べる";
+}
+
+void TestHtmlReference::foldMakesTypedFormsAlike()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(FormIndex::fold(text), folded);
+}
+
+QJsonObject TestHtmlReference::formIndex() const
+{
+    QFile file(m_dir.filePath(u"out/forms.js"_s));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray script = file.readAll();
+    const QByteArray start = "const formIndex = ";
+    script = script.mid(script.indexOf(start) + start.size());
+    script.chop(script.size() - script.lastIndexOf(';'));
+    return QJsonDocument::fromJson(script).object();
+}
+
+void TestHtmlReference::formIndexFindsEveryForm_data()
+{
+    QTest::addColumn<QString>("key");
+    // "infinitive|label|form as spelt", some of them, with " (bare)" for a
+    // form found without its pronoun.
+    QTest::addColumn<QStringList>("hits");
+    QTest::newRow("present") << "tengo" << QStringList{"tener|直説法現在 １人称 単数|tengo"};
+    QTest::newRow("accent dropped") << "tenia"
+                                    << QStringList{"tener|直説法不完了過去 １人称 単数|tenía",
+                                                   "tener|直説法不完了過去 ３人称 単数|tenía"};
+    QTest::newRow("two verbs") << "fui"
+                               << QStringList{"ser|直説法過去 １人称 単数|fui", "ir|直説法過去 １人称 単数|fui"};
+    QTest::newRow("with its pronoun") << "me levanto" << QStringList{"levantarse|直説法現在 １人称 単数|me levanto"};
+    QTest::newRow("without its pronoun") << "levanto"
+                                         << QStringList{"levantar|直説法現在 １人称 単数|levanto",
+                                                        "levantarse|直説法現在 １人称 単数|levanto (bare)"};
+    QTest::newRow("enclitic") << "levantate" << QStringList{"levantarse|命令法 ２人称 単数|levántate"};
+    QTest::newRow("idos") << "idos" << QStringList{"irse|命令法 ２人称 複数|idos"};
+    QTest::newRow("participle") << "satisfecho" << QStringList{"satisfacer|過去分詞|satisfecho"};
+    QTest::newRow("gerund") << "oyendo" << QStringList{"oír|現在分詞|oyendo"};
+    QTest::newRow("ñ") << "rinendo" << QStringList{"reñir|現在分詞|riñendo"};
+    QTest::newRow("not asked in the drill") << "freido" << QStringList{"freír|過去分詞（練習では入力しない）|freído"};
+    QTest::newRow("-se subjunctive") << "tuviesemos"
+                                     << QStringList{
+                                            "tener|接続法過去 -se 形 １人称 複数（練習では入力しない）|tuviésemos"};
+    QTest::newRow("-se subjunctive, pronominal")
+        << "me levantase" << QStringList{"levantarse|接続法過去 -se 形 １人称 単数（練習では入力しない）|me levantase"};
+}
+
+void TestHtmlReference::formIndexFindsEveryForm()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, hits);
+    const QJsonObject index = formIndex();
+    const QJsonArray verbs = index.value(u"verbs"_s).toArray();
+    const QJsonArray labels = index.value(u"labels"_s).toArray();
+    const QStringList keys = index.value(u"keys"_s).toString().split(u'\n');
+    const QStringList lines = index.value(u"hits"_s).toString().split(u'\n');
+    QCOMPARE(keys.size(), lines.size());
+    // Sorted and each once, for the page's bisection.
+    for (qsizetype i = 1; i < keys.size(); ++i)
+        QVERIFY2(keys[i - 1] < keys[i], qPrintable(keys[i]));
+
+    const qsizetype at = keys.indexOf(key);
+    QVERIFY2(at >= 0, qPrintable(key));
+    QStringList found;
+    for (const QString &hit : lines[at].split(u' ')) {
+        // "verb.label", or "verb:label" for a form found without its pronoun.
+        QString place = hit.section(u'=', 0, 0);
+        const bool bare = place.contains(u':');
+        place.replace(u':', u'.');
+        const QString spelt = hit.contains(u'=') ? hit.section(u'=', 1) : key;
+        found << verbs[place.section(u'.', 0, 0).toInt()].toArray()[0].toString() + u'|'
+                + labels[place.section(u'.', 1).toInt()].toString() + u'|' + spelt + (bare ? u" (bare)"_s : QString());
+    }
+    for (const QString &hit : hits)
+        QVERIFY2(found.contains(hit), qPrintable(found.join(u", "_s)));
+}
+
+void TestHtmlReference::readingsComeFromMecab()
+{
+    // The index's verbs carry their gloss and its reading, folded.
+    const QJsonArray verbs = formIndex().value(u"verbs"_s).toArray();
+    const auto meaning = [&verbs](const QString &infinitive) {
+        for (const QJsonValue &verb : verbs) {
+            if (verb.toArray()[0].toString() == infinitive)
+                return verb.toArray()[4].toString();
+        }
+        return QString();
+    };
+    QCOMPARE(meaning(u"tener"_s), u"持つ もつ"_s);
+    QCOMPARE(meaning(u"levantarse"_s), u"起きる おきる"_s);
+    QCOMPARE(meaning(u"hablar"_s), u"話す"_s); // no reading given
+
+    // The readings of real glosses, from the analyser the build runs.
+    QString warning;
+    const QHash<QString, QString> readings =
+        GlossReadings::read({u"食べる"_s, u"起きる"_s, u"話す"_s, u"取り組む"_s, u"なでる"_s}, &warning);
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QCOMPARE(readings.value(u"食べる"_s), u"たべる"_s);
+    QCOMPARE(readings.value(u"起きる"_s), u"おきる"_s);
+    QCOMPARE(readings.value(u"話す"_s), u"はなす"_s);
+    QCOMPARE(readings.value(u"取り組む"_s), u"とりくむ"_s);
+    QVERIFY(!readings.contains(u"なでる"_s)); // already kana
 }
 
 void TestHtmlReference::tableTextStaysText()

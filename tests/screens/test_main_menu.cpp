@@ -190,13 +190,12 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
     QTest::newRow("a removed folder") << Make([](const QString &table) {
         QDir(QFileInfo(table).path()).removeRecursively();
     }) << "動詞表 %1 がなく、空の動詞表も作れません。";
-    // Root reads whatever the permissions say; the row then reads the table.
-    if (geteuid() != 0) {
-        QTest::newRow("no permission") << Make([](const QString &table) {
-            writeTable(table, tableOf({"hablar"}));
-            QFile::setPermissions(table, {});
-        }) << "動詞表 %1 を読む許可がありません。";
-    }
+    // Run as root, this row is skipped: tests/run-unprivileged.sh runs it again
+    // as an ordinary user.
+    QTest::newRow("no permission") << Make([](const QString &table) {
+        writeTable(table, tableOf({"hablar"}));
+        QFile::setPermissions(table, {});
+    }) << "動詞表 %1 を読む許可がありません。";
 }
 
 // The learner is told what is wrong with the table in Japanese, naming it;
@@ -205,6 +204,9 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
 {
     QFETCH(std::function<void(const QString &)>, make);
     QFETCH(QString, message);
+    // Root reads whatever the permissions say.
+    if (geteuid() == 0 && QByteArrayView(QTest::currentDataTag()) == "no permission")
+        QSKIP("root reads the table whatever its permissions say; this row runs as nobody on its own");
     TableFolder folder;
     make(folder.table());
     Recorder recorder(folder.table());

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 class TestCp932 : public QObject
 {
     Q_OBJECT
@@ -23,7 +25,8 @@ void TestCp932::decoding_data()
     QTest::newRow("kanji") << QByteArray("\x98\x62\x82\xb7") << "話す" << false;
     QTest::newRow("yen sign byte is backslash") << QByteArray("\x5c") << "\\" << false;
     QTest::newRow("lone lead byte at the end") << QByteArray("ab\x81") << QStringLiteral("ab\uFFFD") << true;
-    QTest::newRow("invalid bytes") << QByteArray("\xff\xa0x") << QStringLiteral("\uFFFD\uFF60x") << true;
+    // 0xa0 and 0xff are no characters of code page 932, each on its own.
+    QTest::newRow("invalid bytes") << QByteArray("\xff\xa0x") << QStringLiteral("\uFFFD\uFFFDx") << true;
 }
 
 void TestCp932::decoding()
@@ -33,11 +36,8 @@ void TestCp932::decoding()
     QFETCH(bool, error);
     bool hadError = false;
     const QString decoded = Cp932::decode(bytes, &hadError);
+    QCOMPARE(decoded, text);
     QCOMPARE(hadError, error);
-    if (!error)
-        QCOMPARE(decoded, text);
-    else
-        QVERIFY(decoded.contains(QChar::ReplacementCharacter));
 }
 
 void TestCp932::encodingRefusesWhatItCannotWrite()
@@ -66,17 +66,23 @@ void TestCp932::decodingJudgesEachFieldOnItsOwn()
     const struct
     {
         QByteArray bytes;
+        QString text;
         bool error;
     } fields[] = {
-        {"\x98\x62 ok", false}, {"bad \x81", true},  {"\x81\x20 bad", true}, {"\x98\x62", false},
-        {"\x98\x62", false},    {"x\xa0\xfd", true}, {"\x82\xb7", false},
+        {"\x98\x62 ok", u"話 ok"_s, false},
+        {"bad \x81", u"bad \uFFFD"_s, true},
+        // A lead byte before a space: the space is kept, not swallowed.
+        {"\x81\x20 bad", u"\uFFFD  bad"_s, true},
+        {"\x98\x62", u"話"_s, false},
+        {"\x98\x62", u"話"_s, false},
+        {"x\xa0\xfd", u"x\uFFFD\uFFFD"_s, true},
+        {"\x82\xb7", u"す"_s, false},
     };
     Cp932 codec;
     for (const auto &field : fields) {
         bool hadError = !field.error;
-        const QString text = codec.decodeField(field.bytes, &hadError);
+        QCOMPARE(codec.decodeField(field.bytes, &hadError), field.text);
         QVERIFY2(hadError == field.error, field.bytes.toHex(' ').constData());
-        QCOMPARE(text.contains(QChar::ReplacementCharacter), field.error);
     }
 }
 
