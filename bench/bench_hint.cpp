@@ -7,6 +7,7 @@
 #include "screens/verb_screen.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -19,14 +20,17 @@ void BM_Hint(benchmark::State &state)
                               .clock = HintWait::systemClock,
                               .sleep = HintWait::systemSleep,
                               .tablePath = table.path()};
-    MainMenu menu(context);
-    VerbScreen screen(menu, context, menu.verbTable(), menu.answerKey());
+    VerbTable verbTable(table.path());
+    AnswerKey answerKey;
+    MainMenu menu(context, verbTable, answerKey);
+    VerbScreen screen({menu, context, verbTable, answerKey});
     screen.showWindow();
     // The window's first painting, fonts and all, is not part of a hint.
     QCoreApplication::processEvents();
-    menu.answerKey()[0] = u"hablo";
+    answerKey[0] = u"hablo";
+    auto *hint = screen.findChild<QPushButton *>(QStringLiteral("Command3"));
     for (auto _ : state)
-        screen.panel.hint();
+        hint->click();
 }
 BENCHMARK(BM_Hint)->Iterations(10)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace

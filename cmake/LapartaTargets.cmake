@@ -34,9 +34,17 @@ target_compile_definitions(laparta_settings INTERFACE
 # and those of the layers it links. Its sources include a header by its
 # layer's folder ("words/verb_table.h"); each layer's include root holds that
 # one folder alone, so an include against the layers' direction fails to
-# compile instead of going unnoticed.
+# compile instead of going unnoticed. Before the layer compiles, the build
+# also checks its sources and headers (CheckLayerIncludes.cmake) for what the
+# include roots cannot stop: an include through "../", and, in the layers
+# named in LAPARTA_LAYERS_WITHOUT_WIDGETS, a header of Qt Gui or Qt Widgets.
 function(laparta_layer name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    if(name IN_LIST LAPARTA_LAYERS_WITHOUT_WIDGETS)
+        set(no_widgets ON)
+    else()
+        set(no_widgets OFF)
+    endif()
     set(root ${PROJECT_BINARY_DIR}/layers/${name})
     file(MAKE_DIRECTORY ${root})
     if(NOT EXISTS ${root}/${name})
@@ -45,4 +53,16 @@ function(laparta_layer name)
     add_library(laparta_${name} STATIC ${arg_SOURCES})
     target_include_directories(laparta_${name} PUBLIC ${root})
     target_link_libraries(laparta_${name} PUBLIC ${arg_LINKS} PRIVATE laparta_settings)
+
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${name}/*.h
+         ${PROJECT_SOURCE_DIR}/src/${name}/*.cpp)
+    set(stamp ${root}/includes-checked)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -DLAYER=${name} "-DFILES=${files}" -DNO_WIDGETS=${no_widgets}
+                -DSTAMP=${stamp} -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+        DEPENDS ${files} ${PROJECT_SOURCE_DIR}/cmake/CheckLayerIncludes.cmake
+        COMMENT "Checking the includes of the ${name} layer"
+        VERBATIM)
+    add_custom_target(laparta_${name}_includes DEPENDS ${stamp})
+    add_dependencies(laparta_${name} laparta_${name}_includes)
 endfunction()

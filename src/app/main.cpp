@@ -3,6 +3,7 @@
 #include "ui/context.h"
 #include "ui/message_box.h"
 #include "ui/pictures.h"
+#include "ui/window.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -54,7 +55,10 @@ int main(int argc, char *argv[])
         .tablePath = QString::fromLatin1(VerbTable::FileName),
     };
 
-    MainMenu menu(context);
+    ui::Window::installAccessibleRole();
+    VerbTable verbTable(context.tablePath);
+    AnswerKey answerKey;
+    MainMenu menu(context, verbTable, answerKey);
     if (!menu.showWindow())
         return endStatus;
     return app.exec();

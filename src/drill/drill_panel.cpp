@@ -1,6 +1,7 @@
 #include "drill_panel.h"
 
 #include "hint_wait.h"
+#include "ui/input_model.h"
 #include "words/grammar.h"
 
 using namespace ui;
@@ -15,12 +16,12 @@ QString boxName(int i)
 
 DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, AnswerKey &answerKey, Params params,
                        LoadKey loadKey)
-    : V_MSG(window.control<TextBox>(u"V_MSG"))
-    , List1(window.control<ListBox>(u"List1"))
-    , Command1(window.control<QPushButton>(u"Command1"))
-    , Command2(window.control<QPushButton>(u"Command2"))
-    , Command3(window.control<QPushButton>(u"Command3"))
-    , m_window(window)
+    : m_window(window)
+    , m_verdictBox(window.control<TextBox>(u"V_MSG"))
+    , m_itemList(window.control<ListBox>(u"List1"))
+    , m_startButton(window.control<QPushButton>(u"Command1"))
+    , m_cancelButton(window.control<QPushButton>(u"Command2"))
+    , m_hintButton(window.control<QPushButton>(u"Command3"))
     , m_home(home)
     , m_context(context)
     , m_answerKey(answerKey)
@@ -31,12 +32,12 @@ DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, Ans
         TextBox *box = window.control<TextBox>(boxName(i));
         box->onFocusGained([this, i] { m_currentBox = i; });
         box->onKeyPress([this, i](int &code) { enterCheck(i, code); });
-        m_boxes.push_back(box);
+        m_entryBoxes.push_back(box);
     }
-    QObject::connect(Command1, &QPushButton::clicked, [this] { start(); });
-    QObject::connect(Command2, &QPushButton::clicked, [this] { cancel(); });
-    QObject::connect(Command3, &QPushButton::clicked, [this] { hint(); });
-    List1->onFocusLost([this](QWidget *next) { return listLeft(leaveList(), next); });
+    QObject::connect(m_startButton, &QPushButton::clicked, [this] { start(); });
+    QObject::connect(m_cancelButton, &QPushButton::clicked, [this] { cancel(); });
+    QObject::connect(m_hintButton, &QPushButton::clicked, [this] { hint(); });
+    m_itemList->onLeaving([this](QWidget *next) { return listLeft(leaveList(), next); });
 }
 
 bool DrillPanel::leaveList()
@@ -51,9 +52,9 @@ bool DrillPanel::leaveList()
 
 void DrillPanel::clearBoxes()
 {
-    for (TextBox *box : m_boxes)
+    for (TextBox *box : m_entryBoxes)
         box->clear();
-    V_MSG->clear();
+    m_verdictBox->clear();
 }
 
 bool DrillPanel::start()
@@ -64,47 +65,55 @@ bool DrillPanel::start()
 
 bool DrillPanel::startItem()
 {
-    const int index = List1->selectedIndex();
+    const int index = m_itemList->selectedIndex();
     if (index < 0) {
         m_context.showMessage(m_params.selectPrompt);
-        List1->setFocus(Qt::OtherFocusReason);
+        m_itemList->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (!m_loadKey(index))
         return false;
-    V_CONJ(0)->setFocus(Qt::OtherFocusReason);
+    focusEntryBox(0);
     return true;
 }
 
 bool DrillPanel::listLeft(bool started, const QWidget *next) const
 {
-    return started && next != Command1;
+    return started && next != m_startButton;
 }
 
 void DrillPanel::enterCheck(int i, int &code)
 {
-    if (code != 13)
+    if (code != ui::InputModel::CarriageReturn)
         return;
     code = 0; // no character, no beep
-    TextBox *box = V_CONJ(i);
+    TextBox *box = entryBox(i);
     if (FixedText20(box->text()) == m_answerKey[i]) {
-        V_MSG->setResult(Right, colours::Blue);
+        m_verdictBox->setResult(Right, colours::Blue);
         if (i == boxCount() - 1) {
             clearBoxes();
-            List1->setFocus(Qt::OtherFocusReason);
+            m_itemList->setFocus(Qt::OtherFocusReason);
         } else {
-            V_CONJ(i + 1)->setFocus(Qt::OtherFocusReason);
+            focusEntryBox(i + 1);
         }
     } else {
-        V_MSG->setResult(Wrong, colours::Red);
+        m_verdictBox->setResult(Wrong, colours::Red);
         box->clear();
-        box->setFocus(Qt::OtherFocusReason);
+        focusEntryBox(i);
     }
+}
+
+void DrillPanel::focusEntryBox(int i)
+{
+    // The box is the hint's from now on, even in a window not yet active,
+    // which hears of the focus only once it is.
+    m_currentBox = i;
+    entryBox(i)->setFocus(Qt::OtherFocusReason);
 }
 
 void DrillPanel::hint()
 {
-    TextBox *box = V_CONJ(m_currentBox);
+    TextBox *box = entryBox(m_currentBox);
     box->setTextColour(colours::Red);
     box->setTextFromStart(m_answerKey[m_currentBox].text());
     box->setFocus(Qt::OtherFocusReason);
@@ -116,10 +125,10 @@ void DrillPanel::hint()
 void DrillPanel::cancel()
 {
     for (int i = 0; i < boxCount(); ++i) {
-        V_CONJ(i)->clear();
+        entryBox(i)->clear();
         m_answerKey[i] = u"";
     }
-    V_MSG->clear();
+    m_verdictBox->clear();
     m_window.hideWindow();
     m_home.showWindow();
 }
@@ -143,7 +152,7 @@ std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
     // clang-format on
 }
 
-ControlSpec DrillPanel::entryBox(int i, int left, int top, int tab, const QString &accessibleName)
+ControlSpec DrillPanel::entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName)
 {
     return {.name = boxName(i),
             .kind = Kind::TextBox,
@@ -153,14 +162,22 @@ ControlSpec DrillPanel::entryBox(int i, int left, int top, int tab, const QStrin
             .accessibleName = accessibleName};
 }
 
-std::vector<ControlSpec> DrillPanel::personGrid()
+std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
 {
-    static const QString persons[] = {u"１人称"_s, u"２人称"_s, u"３人称"_s};
     std::vector<ControlSpec> rows;
-    for (int i = 0; i < Grammar::PersonCount; ++i) {
-        const bool plural = i >= 3;
-        const QString name = persons[i % 3] + (plural ? u" 複数"_s : u" 単数"_s);
-        rows.push_back(entryBox(i, plural ? 3720 : 1320, 2520 + 480 * (i % 3), i, name));
+    for (Grammar::Person person : {Grammar::FirstSingular, Grammar::SecondSingular, Grammar::ThirdSingular}) {
+        const int row = Grammar::personNumber(person) - 1;
+        rows.push_back({.name = u"Label1(%1)"_s.arg(row),
+                        .kind = Kind::Label,
+                        .text = Grammar::personLabel(person),
+                        .at = {360, 2640 + 480 * row, 735, 255},
+                        .font = labelFont,
+                        .tab = 8 + row});
+    }
+    for (Grammar::Person person : Grammar::Persons) {
+        const int row = Grammar::personNumber(person) - 1;
+        rows.push_back(entryBoxRow(person, Grammar::isPlural(person) ? 3720 : 1320, 2520 + 480 * row, person,
+                                   Grammar::personCaption(person)));
     }
     return rows;
 }

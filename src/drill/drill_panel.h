@@ -12,18 +12,19 @@
 #include <functional>
 #include <vector>
 
-// What every drill screen shares: the user selects an item in List1, the
-// screen's loadKey fills the answer key with its forms, and the user answers
-// box by box with Enter. The panel works on the controls of its window that
-// its layout rows created: V_CONJ(i), V_MSG, List1 and the buttons 開始,
-// キャンセル and ？.
+// What every drill screen shares: the user selects an item in the item list,
+// the screen's loadKey fills the answer key with its forms, and the user
+// answers box by box with Enter. The panel works on the controls of its
+// window that its layout rows created, each found by its row's name: the
+// entry boxes V_CONJ(i), the verdict V_MSG, the item list List1 and the
+// buttons 開始 (Command1), キャンセル (Command2) and ？ (Command3).
 class DrillPanel
 {
 public:
     static inline const QString Right = QStringLiteral("Verdad");
     static inline const QString Wrong = QStringLiteral("Falso ");
 
-    // What leaving List1 for another control does.
+    // What leaving the item list for another control does.
     enum class LeavingList {
         // Starts the item as 開始 does: empties the boxes, then starts.
         Start,
@@ -36,13 +37,13 @@ public:
     struct Params
     {
         int boxCount;
-        // The message when 開始 finds nothing selected in List1.
+        // The message when 開始 finds nothing selected in the item list.
         QString selectPrompt;
         LeavingList leavingList = LeavingList::Start;
     };
     // Fills answer key entries 0 to boxCount - 1 from the item at this index
-    // of List1; returns false when it stopped with a message of its own
-    // instead.
+    // of the item list; returns false when it stopped with a message of its
+    // own instead.
     using LoadKey = std::function<bool(int index)>;
 
     // The panel of `window`; キャンセル goes back to `home`. Messages and the
@@ -51,22 +52,16 @@ public:
                LoadKey loadKey);
 
     int boxCount() const { return m_params.boxCount; }
-    ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
-    ui::TextBox *const V_MSG;
-    ui::ListBox *const List1;
-    QPushButton *const Command1; // 開始
-    QPushButton *const Command2; // キャンセル
-    QPushButton *const Command3; // ？
 
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // What a list's focus-lost step that starts the item tells the list:
-    // whether the press that took the focus to `next` still acts. It does not
+    // What a list's leaving step that starts the item tells the list:
+    // whether the press that takes the focus to `next` still acts. It does not
     // when the step showed a message, which took the learner's click, nor on
     // 開始 once the item has started, which is what 開始 would do again.
     bool listLeft(bool started, const QWidget *next) const;
-    void hint();
+    // キャンセル: forgets the item and goes back to the home window.
     void cancel();
 
     // Layout rows of the controls every drill screen has in the same size and
@@ -77,27 +72,40 @@ public:
         int startTab, cancelTab, verdictTab, verdictLabelTab, hintTab;
     };
     static std::vector<ui::ControlSpec> sharedControls(const Placement &placement);
-    // Six boxes in the grid of persons: singular on the left, plural on the
-    // right, first to third person from top to bottom.
-    static std::vector<ui::ControlSpec> personGrid();
+    // Six boxes in the grid of persons, V_CONJ(i) for Grammar::Person i:
+    // singular on the left, plural on the right, first to third person from
+    // top to bottom, each row labelled with its person (Label1(0) to
+    // Label1(2), in labelFont).
+    static std::vector<ui::ControlSpec> personGrid(const ui::FontSpec &labelFont);
     // Entry box V_CONJ(i) with its top-left corner at (left, top), in twips.
-    static ui::ControlSpec entryBox(int i, int left, int top, int tab, const QString &accessibleName);
+    static ui::ControlSpec entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName);
 
 private:
     // Start without emptying first.
     bool startItem();
-    // Leaving List1: starts the item as leavingList says; returns whether it started.
+    // Leaving the item list: starts the item as leavingList says; returns
+    // whether it started.
     bool leaveList();
     void clearBoxes();
     void enterCheck(int i, int &code);
+    // ？: shows the current box's answer in red for about a second.
+    void hint();
+    ui::TextBox *entryBox(int i) const { return m_entryBoxes.at(i); }
+    void focusEntryBox(int i);
 
     ui::Window &m_window;
+    ui::TextBox *const m_verdictBox;
+    ui::ListBox *const m_itemList;
+    QPushButton *const m_startButton;
+    QPushButton *const m_cancelButton;
+    QPushButton *const m_hintButton;
     ui::Window &m_home;
     const ui::Context &m_context;
     AnswerKey &m_answerKey;
     Params m_params;
     LoadKey m_loadKey;
-    std::vector<ui::TextBox *> m_boxes;
-    // The entry box that most recently had the focus: the one the hint shows.
+    std::vector<ui::TextBox *> m_entryBoxes;
+    // The entry box that most recently had or was given the focus: the one
+    // the hint shows.
     int m_currentBox = 0;
 };

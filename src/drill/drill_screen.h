@@ -2,7 +2,9 @@
 
 #include "answer_key.h"
 #include "drill_panel.h"
+#include "ui/context.h"
 #include "ui/window.h"
+#include "words/verb_table.h"
 
 #include <span>
 
@@ -15,20 +17,30 @@ public:
     // Every drill window stands in the same place, at the same size.
     static constexpr ui::Twips Frame{1305, 1965, 7965, 5175};
 
-    DrillPanel panel;
+    // What the menu gives every drill window: the window キャンセル goes back
+    // to, the context, the verb table and the program-wide answer key.
+    struct Surroundings
+    {
+        ui::Window &home;
+        const ui::Context &context;
+        VerbTable &verbTable;
+        AnswerKey &answerKey;
+    };
 
 protected:
-    DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                const ui::Context &context, AnswerKey &answerKey, DrillPanel::Params params);
+    DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
+                const Surroundings &surroundings, DrillPanel::Params params);
 
     // Fills answer key entries 0 to panel.boxCount() - 1 from the item at this
-    // index of List1; returns false when it stopped with a message of its own.
+    // index of the item list; returns false when it stopped with a message of
+    // its own.
     virtual bool loadKey(int index) = 0;
 
     // Closing a drill window from its title bar acts as キャンセル, so the menu
     // comes back and the program is never left without a visible window.
     void closeRequest() override;
 
+    DrillPanel panel;
     const ui::Context &m_context;
     AnswerKey &m_answerKey;
 };

@@ -25,10 +25,10 @@ std::vector<ControlSpec> controls()
          .tab = 8, .flags = Centred},
         {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"男性"_s, .at = {360, 2640, 495, 255}, .font = pGothic12, .tab = 6},
         {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"女性"_s, .at = {360, 3120, 495, 255}, .font = pGothic12, .tab = 7},
-        DrillPanel::entryBox(0, 1320, 2520, 0, u"男性 単数"_s),
-        DrillPanel::entryBox(1, 1320, 3000, 1, u"女性 単数"_s),
-        DrillPanel::entryBox(2, 3720, 2520, 2, u"男性 複数"_s),
-        DrillPanel::entryBox(3, 3720, 3000, 3, u"女性 複数"_s),
+        DrillPanel::entryBoxRow(0, 1320, 2520, 0, u"男性 単数"_s),
+        DrillPanel::entryBoxRow(1, 1320, 3000, 1, u"女性 単数"_s),
+        DrillPanel::entryBoxRow(2, 3720, 2520, 2, u"男性 複数"_s),
+        DrillPanel::entryBoxRow(3, 3720, 3000, 3, u"女性 複数"_s),
     };
     // clang-format on
     const auto shared = DrillPanel::sharedControls(
@@ -38,7 +38,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ArticleScreen::ArticleScreen(Window &home, const Context &context, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, context, answerKey, ArticleTable, u"項目を選択してください"_s)
+ArticleScreen::ArticleScreen(const Surroundings &surroundings)
+    : SetDrillScreen(WindowRow, controls(), surroundings, ArticleTable, u"項目を選択してください"_s)
 {
 }

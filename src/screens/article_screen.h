@@ -7,5 +7,5 @@ class ArticleScreen : public SetDrillScreen
 {
     Q_OBJECT
 public:
-    ArticleScreen(ui::Window &home, const ui::Context &context, AnswerKey &answerKey);
+    explicit ArticleScreen(const Surroundings &surroundings);
 };

@@ -7,6 +7,8 @@
 #include "verb_list.h"
 #include "verb_screen.h"
 
+#include <QPushButton>
+
 #include <cstdio>
 
 using namespace ui;
@@ -17,63 +19,79 @@ const WindowSpec WindowRow{.name = u"TOV_MAIN"_s, .caption = u"ラパルタ"_s, 
 
 const FontSpec PGothic12{Face::PGothic, 12};
 
-// clang-format off
-const ControlSpec Controls[] = {
-    {.name = u"Label1"_s, .kind = Kind::Label, .text = u"ラパルタソフト"_s, .at = {960, 720, 5775, 495},
-     .font = {Face::Gothic, 24}, .tab = 0, .flags = WordWrap},
-    {.name = u"Picture1"_s, .kind = Kind::Picture, .text = u":/icons/laparta-32.xpm"_s, .at = {240, 720, 480, 480},
-     .tab = 7, .accessibleName = u"ラパルタのアイコン"_s},
-    {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"V1.0.0"_s, .at = {3360, 1560, 735, 255}, .font = PGothic12, .tab = 1},
-    {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"スペイン語の活用を練習しましょう"_s, .at = {1680, 2160, 4215, 255},
-     .font = PGothic12, .tab = 5},
-    {.name = u"Command1"_s, .kind = Kind::Button, .text = u"動詞"_s, .at = {360, 3600, 975, 495}, .font = {Face::Gothic, 12}, .tab = 2},
-    {.name = u"Command5"_s, .kind = Kind::Button, .text = u"分詞"_s, .at = {1800, 3600, 975, 495}, .font = PGothic12, .tab = 8,
-     .flags = DefaultFace},
-    {.name = u"Command2"_s, .kind = Kind::Button, .text = u"代名詞"_s, .at = {3240, 3600, 975, 495}, .font = PGothic12, .tab = 3},
-    {.name = u"Command4"_s, .kind = Kind::Button, .text = u"その他"_s, .at = {4680, 3600, 975, 495}, .font = PGothic12, .tab = 6},
-    {.name = u"Command3"_s, .kind = Kind::Button, .text = u"終了"_s, .at = {6120, 3600, 1332, 1092}, .font = PGothic12, .tab = 4},
-};
-// clang-format on
-
-// The four drills: the button that opens each, the member that keeps its
-// window, and how the window is made on its first showing.
-struct Drill
+template<class Screen>
+std::unique_ptr<DrillScreen> open(const DrillScreen::Surroundings &surroundings)
 {
-    QPushButton *const MainMenu::*button;
-    std::unique_ptr<DrillScreen> MainMenu::*window;
-    std::unique_ptr<DrillScreen> (*create)(MainMenu &menu);
-};
+    return std::make_unique<Screen>(surroundings);
+}
 
+// The drills, in the order of their buttons from the left.
 // clang-format off
-const Drill Drills[] = {
-    {&MainMenu::Command1, &MainMenu::TOV_VERB,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<VerbScreen>(m, m.context(), m.verbTable(), m.answerKey()); }},
-    {&MainMenu::Command5, &MainMenu::TOV_PART,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ParticipleScreen>(m, m.context(), m.verbTable(), m.answerKey()); }},
-    {&MainMenu::Command2, &MainMenu::TOV_NOUN,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<PronounScreen>(m, m.context(), m.answerKey()); }},
-    {&MainMenu::Command4, &MainMenu::TOV_OTHR,
-     [](MainMenu &m) -> std::unique_ptr<DrillScreen> { return std::make_unique<ArticleScreen>(m, m.context(), m.answerKey()); }},
+const MainMenu::Drill Drills[] = {
+    {.caption = u"動詞"_s, .buttonName = u"Command1"_s, .tab = 2, .font = {Face::Gothic, 12}, .open = open<VerbScreen>},
+    {.caption = u"分詞"_s, .buttonName = u"Command5"_s, .tab = 8, .flags = DefaultFace, .open = open<ParticipleScreen>},
+    {.caption = u"代名詞"_s, .buttonName = u"Command2"_s, .tab = 3, .open = open<PronounScreen>},
+    {.caption = u"その他"_s, .buttonName = u"Command4"_s, .tab = 6, .open = open<ArticleScreen>},
 };
 // clang-format on
+
+// The buttons' row: where the first stands, and how far apart they are.
+constexpr int ButtonsLeft = 360;
+constexpr int ButtonsTop = 3600;
+constexpr int ButtonStep = 1440;
+
+std::vector<ControlSpec> controls()
+{
+    // clang-format off
+    std::vector<ControlSpec> rows = {
+        {.name = u"Label1"_s, .kind = Kind::Label, .text = u"ラパルタソフト"_s, .at = {960, 720, 5775, 495},
+         .font = {Face::Gothic, 24}, .tab = 0, .flags = WordWrap},
+        {.name = u"Picture1"_s, .kind = Kind::Picture, .text = u":/icons/laparta-32.xpm"_s, .at = {240, 720, 480, 480},
+         .tab = 7, .accessibleName = u"ラパルタのアイコン"_s},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"V1.0.0"_s, .at = {3360, 1560, 735, 255}, .font = PGothic12, .tab = 1},
+        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"スペイン語の活用を練習しましょう"_s, .at = {1680, 2160, 4215, 255},
+         .font = PGothic12, .tab = 5},
+    };
+    // clang-format on
+    int left = ButtonsLeft;
+    for (const MainMenu::Drill &drill : Drills) {
+        rows.push_back({.name = drill.buttonName,
+                        .kind = Kind::Button,
+                        .text = drill.caption,
+                        .at = {left, ButtonsTop, 975, 495},
+                        .font = drill.font,
+                        .tab = drill.tab,
+                        .flags = drill.flags});
+        left += ButtonStep;
+    }
+    rows.push_back({.name = u"Command3"_s,
+                    .kind = Kind::Button,
+                    .text = u"終了"_s,
+                    .at = {left, ButtonsTop, 1332, 1092},
+                    .font = PGothic12,
+                    .tab = 4});
+    return rows;
+}
 } // namespace
 
-MainMenu::MainMenu(const Context &context)
-    : Window(WindowRow, Controls)
-    , Command1(control<QPushButton>(u"Command1"))
-    , Command2(control<QPushButton>(u"Command2"))
-    , Command3(control<QPushButton>(u"Command3"))
-    , Command4(control<QPushButton>(u"Command4"))
-    , Command5(control<QPushButton>(u"Command5"))
-    , m_context(context)
-    , m_verbTable(context.tablePath)
+std::span<const MainMenu::Drill> MainMenu::drills()
 {
-    connect(Command3, &QPushButton::clicked, this, [this] { m_context.end(0); });
-    for (const Drill &drill : Drills) {
-        connect(this->*drill.button, &QPushButton::clicked, this, [this, &drill] {
-            std::unique_ptr<DrillScreen> &window = this->*drill.window;
+    return Drills;
+}
+
+MainMenu::MainMenu(const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
+    : Window(WindowRow, controls())
+    , m_context(context)
+    , m_verbTable(verbTable)
+    , m_answerKey(answerKey)
+    , m_drillWindows(std::size(Drills))
+{
+    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, [this] { m_context.end(0); });
+    for (size_t i = 0; i < std::size(Drills); ++i) {
+        connect(control<QPushButton>(Drills[i].buttonName), &QPushButton::clicked, this, [this, i] {
+            std::unique_ptr<DrillScreen> &window = m_drillWindows[i];
             if (!window)
-                window = drill.create(*this);
+                window = Drills[i].open({*this, m_context, m_verbTable, m_answerKey});
             hideWindow();
             window->showWindow();
         });

@@ -3,42 +3,42 @@
 #include "drill/answer_key.h"
 #include "drill/drill_screen.h"
 #include "ui/context.h"
+#include "ui/layout.h"
 #include "ui/window.h"
 #include "words/verb_table.h"
 
-#include <QPushButton>
-
 #include <memory>
+#include <span>
+#include <vector>
 
-// The main menu: the first window and the hub. Its load step checks that the
-// verb table holds verbs; its buttons lead to the four drills, each window
-// made on its first showing and kept, hidden, afterwards. The context, from
-// main(), says where the table is, where messages go and how the program
-// ends; every drill window gets it from here.
+// The main menu: the first window and the hub. Its load step opens the verb
+// table and checks that it holds verbs; its buttons lead to the drills of its
+// table of drills, each window made on its first showing and kept, hidden,
+// afterwards. From main() come the context (where messages go, how the
+// program ends), the verb table and the answer key; every drill window gets
+// them from here.
 class MainMenu : public ui::Window
 {
     Q_OBJECT
 public:
     static inline const QString NoDataMessage = QStringLiteral("活用表データがありません");
 
-    explicit MainMenu(const ui::Context &context);
+    // One drill of the menu: the button that opens it and how its window is
+    // made. The buttons stand in one row, in the order of the table, with 終了
+    // after them.
+    struct Drill
+    {
+        QString caption;    // the button's text
+        QString buttonName; // the button's objectName
+        int tab;            // the button's tab index
+        ui::FontSpec font = {ui::Face::PGothic, 12};
+        int flags = ui::NoFlags;
+        std::unique_ptr<DrillScreen> (*open)(const DrillScreen::Surroundings &surroundings);
+    };
+    static std::span<const Drill> drills();
+
+    MainMenu(const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
     ~MainMenu() override;
-
-    const ui::Context &context() const { return m_context; }
-    VerbTable &verbTable() { return m_verbTable; }
-    AnswerKey &answerKey() { return m_answerKey; }
-
-    QPushButton *const Command1; // 動詞
-    QPushButton *const Command2; // 代名詞
-    QPushButton *const Command3; // 終了
-    QPushButton *const Command4; // その他
-    QPushButton *const Command5; // 分詞
-
-    // The drill windows, null until first shown.
-    std::unique_ptr<DrillScreen> TOV_VERB;
-    std::unique_ptr<DrillScreen> TOV_PART;
-    std::unique_ptr<DrillScreen> TOV_NOUN;
-    std::unique_ptr<DrillScreen> TOV_OTHR;
 
 protected:
     bool load() override;
@@ -47,6 +47,8 @@ protected:
 
 private:
     const ui::Context &m_context;
-    VerbTable m_verbTable;
-    AnswerKey m_answerKey;
+    VerbTable &m_verbTable;
+    AnswerKey &m_answerKey;
+    // The drill windows, in the order of drills(); null until first shown.
+    std::vector<std::unique_ptr<DrillScreen>> m_drillWindows;
 };

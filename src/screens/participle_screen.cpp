@@ -22,8 +22,8 @@ std::vector<ControlSpec> controls()
          .font = pGothic12, .tab = 9, .buddy = u"V_CONJ(0)"_s},
         {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"現在分詞"_s, .at = {1200, 2640, 1095, 255},
          .font = pGothic12, .tab = 10, .buddy = u"V_CONJ(1)"_s},
-        DrillPanel::entryBox(0, 3120, 2040, 0, u"過去分詞"_s),
-        DrillPanel::entryBox(1, 3120, 2520, 1, u"現在分詞"_s),
+        DrillPanel::entryBoxRow(0, 3120, 2040, 0, u"過去分詞"_s),
+        DrillPanel::entryBoxRow(1, 3120, 2520, 1, u"現在分詞"_s),
     };
     // clang-format on
     const auto shared = DrillPanel::sharedControls(
@@ -33,16 +33,16 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-ParticipleScreen::ParticipleScreen(Window &home, const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
-    : DrillScreen(WindowRow, controls(), home, context, answerKey,
-                  {.boxCount = 2, .selectPrompt = u"動詞を選択してください"_s})
-    , m_verbTable(verbTable)
+ParticipleScreen::ParticipleScreen(const Surroundings &surroundings)
+    : DrillScreen(WindowRow, controls(), surroundings, {.boxCount = 2, .selectPrompt = VerbList::SelectPrompt})
+    , m_verbList(control<ListBox>(u"List1"))
+    , m_verbTable(surroundings.verbTable)
 {
 }
 
 bool ParticipleScreen::load()
 {
-    return VerbList::fill(m_context, m_verbTable, *panel.List1);
+    return VerbList::fill(m_context, m_verbTable, *m_verbList);
 }
 
 bool ParticipleScreen::loadKey(int index)

@@ -9,12 +9,13 @@ class ParticipleScreen : public DrillScreen
 {
     Q_OBJECT
 public:
-    ParticipleScreen(ui::Window &home, const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
+    explicit ParticipleScreen(const Surroundings &surroundings);
 
 protected:
     bool load() override;
     bool loadKey(int index) override;
 
 private:
+    ui::ListBox *const m_verbList;
     VerbTable &m_verbTable;
 };

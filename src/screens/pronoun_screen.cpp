@@ -21,12 +21,9 @@ std::vector<ControlSpec> controls()
          .tab = 12, .flags = Centred},
         {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4320, 2040, 615, 255}, .font = mincho12,
          .tab = 11, .flags = Centred},
-        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"１人称"_s, .at = {360, 2640, 735, 255}, .tab = 8},
-        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .tab = 9},
-        {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .tab = 10},
     };
     // clang-format on
-    const auto grid = DrillPanel::personGrid();
+    const auto grid = DrillPanel::personGrid({});
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 15, .hintTab = 16});
     rows.insert(rows.end(), grid.begin(), grid.end());
@@ -35,7 +32,7 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-PronounScreen::PronounScreen(Window &home, const Context &context, AnswerKey &answerKey)
-    : SetDrillScreen(WindowRow, controls(), home, context, answerKey, PronounTable, u"代名詞を選択してください"_s)
+PronounScreen::PronounScreen(const Surroundings &surroundings)
+    : SetDrillScreen(WindowRow, controls(), surroundings, PronounTable, u"代名詞を選択してください"_s)
 {
 }

@@ -7,5 +7,5 @@ class PronounScreen : public SetDrillScreen
 {
     Q_OBJECT
 public:
-    PronounScreen(ui::Window &home, const ui::Context &context, AnswerKey &answerKey);
+    explicit PronounScreen(const Surroundings &surroundings);
 };

@@ -1,10 +1,11 @@
 #include "set_drill_screen.h"
 
 SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
-                               ui::Window &home, const ui::Context &context, AnswerKey &answerKey,
-                               std::span<const FormSet> table, const QString &selectPrompt)
-    : DrillScreen(window, controls, home, context, answerKey,
+                               const Surroundings &surroundings, std::span<const FormSet> table,
+                               const QString &selectPrompt)
+    : DrillScreen(window, controls, surroundings,
                   {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
+    , m_itemList(control<ui::ListBox>(u"List1"))
     , m_table(table)
 {
 }
@@ -16,7 +17,7 @@ bool SetDrillScreen::load()
         captions << set.caption;
         m_forms.emplace_back(set.forms.begin(), set.forms.end());
     }
-    panel.List1->addItems(captions);
+    m_itemList->addItems(captions);
     return true;
 }
 

@@ -6,21 +6,21 @@
 #include <span>
 #include <vector>
 
-// A drill over a table built into the program: List1 lists the table's items,
-// and starting one loads its forms into the answer key.
+// A drill over a table built into the program: the item list (List1) lists
+// the table's items, and starting one loads its forms into the answer key.
 class SetDrillScreen : public DrillScreen
 {
     Q_OBJECT
 public:
-    SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls, ui::Window &home,
-                   const ui::Context &context, AnswerKey &answerKey, std::span<const FormSet> table,
-                   const QString &selectPrompt);
+    SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
+                   const Surroundings &surroundings, std::span<const FormSet> table, const QString &selectPrompt);
 
 protected:
     bool load() override;
     bool loadKey(int index) override;
 
 private:
+    ui::ListBox *const m_itemList;
     std::span<const FormSet> m_table;
     std::vector<std::vector<FixedText20>> m_forms;
 };

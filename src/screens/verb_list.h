@@ -10,6 +10,9 @@
 class VerbList
 {
 public:
+    // The message when 開始 finds no verb selected.
+    static inline const QString SelectPrompt = QStringLiteral("動詞を選択してください");
+
     // Opens the table again and lists every record's infinitive, all twenty
     // characters. Returns false when the table could not be read.
     static bool fill(const ui::Context &context, VerbTable &table, ui::ListBox &list);

@@ -7,7 +7,6 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QString NoVerb = u"動詞を選択してください"_s;
 const QString NoTense = u"時制を選択してください"_s;
 
 const WindowSpec WindowRow{
@@ -31,12 +30,9 @@ std::vector<ControlSpec> controls()
          .tab = 12, .flags = Centred},
         {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4560, 2160, 615, 255}, .font = mincho12,
          .tab = 11, .flags = Centred},
-        {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"１人称"_s, .at = {360, 2640, 735, 255}, .font = pGothic12, .tab = 8},
-        {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"２人称"_s, .at = {360, 3120, 735, 255}, .font = pGothic12, .tab = 9},
-        {.name = u"Label1(2)"_s, .kind = Kind::Label, .text = u"３人称"_s, .at = {360, 3600, 735, 255}, .font = pGothic12, .tab = 10},
     };
     // clang-format on
-    const auto grid = DrillPanel::personGrid();
+    const auto grid = DrillPanel::personGrid(pGothic12);
     const auto shared = DrillPanel::sharedControls(
         {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 16, .hintTab = 17});
     rows.insert(rows.end(), grid.begin(), grid.end());
@@ -45,22 +41,25 @@ std::vector<ControlSpec> controls()
 }
 } // namespace
 
-VerbScreen::VerbScreen(Window &home, const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
+VerbScreen::VerbScreen(const Surroundings &surroundings)
     // Leaving the verb list on the way to the tenses must not empty the boxes
     // before the item starts.
-    : DrillScreen(WindowRow, controls(), home, context, answerKey,
-                  {.boxCount = 6, .selectPrompt = NoVerb, .leavingList = DrillPanel::LeavingList::StartThenEmpty})
-    , List2(control<ListBox>(u"List2"))
-    , m_verbTable(verbTable)
+    : DrillScreen(WindowRow, controls(), surroundings,
+                  {.boxCount = Grammar::PersonCount,
+                   .selectPrompt = VerbList::SelectPrompt,
+                   .leavingList = DrillPanel::LeavingList::StartThenEmpty})
+    , m_verbList(control<ListBox>(u"List1"))
+    , m_tenseList(control<ListBox>(u"List2"))
+    , m_verbTable(surroundings.verbTable)
 {
-    List2->onFocusLost([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
+    m_tenseList->onLeaving([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
 }
 
 bool VerbScreen::load()
 {
-    if (!VerbList::fill(m_context, m_verbTable, *panel.List1))
+    if (!VerbList::fill(m_context, m_verbTable, *m_verbList))
         return false;
-    List2->addItems(Grammar::TenseList);
+    m_tenseList->addItems(Grammar::TenseList);
     return true;
 }
 
@@ -68,13 +67,13 @@ bool VerbScreen::loadKey(int index)
 {
     if (!VerbList::read(m_context, m_verbTable, index))
         return false;
-    const int tense = List2->selectedIndex();
+    const int tense = m_tenseList->selectedIndex();
     if (tense < 0) {
         m_context.showMessage(NoTense);
-        List2->setFocus(Qt::OtherFocusReason);
+        m_tenseList->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    for (int p = 0; p < Grammar::PersonCount; ++p)
-        m_answerKey[p] = m_verbTable.record().form(tense, p);
+    for (Grammar::Person person : Grammar::Persons)
+        m_answerKey[person] = m_verbTable.record().form(Grammar::Tense(tense), person);
     return true;
 }

@@ -37,8 +37,13 @@ int InputModel::characterCode(const QKeyEvent *event)
     if (event->modifiers() & Qt::AltModifier)
         return 0;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        return event->modifiers() & Qt::ControlModifier ? 10 : 13;
+        return event->modifiers() & Qt::ControlModifier ? LineFeed : CarriageReturn;
     return event->text().isEmpty() ? 0 : event->text().at(0).unicode();
+}
+
+bool InputModel::typesWithAlt(const QKeyEvent *event)
+{
+    return event->modifiers() & Qt::AltModifier && !event->text().isEmpty() && event->text().at(0).isPrint();
 }
 
 bool InputModel::eventFilter(QObject *watched, QEvent *event)
@@ -46,11 +51,15 @@ bool InputModel::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_pressGoesOn =
+        m_pressDelivered =
             static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && leftPress(static_cast<QWidget *>(watched));
-        return !m_pressGoesOn;
-    case QEvent::MouseMove: return static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton && !m_pressGoesOn;
-    case QEvent::MouseButtonRelease: return !m_pressGoesOn;
+        return !m_pressDelivered;
+    case QEvent::MouseMove: return static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton && !m_pressDelivered;
+    case QEvent::MouseButtonRelease: return !m_pressDelivered;
+    case QEvent::KeyPress:
+        // Alt with a key types nothing into an entry box; Alt+Enter, which
+        // types nothing either, is the box's to ignore.
+        return qobject_cast<TextBox *>(watched) && typesWithAlt(static_cast<QKeyEvent *>(event));
     case QEvent::ContextMenu:
         // A scroll bar's menu of places to scroll to goes too.
         return !qobject_cast<TextBox *>(watched);
@@ -68,9 +77,11 @@ bool InputModel::leftPress(QWidget *pressed)
         list = qobject_cast<ListBox *>(pressed->parentWidget());
     QWidget *control = list ? list : pressed;
 
+    // The window's focus, not the application's: a press may come to a window
+    // before the window manager has made it the active one.
     auto *leaving = qobject_cast<ListBox *>(control->window()->focusWidget());
     if (leaving && leaving != control) {
-        if (!leaving->moveFocusFor(control))
+        if (!leaving->leaveFor(control))
             return false;
     } else {
         control->setFocus(Qt::MouseFocusReason);

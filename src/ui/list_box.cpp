@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -70,24 +71,27 @@ void ListBox::focusInEvent(QFocusEvent *event)
 void ListBox::focusOutEvent(QFocusEvent *event)
 {
     QListView::focusOutEvent(event);
-    QWidget *next = QApplication::focusWidget();
-    if (!m_focusLost || m_inHook || !next || next == this || next->window() != window())
-        return;
-    // When another list's hook takes the focus back while it is on its way
+    // When another list's step takes the focus on while it is on its way
     // here, this list never really had it and has nothing to leave.
-    if (!std::exchange(m_focusReceived, false))
+    const bool hadFocus = std::exchange(m_focusReceived, false);
+    QWidget *next = QApplication::focusWidget();
+    if (!m_leavingStep || m_stepRunning || !hadFocus || !next || next == this || next->window() != window())
         return;
-
-    m_inHook = true;
-    m_pressGoesOn = m_focusLost(next);
-    m_inHook = false;
+    const QScopedValueRollback running(m_stepRunning, true);
+    m_leavingStep(next); // Tab or a handler moved the focus: no press to answer for
 }
 
-bool ListBox::moveFocusFor(QWidget *next)
+bool ListBox::leaveFor(QWidget *next)
 {
-    m_pressGoesOn = true;
-    next->setFocus(Qt::MouseFocusReason);
-    return std::exchange(m_pressGoesOn, true);
+    if (!m_leavingStep) {
+        next->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    // The step runs before the focus moves rather than from focusOutEvent: a
+    // window that the window manager has not yet activated gets no focus
+    // events, and the step must run all the same.
+    const QScopedValueRollback running(m_stepRunning, true);
+    return m_leavingStep(next);
 }
 
 QItemSelectionModel::SelectionFlags ListBox::selectionCommand(const QModelIndex &index, const QEvent *event) const

@@ -8,19 +8,20 @@
 namespace ui {
 
 // A list of texts in the order they were added, with at most one selected;
-// the learner can change the selection but not clear it. Its focus-lost hook
-// runs when the focus moves to another control of the same window (by mouse,
-// Tab or a handler), never because a message box or another window took it;
-// where the hook puts the focus, it stays. Which inputs move the focus is
+// the learner can change the selection but not clear it. Its leaving step
+// runs when the focus is to go to another control of the same window: for a
+// press, before the focus moves (leaveFor); for Tab or a handler's move, once
+// it has moved. Never because a message box or another window took the focus.
+// Where the step puts the focus, it stays. Which inputs move the focus is
 // InputModel's rule. An item cut off at the list's edge shows whole in a
 // tooltip, as plain text.
 class ListBox : public QListView
 {
     Q_OBJECT
 public:
-    // Told the control the focus went to; returns whether a press that moved
-    // the focus there still goes on to that control.
-    using FocusLostHandler = std::function<bool(QWidget *next)>;
+    // Told the control the focus goes to, puts the focus where it belongs and
+    // returns whether a press on that control still acts.
+    using LeavingStep = std::function<bool(QWidget *next)>;
 
     explicit ListBox(QWidget *parent = nullptr);
 
@@ -30,10 +31,11 @@ public:
     // The selected item, -1 when none is.
     int selectedIndex() const;
 
-    void onFocusLost(FocusLostHandler handler) { m_focusLost = std::move(handler); }
-    // Moves the focus from this list to `next`, for a press on `next`; returns
-    // what the focus-lost hook said of the press (true when it did not run).
-    bool moveFocusFor(QWidget *next);
+    void onLeaving(LeavingStep step) { m_leavingStep = std::move(step); }
+    // For a press on `next` while this list has its window's focus, active or
+    // not: runs the leaving step, which moves the focus, and returns its
+    // answer. Without a step the focus goes to `next` and the press acts.
+    bool leaveFor(QWidget *next);
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
@@ -46,10 +48,12 @@ private:
     bool isCutOff(const QModelIndex &index) const;
 
     QStringListModel m_model;
-    FocusLostHandler m_focusLost;
-    bool m_inHook = false;
+    LeavingStep m_leavingStep;
+    // While the step runs, the focus it moves away from this list is its own.
+    bool m_stepRunning = false;
+    // Whether a focus-in came since the last focus-out: a list that another
+    // list's step passed over on the focus's way never had it to leave.
     bool m_focusReceived = false;
-    bool m_pressGoesOn = true; // the hook's answer, for moveFocusFor
 };
 
 } // namespace ui

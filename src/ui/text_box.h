@@ -8,7 +8,7 @@
 namespace ui {
 
 // A single-line text box. Its key-press hook sees the character code of each
-// typed character (InputModel::characterCode: 13 for Enter) before the box
+// typed character (InputModel::characterCode: InputModel::CarriageReturn for Enter) before the box
 // does, and swallows the key by setting the code to 0.
 class TextBox : public QLineEdit
 {

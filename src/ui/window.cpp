@@ -48,7 +48,6 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
 {
     setObjectName(window.name);
     setWindowTitle(window.caption);
-    [[maybe_unused]] static const bool factoryInstalled = (QAccessible::installFactory(accessibleWindow), true);
     setAccessibleName(window.caption);
     if (window.font.face != Face::None)
         m_fonts.emplace_back(this, window.font);
@@ -138,6 +137,11 @@ QWidget *Window::createControl(const ControlSpec &row)
         throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
     m_controls.insert(row.name, widget);
     return widget;
+}
+
+void Window::installAccessibleRole()
+{
+    QAccessible::installFactory(accessibleWindow);
 }
 
 bool Window::showWindow()

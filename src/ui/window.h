@@ -30,6 +30,10 @@ class Window : public QWidget
 public:
     Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
 
+    // Has screen readers read each Window as a window, where a plain widget
+    // would read as a filler. main() calls it once, before any window is made.
+    static void installAccessibleRole();
+
     // Runs the load step if this is the first showing, then makes the window
     // visible with the focus on the first control of the tab order the first
     // time. Returns false, the window left hidden, when the load step said

@@ -22,39 +22,29 @@ QStringList visibleWindows()
 
 enum Drill { Participle, Pronoun, Article, Verb };
 
-QPushButton *menuButton(MainMenu &menu, Drill drill)
+// The name of the menu's button that opens the drill.
+const char *menuButton(Drill drill)
 {
     switch (drill) {
-    case Participle: return menu.Command5;
-    case Pronoun: return menu.Command2;
-    case Article: return menu.Command4;
+    case Participle: return "Command5";
+    case Pronoun: return "Command2";
+    case Article: return "Command4";
     case Verb: break;
     }
-    return menu.Command1;
-}
-
-std::unique_ptr<DrillScreen> &window(MainMenu &menu, Drill drill)
-{
-    switch (drill) {
-    case Participle: return menu.TOV_PART;
-    case Pronoun: return menu.TOV_NOUN;
-    case Article: return menu.TOV_OTHR;
-    case Verb: break;
-    }
-    return menu.TOV_VERB;
+    return "Command1";
 }
 
 // Selects item k with the mouse and presses 開始.
-void startItem(DrillPanel &panel, int k)
+void startItem(const DrillControls &panel, int k)
 {
     clickItem(panel.List1, k);
     QTest::mouseClick(panel.Command1, Qt::LeftButton);
 }
 
-ui::ListBox *tenseList(DrillScreen *screen)
+// The verb screen's tense list; null on the other screens.
+ui::ListBox *tensesIfAny(DrillScreen *screen)
 {
-    auto *verbs = qobject_cast<VerbScreen *>(screen);
-    return verbs ? verbs->List2 : nullptr;
+    return qobject_cast<VerbScreen *>(screen) ? tenseList(screen) : nullptr;
 }
 
 // Starts the first item with the mouse, as a learner does (on the verb screen
@@ -62,9 +52,9 @@ ui::ListBox *tenseList(DrillScreen *screen)
 // item is done and the focus is back in List1.
 void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 {
-    DrillPanel &panel = screen->panel;
+    const DrillControls panel(screen);
     clickItem(panel.List1, 0);
-    if (ui::ListBox *tenses = tenseList(screen)) {
+    if (ui::ListBox *tenses = tensesIfAny(screen)) {
         clickItem(tenses, 0); // leaving the verbs asks for a tense
         clickItem(tenses, 0);
     }
@@ -75,7 +65,7 @@ void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 
 enum Button { Start, Cancel, Hint };
 
-QPushButton *button(DrillPanel &panel, Button which)
+QPushButton *button(const DrillControls &panel, Button which)
 {
     switch (which) {
     case Start: return panel.Command1;
@@ -117,6 +107,7 @@ private slots:
     void everySetLoadsItsFormsIntoItsBoxes_data();
     void everySetLoadsItsFormsIntoItsBoxes();
     void pronounAnswersMustBeWhole();
+    void aKeyHeldWithAltTypesNothing();
     void participlesAreTheSecondAndThirdFields();
     void cancelBlanksExactlyTheEntriesItUses();
     void eachWindowLoadsOnceAndOneWindowShowsAtATime();
@@ -133,12 +124,12 @@ private slots:
 
 private:
     // Records what the next hint shows while it waits.
-    HintSeen *watchHint(MenuFixture &f, DrillPanel &panel);
+    HintSeen *watchHint(MenuFixture &f, const DrillControls &panel);
 
     HintSeen m_hintSeen;
 };
 
-HintSeen *TestDrillScreens::watchHint(MenuFixture &f, DrillPanel &panel)
+HintSeen *TestDrillScreens::watchHint(MenuFixture &f, const DrillControls &panel)
 {
     m_hintSeen = {};
     f.recorder.duringWait = [this, &panel] {
@@ -181,8 +172,8 @@ void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
     QFETCH(QString, caption);
     QFETCH(QStringList, forms);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = screen->panel;
+    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    const DrillControls panel(screen);
     QCOMPARE(panel.boxCount(), forms.size());
     QCOMPARE(panel.List1->item(item), caption);
     startItem(panel, item);
@@ -205,72 +196,91 @@ void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
 void TestDrillScreens::pronounAnswersMustBeWhole()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
-    startItem(screen->panel, 0);
+    auto *screen = f.open<PronounScreen>("Command2");
+    startItem(controlsOf(screen), 0);
     answer("yo");
     answer("tu"); // without its accent
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
     answer("tu'");
     answer("e'l"); // one of two forms
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
     answer("e'l, ella"); // with a space after the comma
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
     answer("e'l,ella");
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), screen->panel.V_CONJ(3));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(3));
+}
+
+// A letter typed with Alt held goes nowhere: "y" then Alt+o leaves "y" in
+// the box, and Enter finds it wrong; Alt+Enter checks nothing.
+void TestDrillScreens::aKeyHeldWithAltTypesNothing()
+{
+    MenuFixture f({"hablar"});
+    auto *screen = f.open<PronounScreen>("Command2");
+    startItem(controlsOf(screen), 0); // 主語代名詞: yo first
+    QTest::keyClick(focused(), Qt::Key_Y);
+    QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
+    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QStringLiteral("y"));
+    QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
+    QTest::keyClick(focused(), Qt::Key_Return);
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
+    answer("yo");
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
 }
 
 void TestDrillScreens::participlesAreTheSecondAndThirdFields()
 {
     MenuFixture f({"hablar", "comer", "vivir"});
-    auto *screen = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
-    QCOMPARE(screen->panel.List1->count(), 3);
-    QCOMPARE(screen->panel.List1->item(1), QStringLiteral("comer").leftJustified(20));
-    QCOMPARE(focused(), screen->panel.V_CONJ(0));
-    startItem(screen->panel, 1);
-    QCOMPARE(f.menu->verbTable().currentRecord(), 2);
+    auto *screen = f.open<ParticipleScreen>("Command5");
+    QCOMPARE(controlsOf(screen).List1->count(), 3);
+    QCOMPARE(controlsOf(screen).List1->item(1), QStringLiteral("comer").leftJustified(20));
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    startItem(controlsOf(screen), 1);
+    QCOMPARE(f.verbTable.currentRecord(), 2);
     answer("comer-pr"); // the present participle in the past participle's box
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
     answer("comer-pp");
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), screen->panel.V_CONJ(1));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(1));
     answer("comer-pr");
-    QCOMPARE(screen->panel.V_CONJ(0)->text(), QString());
-    QCOMPARE(screen->panel.V_MSG->text(), QString());
-    QCOMPARE(focused(), screen->panel.List1);
+    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
+    QCOMPARE(focused(), controlsOf(screen).List1);
 }
 
 void TestDrillScreens::cancelBlanksExactlyTheEntriesItUses()
 {
     MenuFixture f({"hablar"});
-    AnswerKey &key = f.menu->answerKey();
+    AnswerKey &key = f.answerKey;
     const QString spaces(20, u' ');
 
     // A pronoun item fills all six entries; the participle screen's Cancel
     // blanks only the two it uses.
-    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
-    startItem(pronouns->panel, 6);
-    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
-    auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    auto *pronouns = f.open<PronounScreen>("Command2");
+    startItem(controlsOf(pronouns), 6);
+    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
+    auto *participles = f.open<ParticipleScreen>("Command5");
     for (int i = 0; i < 6; ++i)
         key[i] = QStringLiteral("entry %1").arg(i);
-    startItem(participles->panel, 0);
+    startItem(controlsOf(participles), 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-pp"));
-    QTest::mouseClick(participles->panel.Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
     QCOMPARE(key[0].text(), spaces);
     QCOMPARE(key[1].text(), spaces);
     for (int i = 2; i < 6; ++i)
         QCOMPARE(key[i].trimmedText(), QStringLiteral("entry %1").arg(i));
 
     // A pronoun Cancel after a participle item blanks all six.
-    f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
-    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+    f.open<PronounScreen>("Command2");
+    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(key[i].text(), spaces);
     // And the article screen's, four.
     key[4] = u"keep";
-    auto *articles = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
-    QTest::mouseClick(articles->panel.Command2, Qt::LeftButton);
+    auto *articles = f.open<ArticleScreen>("Command4");
+    QTest::mouseClick(controlsOf(articles).Command2, Qt::LeftButton);
     QCOMPARE(key[4].trimmedText(), QStringLiteral("keep"));
 }
 
@@ -282,9 +292,9 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
         {Verb, "TOV_VERB"}, {Participle, "TOV_PART"}, {Pronoun, "TOV_NOUN"}, {Article, "TOV_OTHR"}};
     for (int round = 0; round < 2; ++round) {
         for (const auto &[drill, name] : drills) {
-            auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
+            auto *screen = f.open<DrillScreen>(menuButton(drill));
             QCOMPARE(visibleWindows(), QStringList{name});
-            DrillPanel &panel = screen->panel;
+            const DrillControls panel(screen);
             const int items = panel.List1->count();
             QCOMPARE(items, drill == Pronoun ? 7 : drill == Article ? 4 : 2);
             // Leave once by キャンセル and once by the title bar.
@@ -302,24 +312,24 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
 void TestDrillScreens::leavingTheListAfterAnItemStartsItAgain()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
-    startItem(screen->panel, 1);
+    auto *screen = f.open<ArticleScreen>("Command4");
+    startItem(controlsOf(screen), 1);
     for (const char *form : {"el", "la", "los", "las"})
         answer(form);
-    QCOMPARE(focused(), screen->panel.List1);
-    f.menu->answerKey()[0] = u"changed";
+    QCOMPARE(focused(), controlsOf(screen).List1);
+    f.answerKey[0] = u"changed";
     QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), screen->panel.V_CONJ(0));
-    QCOMPARE(f.menu->answerKey()[0].trimmedText(), QStringLiteral("el"));
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("el"));
     QVERIFY(f.recorder.messages.isEmpty());
 
     // Without a selection the list keeps the focus and says what is missing.
-    QTest::mouseClick(screen->panel.Command2, Qt::LeftButton);
-    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
-    pronouns->panel.List1->setFocus();
+    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+    auto *pronouns = f.open<PronounScreen>("Command2");
+    controlsOf(pronouns).List1->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(f.recorder.messages, QStringList{"代名詞を選択してください"});
-    QCOMPARE(focused(), pronouns->panel.List1);
+    QCOMPARE(focused(), controlsOf(pronouns).List1);
 }
 
 void TestDrillScreens::oneClickAfterAFinishedItem_data()
@@ -334,9 +344,9 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
     QFETCH(Drill, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = screen->panel;
-    AnswerKey &key = f.menu->answerKey();
+    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    const DrillControls panel(screen);
+    AnswerKey &key = f.answerKey;
     finishFirstItem(screen, key);
     QCOMPARE(focused(), panel.List1);
     f.recorder.messages.clear();
@@ -392,9 +402,9 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     QFETCH(Drill, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    DrillPanel &panel = screen->panel;
-    AnswerKey &key = f.menu->answerKey();
+    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    const DrillControls panel(screen);
+    AnswerKey &key = f.answerKey;
     key[0] = u"kept";
     QTest::keyClicks(panel.V_CONJ(0), "abc");
     HintSeen *hint = watchHint(f, panel);
@@ -412,7 +422,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
 
     // On the verb screen a verb without a tense asks for the tense, and the
     // click is dropped all the same.
-    if (ui::ListBox *tenses = tenseList(screen)) {
+    if (ui::ListBox *tenses = tensesIfAny(screen)) {
         clickItem(panel.List1, 0);
         QTest::mouseClick(button(panel, which), Qt::LeftButton);
         QCOMPARE(f.recorder.messages, (QStringList{prompt, "時制を選択してください"}));
@@ -441,8 +451,8 @@ void TestDrillScreens::learnerCannotClearASelection()
     QFETCH(Drill, drill);
     QFETCH(bool, tenses);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill));
-    ui::ListBox *list = tenses ? tenseList(screen) : screen->panel.List1;
+    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    ui::ListBox *list = tenses ? tenseList(screen) : controlsOf(screen).List1;
     clickItem(list, 0);
     QCOMPARE(focused(), list);
     QCOMPARE(list->selectedIndex(), 0);
@@ -479,27 +489,27 @@ void TestDrillScreens::learnerCannotClearASelection()
 void TestDrillScreens::layoutsFollowTheirTables()
 {
     MenuFixture f({"hablar"});
-    auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    auto *participles = f.open<ParticipleScreen>("Command5");
     QCOMPARE(participles->windowTitle(), QStringLiteral("分詞の活用練習"));
-    QCOMPARE(participles->panel.List1->geometry(), QRect(32, 48, 137, 68));
-    QCOMPARE(participles->panel.V_CONJ(1)->geometry(), QRect(208, 168, 161, 33));
-    QTest::mouseClick(participles->panel.Command2, Qt::LeftButton);
+    QCOMPARE(controlsOf(participles).List1->geometry(), QRect(32, 48, 137, 68));
+    QCOMPARE(controlsOf(participles).V_CONJ(1)->geometry(), QRect(208, 168, 161, 33));
+    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
 
-    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    auto *pronouns = f.open<PronounScreen>("Command2");
     QCOMPARE(pronouns->windowTitle(), QStringLiteral("代名詞の活用練習"));
-    QCOMPARE(pronouns->panel.List1->geometry(), QRect(64, 56, 193, 52));
-    QVERIFY(QFontInfo(pronouns->panel.List1->font()).family().contains("PGothic"));
-    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+    QCOMPARE(controlsOf(pronouns).List1->geometry(), QRect(64, 56, 193, 52));
+    QVERIFY(QFontInfo(controlsOf(pronouns).List1->font()).family().contains("PGothic"));
+    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
 
-    auto *articles = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
+    auto *articles = f.open<ArticleScreen>("Command4");
     QCOMPARE(articles->windowTitle(), QStringLiteral("その他の活用練習"));
-    QCOMPARE(articles->panel.Command1->geometry(), QRect(128, 296, 81, 33));
-    QCOMPARE(articles->panel.V_CONJ(3)->geometry(), QRect(248, 200, 161, 33));
-    QCOMPARE(articles->panel.V_CONJ(3)->accessibleName(), QStringLiteral("女性 複数"));
+    QCOMPARE(controlsOf(articles).Command1->geometry(), QRect(128, 296, 81, 33));
+    QCOMPARE(controlsOf(articles).V_CONJ(3)->geometry(), QRect(248, 200, 161, 33));
+    QCOMPARE(controlsOf(articles).V_CONJ(3)->accessibleName(), QStringLiteral("女性 複数"));
     // Tab order: the four boxes, then 開始.
-    articles->panel.V_CONJ(3)->setFocus();
+    controlsOf(articles).V_CONJ(3)->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), articles->panel.Command1);
+    QCOMPARE(focused(), controlsOf(articles).Command1);
     for (QWidget *child : articles->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(articles->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -508,7 +518,7 @@ void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
 {
     MenuFixture f({"hablar"});
     for (Drill drill : {Verb, Participle, Pronoun, Article}) {
-        DrillPanel &panel = f.open<DrillScreen>(menuButton(*f.menu, drill), window(*f.menu, drill))->panel;
+        const DrillControls panel(f.open<DrillScreen>(menuButton(drill)));
         for (int i = 0; i < panel.boxCount(); ++i) {
             QWidget *box = panel.V_CONJ(i);
             box->setFocus();
@@ -525,8 +535,8 @@ void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
 void TestDrillScreens::textFromTheInputMethodIsCheckedAsItIs()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
-    startItem(screen->panel, 0);
+    auto *screen = f.open<PronounScreen>("Command2");
+    startItem(controlsOf(screen), 0);
     const auto commit = [](const QString &text) {
         QInputMethodEvent event;
         event.setCommitString(text);
@@ -534,14 +544,14 @@ void TestDrillScreens::textFromTheInputMethodIsCheckedAsItIs()
         QTest::keyClick(focused(), Qt::Key_Return);
     };
     commit(QStringLiteral("yo"));
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
     // Full-width letters, as a Japanese input method left on would give them.
     commit(QStringLiteral("ｔｕ'"));
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
-    QCOMPARE(screen->panel.V_CONJ(1)->text(), QString());
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).V_CONJ(1)->text(), QString());
     commit(QStringLiteral("tu'"));
-    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), screen->panel.V_CONJ(2));
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(2));
 }
 
 QTEST_MAIN(TestDrillScreens)

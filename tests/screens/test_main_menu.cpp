@@ -12,6 +12,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +25,7 @@ class TestMainMenu : public QObject
     Q_OBJECT
 private slots:
     void showsWithTheFocusOnTheVerbButton();
+    void buttonsComeFromTheTableOfDrills();
     void layoutFollowsItsTable();
     void exitButtonEndsAtOnceWithoutACloseRequest();
     void closeRequestClosesTheTableAndEnds();
@@ -46,18 +48,54 @@ void TestMainMenu::showsWithTheFocusOnTheVerbButton()
     MainMenu &menu = *f.menu;
     QCOMPARE(menu.windowTitle(), QStringLiteral("ラパルタ"));
     QCOMPARE(menu.objectName(), QStringLiteral("TOV_MAIN"));
-    QCOMPARE(QApplication::focusWidget(), menu.Command1);
-    QCOMPARE(menu.Command1->text(), QStringLiteral("動詞"));
-    QCOMPARE(menu.verbTable().recordCount(), 1);
+    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
+    QCOMPARE(menu.control<QPushButton>("Command1")->text(), QStringLiteral("動詞"));
+    QCOMPARE(f.verbTable.recordCount(), 1);
     QVERIFY(f.recorder.messages.isEmpty());
     QVERIFY(f.recorder.ends.isEmpty());
 
-    // Tab follows the table's order: 動詞, 代名詞, 終了, その他, 分詞.
-    const QList<QPushButton *> order{menu.Command2, menu.Command3, menu.Command4, menu.Command5, menu.Command1};
-    for (QPushButton *next : order) {
+    // Tab follows the tab indices of the drills' buttons and 終了 (4), from
+    // 動詞 round to it again: 動詞, 代名詞, 終了, その他, 分詞 for the four drills.
+    std::map<int, QString> byTab{{4, "Command3"}};
+    for (const MainMenu::Drill &drill : MainMenu::drills())
+        byTab[drill.tab] = drill.buttonName;
+    QStringList order;
+    for (const auto &[tab, name] : byTab)
+        order << name;
+    QCOMPARE(order.first(), "Command1");
+    order << order.takeFirst();
+    for (const QString &next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
     }
+}
+
+// Each row of the table of drills makes a button in the menu's row, in the
+// table's order, with 終了 after them; each opens its own window, and
+// キャンセル there brings the menu back.
+void TestMainMenu::buttonsComeFromTheTableOfDrills()
+{
+    MenuFixture f({"hablar"});
+    QStringList seen;
+    int left = 0;
+    for (const MainMenu::Drill &drill : MainMenu::drills()) {
+        QPushButton *button = f.button(qPrintable(drill.buttonName));
+        QCOMPARE(button->text(), drill.caption);
+        QCOMPARE(button->accessibleName(), drill.caption);
+        QCOMPARE(button->geometry().top(), 240);
+        QVERIFY2(button->geometry().left() > left, qPrintable(drill.caption));
+        left = button->geometry().left();
+        QVERIFY(f.menu->rect().contains(button->geometry()));
+
+        DrillScreen *screen = f.open(qPrintable(drill.buttonName));
+        QVERIFY2(!seen.contains(screen->objectName()), qPrintable(screen->objectName()));
+        seen << screen->objectName();
+        QVERIFY(!f.menu->isVisible());
+        QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+        QVERIFY(f.menu->isVisible());
+    }
+    QVERIFY(f.button("Command3")->geometry().left() > left);
+    QCOMPARE(f.button("Command3")->text(), QStringLiteral("終了"));
 }
 
 void TestMainMenu::layoutFollowsItsTable()
@@ -65,10 +103,14 @@ void TestMainMenu::layoutFollowsItsTable()
     TableFolder folder;
     folder.writeVerbs({"hablar"});
     Recorder recorder(folder.table());
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     menu.showWindow();
-    // Twips to pixels: 15 to one.
-    QCOMPARE(menu.Command3->geometry(), QRect(408, 240, 89, 73));
+    // Twips to pixels: 15 to one. 終了 stands after the drills' buttons,
+    // 1440 twips apart from 360.
+    const int drills = int(MainMenu::drills().size());
+    QCOMPARE(menu.control<QPushButton>("Command3")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
     QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
     QCOMPARE(menu.control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 255, 128));
     QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 0));
@@ -78,7 +120,7 @@ void TestMainMenu::layoutFollowsItsTable()
     const QFont title = menu.control<QLabel>("Label1")->font();
     QVERIFY2(QFontInfo(title).family().contains("Gothic"), qPrintable(QFontInfo(title).family()));
     QCOMPARE(title.pixelSize(), 32);
-    const QFont proportional = menu.Command2->font();
+    const QFont proportional = menu.control<QPushButton>("Command2")->font();
     QVERIFY2(QFontInfo(proportional).family().contains("PGothic"), qPrintable(QFontInfo(proportional).family()));
     // Every control lies inside the client area.
     for (QWidget *child : menu.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -91,10 +133,10 @@ void TestMainMenu::exitButtonEndsAtOnceWithoutACloseRequest()
 {
     MenuFixture f({"hablar"});
     MainMenu &menu = *f.menu;
-    QTest::mouseClick(menu.Command3, Qt::LeftButton);
+    QTest::mouseClick(menu.control<QPushButton>("Command3"), Qt::LeftButton);
     QCOMPARE(f.recorder.ends, QList<int>{0});
     // No close request ran: the table is still open.
-    QVERIFY(menu.verbTable().dataFile()->isOpen());
+    QVERIFY(f.verbTable.dataFile()->isOpen());
 }
 
 void TestMainMenu::closeRequestClosesTheTableAndEnds()
@@ -104,7 +146,7 @@ void TestMainMenu::closeRequestClosesTheTableAndEnds()
     // As the title bar's close button does: the request cannot be refused.
     menu.windowHandle()->close();
     QCOMPARE(f.recorder.ends, QList<int>{0});
-    QVERIFY(!menu.verbTable().dataFile()->isOpen());
+    QVERIFY(!f.verbTable.dataFile()->isOpen());
 }
 
 void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu_data()
@@ -122,13 +164,15 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     if (bytes >= 0)
         folder.write(QByteArray(bytes, 'x'));
     Recorder recorder(folder.table());
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     menu.showWindow();
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("活用表データがありません")});
     QCOMPARE(recorder.ends.size(), 1);
     QVERIFY(recorder.ends.first() != 0);
     QVERIFY(!menu.isVisible());
-    QVERIFY(!menu.verbTable().dataFile()->isOpen());
+    QVERIFY(!table.dataFile()->isOpen());
     QCOMPARE(QFileInfo(folder.table()).size(), qMax(bytes, 0));
 }
 
@@ -166,7 +210,9 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
     TableFolder folder;
     make(folder.table());
     Recorder recorder(folder.table());
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     QVERIFY(!menu.showWindow());
     // A link's target is named by its whole path.
     const QString target = QDir(folder.path()).filePath(QStringLiteral("nowhere.dat"));
@@ -182,11 +228,11 @@ void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds()
     for (int n = 1; n <= 200; ++n)
         verbs << QStringLiteral("v%1").arg(n);
     MenuFixture f(verbs);
-    auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    auto *screen = f.open<VerbScreen>("Command1");
     QVERIFY(QFile::resize(f.folder.table(), qint64(100) * VerbRecord::Size));
     // Leaving the verb list reads the verb, which is no longer there.
-    clickItem(screen->panel.List1, 149);
-    clickItem(screen->List2, 0);
+    clickItem(controlsOf(screen).List1, 149);
+    clickItem(tenseList(screen), 0);
     QCOMPARE(f.recorder.messages,
              QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
     QCOMPARE(f.recorder.ends, QList<int>{1});
@@ -210,18 +256,21 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
     TableFolder folder;
     folder.write(tableOf({"hablar", "comer", "vivir"}).left(bytes));
     Recorder recorder(folder.table());
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     menu.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(QApplication::focusWidget(), menu.Command1);
-    QCOMPARE(menu.verbTable().recordCount(), records);
+    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
+    QCOMPARE(table.recordCount(), records);
 
     // The verb list shows the part-record that counts.
-    QTest::mouseClick(menu.Command1, Qt::LeftButton);
-    auto *verbs = static_cast<VerbScreen *>(menu.TOV_VERB.get());
-    QCOMPARE(verbs->panel.List1->count(), records);
-    QCOMPARE(verbs->panel.List1->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
+    QTest::mouseClick(menu.control<QPushButton>("Command1"), Qt::LeftButton);
+    auto *verbs = shownWindow<VerbScreen>();
+    QVERIFY(verbs);
+    QCOMPARE(controlsOf(verbs).List1->count(), records);
+    QCOMPARE(controlsOf(verbs).List1->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
     QCOMPARE(recorder.messages, QStringList());
     QVERIFY(recorder.ends.isEmpty());
 }
@@ -247,12 +296,14 @@ void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
     TableFolder folder;
     writeSparseTable(folder.table(), bytes);
     Recorder recorder(folder.table());
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     QVERIFY(menu.showWindow());
     QCOMPARE(recorder.messages, message.isEmpty() ? QStringList() : QStringList{message.arg(folder.table())});
     QVERIFY(recorder.ends.isEmpty());
     QVERIFY(menu.isVisible());
-    QCOMPARE(menu.verbTable().recordCount(), VerbTable::MaxRecords);
+    QCOMPARE(table.recordCount(), VerbTable::MaxRecords);
 }
 
 // What the learner sees of a message box: taken from the real box while it
@@ -320,7 +371,9 @@ void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     QVERIFY(!menu.showWindow()); // returns only once the box has been dismissed
     QCOMPARE(seen.title, QStringLiteral("ラパルタ"));
     QCOMPARE(seen.text, QStringLiteral("活用表データがありません"));
@@ -342,7 +395,9 @@ void TestMainMenu::messageNamingAMarkupPathShowsItAsText()
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);
-    MainMenu menu(recorder.context);
+    VerbTable table(folder.table());
+    AnswerKey key;
+    MainMenu menu(recorder.context, table, key);
     QVERIFY(!menu.showWindow());
     QCOMPARE(
         seen.text,

@@ -12,6 +12,7 @@
 #include <random>
 
 using namespace testing;
+using namespace Qt::Literals::StringLiterals;
 
 // Every kind of mouse and key input a learner gives, on the real widgets of
 // the pronoun screen, whose list shows two of its seven items, and of the
@@ -37,7 +38,25 @@ enum class Control {
     Background,
     None
 };
-enum class Act { Click, Wheel, Arrow, Track, Thumb, Tab, BackTab, Enter, CtrlEnter, AltEnter, Type, Reopen };
+// ClickInactive: a click on the window before the window manager has made it
+// the active one, which it does only afterwards. AltLetter: what the box
+// holds replaced by "y", then Alt+o.
+enum class Act {
+    Click,
+    ClickInactive,
+    Wheel,
+    Arrow,
+    Track,
+    Thumb,
+    Tab,
+    BackTab,
+    Enter,
+    CtrlEnter,
+    AltEnter,
+    AltLetter,
+    Type,
+    Reopen
+};
 
 const QString Prompt = QStringLiteral("代名詞を選択してください");
 const QString NoVerb = QStringLiteral("動詞を選択してください");
@@ -82,6 +101,8 @@ struct Input
             if (target == Control::List || target == Control::Tenses)
                 return QStringLiteral("%1 click on item %2 of %3").arg(press).arg(item).arg(name(target));
             return QStringLiteral("%1 click on %2").arg(press, name(target));
+        case Act::ClickInactive:
+            return Input{Act::Click, button, target, item}.toString() + QStringLiteral(" of the inactive window");
         case Act::Wheel: return QStringLiteral("wheel on %1").arg(name(target));
         case Act::Arrow: return QStringLiteral("%1 click on the arrow of %2").arg(press, name(target));
         case Act::Track: return QStringLiteral("%1 click on the track of %2").arg(press, name(target));
@@ -91,6 +112,7 @@ struct Input
         case Act::Enter: return QStringLiteral("Enter");
         case Act::CtrlEnter: return QStringLiteral("Ctrl+Enter");
         case Act::AltEnter: return QStringLiteral("Alt+Enter");
+        case Act::AltLetter: return QStringLiteral("replace with \"y\", then Alt+o");
         case Act::Type: return QStringLiteral("type \"%1\"").arg(text);
         case Act::Reopen: break;
         }
@@ -130,10 +152,9 @@ class Drill
 public:
     explicit Drill(Screen which = Screen::Pronouns)
         : f(fortyVerbs())
-        , screen(which == Screen::Pronouns ? f.open<DrillScreen>(f.menu->Command2, f.menu->TOV_NOUN)
-                                           : f.open<DrillScreen>(f.menu->Command1, f.menu->TOV_VERB))
-        , panel(screen->panel)
-        , tenses(qobject_cast<VerbScreen *>(screen) ? qobject_cast<VerbScreen *>(screen)->List2 : nullptr)
+        , screen(f.open<DrillScreen>(which == Screen::Pronouns ? "Command2" : "Command1"))
+        , panel(screen)
+        , tenses(which == Screen::Verbs ? tenseList(screen) : nullptr)
     {
     }
 
@@ -179,6 +200,23 @@ public:
     {
         QWidget *keys = focused() ? focused() : screen;
         switch (input.act) {
+        case Act::ClickInactive: {
+            // Another window of the desktop has the activation; the press
+            // comes first, the activation after it.
+            QWidget elsewhere;
+            elsewhere.setGeometry(600, 400, 80, 60);
+            elsewhere.show();
+            elsewhere.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+            QVERIFY(!screen->isActiveWindow());
+            act({Act::Click, input.button, input.target, input.item});
+            QVERIFY(!screen->isActiveWindow());
+            elsewhere.hide();
+            QWidget *shown = screen->isVisible() ? static_cast<QWidget *>(screen) : f.menu.get();
+            shown->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(shown));
+            break;
+        }
         case Act::Click:
             if (input.target == Control::List || input.target == Control::Tenses) {
                 ui::ListBox *items = list(input.target);
@@ -221,13 +259,19 @@ public:
         case Act::Enter: QTest::keyClick(keys, Qt::Key_Return); break;
         case Act::CtrlEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::ControlModifier); break;
         case Act::AltEnter: QTest::keyClick(keys, Qt::Key_Return, Qt::AltModifier); break;
+        case Act::AltLetter:
+            QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(keys, Qt::Key_Backspace);
+            QTest::keyClick(keys, Qt::Key_Y);
+            QTest::keyClick(keys, Qt::Key_O, Qt::AltModifier);
+            break;
         case Act::Type:
             QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(keys, Qt::Key_Backspace);
             QTest::keyClicks(keys, input.text);
             break;
         case Act::Reopen:
-            f.open<DrillScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+            f.open<DrillScreen>("Command2");
             // The focus comes back once Qt has made the window the active one.
             QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == screen; }));
             break;
@@ -236,7 +280,7 @@ public:
 
     MenuFixture f;
     DrillScreen *screen;
-    DrillPanel &panel;
+    const DrillControls panel;
     ui::ListBox *tenses;
 
 private:
@@ -282,7 +326,9 @@ public:
         const int i = boxIndex(focus);
         switch (input.act) {
         case Act::Click:
-            // Only the left button acts, and only on a control that takes the focus.
+        case Act::ClickInactive:
+            // Only the left button acts, and only on a control that takes the
+            // focus, whether the window is already the active one or not.
             if (input.button == Qt::LeftButton && input.target != Control::Label && input.target != Control::Background)
                 press(input.target, input.item);
             break;
@@ -310,6 +356,12 @@ public:
                 boxes[i] = input.text;
             else if (focus == Control::Verdict)
                 verdict = input.text;
+            break;
+        case Act::AltLetter: // a key held with Alt types nothing
+            if (i >= 0)
+                boxes[i] = u"y"_s;
+            else if (focus == Control::Verdict)
+                verdict = u"y"_s;
             break;
         case Act::Reopen:
             shown = true;
@@ -424,7 +476,7 @@ enum class State {
 
 void reach(Drill &d, State state)
 {
-    DrillPanel &panel = d.panel;
+    const DrillControls &panel = d.panel;
     switch (state) {
     case State::NothingSelected:
     case State::Prompted:
@@ -450,7 +502,7 @@ void reach(Drill &d, State state)
         }
         QTest::mouseClick(panel.Command1, Qt::LeftButton);
         for (int i = 0; i < (state == State::UnderWay ? 2 : panel.boxCount()); ++i)
-            answer(d.f.menu->answerKey()[i].trimmedText());
+            answer(d.f.answerKey[i].trimmedText());
         if (state == State::UnderWay)
             QTest::keyClicks(focused(), "e'l");
         QCOMPARE(focused(), state == State::UnderWay ? static_cast<QWidget *>(panel.V_CONJ(2)) : panel.List1);
@@ -603,6 +655,32 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         QTest::newRow("prompted: Ctrl+Enter") << P << s << CtrlEnter << L << None << List << empty << none << noun << -1 << none << false;
         QTest::newRow("prompted: Shift+Tab") << P << s << BackTab << L << None << List << empty << none << noun << -1 << Prompt << false;
     }
+    {
+        // A press that comes before the window is made the active one acts as
+        // on the active window: leaving a list runs the list's step.
+        const Act I = ClickInactive;
+        QTest::newRow("inactive, under way: left on a box") << P << State::UnderWay << I << L << Box4 << Box4 << underWay << verdad << noun << 0 << none << false;
+        QTest::newRow("inactive, under way: left on 開始") << P << State::UnderWay << I << L << Start << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("inactive, under way: left on キャンセル") << P << State::UnderWay << I << L << Cancel << None << empty << none << menu << 0 << none << false;
+        QTest::newRow("inactive, under way: left on an item") << P << State::UnderWay << I << L << List << List << underWay << verdad << noun << 3 << none << false;
+        QTest::newRow("inactive, under way: right on a box") << P << State::UnderWay << I << R << Box4 << Box2 << underWay << verdad << noun << 0 << none << false;
+        QTest::newRow("inactive, finished: left on a box") << P << State::Finished << I << L << Box3 << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("inactive, finished: left on 開始") << P << State::Finished << I << L << Start << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("inactive, finished: left on ？") << P << State::Finished << I << L << Hint << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("inactive, finished: left on キャンセル") << P << State::Finished << I << L << Cancel << None << empty << none << menu << 0 << none << false;
+        QTest::newRow("inactive, finished: left on an item") << P << State::Finished << I << L << List << List << empty << none << noun << 3 << none << false;
+        QTest::newRow("inactive, finished: right on a box") << P << State::Finished << I << R << Box3 << List << empty << none << noun << 0 << none << false;
+        QTest::newRow("inactive, nothing selected: left on a box") << P << State::NothingSelected << I << L << Box3 << List << empty << none << noun << -1 << Prompt << false;
+        QTest::newRow("inactive, nothing selected: left on an item") << P << State::NothingSelected << I << L << List << List << abc << none << noun << 3 << none << false;
+        QTest::newRow("inactive, verbs, nothing selected: left on a box") << V << State::NothingSelected << I << L << Box3 << List << abc << none << verb << -1 << NoVerb << false;
+        QTest::newRow("inactive, verbs finished: left on a tense") << V << State::Finished << I << L << Tenses << Box0 << empty << none << verb << 0 << none << false;
+        QTest::newRow("inactive, tense, no verb: left on a verb") << V << State::TenseNoVerb << I << L << List << List << empty << none << verb << -1 << NoVerb << false;
+    }
+    {
+        // A key held with Alt types nothing, and checks nothing.
+        const Act A = AltLetter;
+        QTest::newRow("under way: y, then Alt+o") << P << State::UnderWay << A << L << None << Box2 << "yo|tu'|y|||" << verdad << noun << 0 << none << false;
+    }
     // clang-format on
 }
 
@@ -663,7 +741,9 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                     Control::Box5, Control::Verdict, Control::List,  Control::List,      Control::Start,
                     Control::Hint, Control::Cancel,  Control::Label, Control::Background};
                 const Control target = targets[pick(std::size(targets))];
-                input = {Act::Click, button, target, pick(7)};
+                // Now and then the window manager activates the window only
+                // after the press.
+                input = {pick(8) ? Act::Click : Act::ClickInactive, button, target, pick(7)};
                 break;
             }
             case 3:
@@ -680,7 +760,8 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 break;
             }
             default:
-                input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter}[pick(5)]};
+                input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter,
+                                    Act::AltLetter}[pick(6)]};
                 break;
             }
         }

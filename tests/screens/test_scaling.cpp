@@ -99,29 +99,29 @@ void TestScaling::everyWindowScalesWhole()
     checkWindow(f.menu.get(), {523, 323});
     QVERIFY(!QTest::currentTestFailed());
 
-    auto *verbs = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
+    auto *verbs = f.open<VerbScreen>("Command1");
     checkWindow(verbs, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
     // The verdicts, the longest answer a box holds and a hint fit their boxes.
-    const QFontMetrics verdict = verbs->panel.V_MSG->fontMetrics();
-    const int verdictRoom = verbs->panel.V_MSG->contentsRect().width() - 4;
+    const QFontMetrics verdict = controlsOf(verbs).V_MSG->fontMetrics();
+    const int verdictRoom = controlsOf(verbs).V_MSG->contentsRect().width() - 4;
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Right) <= verdictRoom);
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Wrong) <= verdictRoom);
-    QVERIFY(verbs->panel.V_CONJ(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
-            <= verbs->panel.V_CONJ(0)->contentsRect().width() - 4);
-    QTest::mouseClick(verbs->panel.Command2, Qt::LeftButton);
+    QVERIFY(controlsOf(verbs).V_CONJ(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
+            <= controlsOf(verbs).V_CONJ(0)->contentsRect().width() - 4);
+    QTest::mouseClick(controlsOf(verbs).Command2, Qt::LeftButton);
 
-    auto *participles = f.open<ParticipleScreen>(f.menu->Command5, f.menu->TOV_PART);
+    auto *participles = f.open<ParticipleScreen>("Command5");
     checkWindow(participles, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(participles->panel.Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
 
-    auto *pronouns = f.open<PronounScreen>(f.menu->Command2, f.menu->TOV_NOUN);
+    auto *pronouns = f.open<PronounScreen>("Command2");
     checkWindow(pronouns, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(pronouns->panel.Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
 
-    auto *articles = f.open<ArticleScreen>(f.menu->Command4, f.menu->TOV_OTHR);
+    auto *articles = f.open<ArticleScreen>("Command4");
     checkWindow(articles, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
 }

@@ -116,15 +116,69 @@ public:
 
 } // namespace testing
 
-#include "drill/drill_panel.h"
+#include "drill/drill_screen.h"
 #include "screens/main_menu.h"
 
 #include <QApplication>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTextDocument>
 #include <QToolTip>
 
 namespace testing {
+
+// The controls every drill window shows, found by their names, as the
+// accessibility tree and a learner's script know them.
+class DrillControls
+{
+public:
+    explicit DrillControls(const ui::Window *window)
+        : List1(window->control<ui::ListBox>("List1"))
+        , V_MSG(window->control<ui::TextBox>("V_MSG"))
+        , Command1(window->control<QPushButton>("Command1"))
+        , Command2(window->control<QPushButton>("Command2"))
+        , Command3(window->control<QPushButton>("Command3"))
+    {
+        for (int i = 0;; ++i) {
+            auto *box = window->findChild<ui::TextBox *>(QStringLiteral("V_CONJ(%1)").arg(i));
+            if (!box)
+                break;
+            m_boxes << box;
+        }
+    }
+
+    ui::ListBox *const List1;    // the item list
+    ui::TextBox *const V_MSG;    // the verdict
+    QPushButton *const Command1; // 開始
+    QPushButton *const Command2; // キャンセル
+    QPushButton *const Command3; // ？
+    ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
+    int boxCount() const { return int(m_boxes.size()); }
+
+private:
+    QList<ui::TextBox *> m_boxes;
+};
+
+inline DrillControls controlsOf(const ui::Window *window)
+{
+    return DrillControls(window);
+}
+
+// The verb screen's tense list.
+inline ui::ListBox *tenseList(const ui::Window *window)
+{
+    return window->control<ui::ListBox>("List2");
+}
+
+// The window of this kind that shows, if one does.
+template<class Screen = DrillScreen>
+Screen *shownWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<Screen *>(window); screen && screen->isVisible())
+            return screen;
+    return nullptr;
+}
 
 // A menu over a table of the given verbs, shown, with a recorder for its
 // messages; opens drill windows through the menu's own buttons.
@@ -135,11 +189,15 @@ public:
     // A table of records made by hand.
     explicit MenuFixture(std::initializer_list<VerbRecord> records) { start(tableOf(records)); }
 
-    template<class Screen>
-    Screen *open(QPushButton *button, const std::unique_ptr<DrillScreen> &window)
+    QPushButton *button(const char *name) const { return menu->control<QPushButton>(name); }
+
+    // Clicks the menu's button of this name and returns the drill window
+    // that shows.
+    template<class Screen = DrillScreen>
+    Screen *open(const char *buttonName)
     {
-        QTest::mouseClick(button, Qt::LeftButton);
-        auto *screen = static_cast<Screen *>(window.get());
+        QTest::mouseClick(button(buttonName), Qt::LeftButton);
+        Screen *screen = shownWindow<Screen>();
         if (!screen || !QTest::qWaitForWindowActive(screen))
             qFatal("the drill window did not show");
         return screen;
@@ -147,13 +205,15 @@ public:
 
     TableFolder folder;
     Recorder recorder{folder.table()};
+    VerbTable verbTable{folder.table()};
+    AnswerKey answerKey;
     std::unique_ptr<MainMenu> menu;
 
 private:
     void start(const QByteArray &table)
     {
         folder.write(table);
-        menu = std::make_unique<MainMenu>(recorder.context);
+        menu = std::make_unique<MainMenu>(recorder.context, verbTable, answerKey);
         menu->showWindow();
         if (!QTest::qWaitForWindowActive(menu.get()))
             qFatal("the menu did not show");

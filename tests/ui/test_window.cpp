@@ -2,6 +2,7 @@
 #include "ui/text_box.h"
 #include "ui/window.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -94,6 +95,7 @@ private slots:
     void textsSetByTheScreenAreWhatTheLearnerSees();
     void rowsGiveTheirTextsBeforeTheFirstShowing();
     void aWindowWhoseLoadStepRefusesNeverShows();
+    void screenReadersReadAWindowAsAWindow();
 };
 
 void TestWindow::controlsAreFoundByTheirRowsName()
@@ -181,6 +183,23 @@ void TestWindow::aWindowWhoseLoadStepRefusesNeverShows()
     QVERIFY(!window.showWindow());
     QVERIFY(!window.isVisible());
     QCOMPARE(window.loads, 1);
+}
+
+// Once installed, as main() does: a window is a frame to a screen reader,
+// its controls inside it.
+void TestWindow::screenReadersReadAWindowAsAWindow()
+{
+    Window::installAccessibleRole();
+    const ControlSpec rows[] = {
+        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {0, 0, 900, 300}, .tab = 0},
+    };
+    Window window(TestFrame, rows);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&window);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::Window);
+    QCOMPARE(read->text(QAccessible::Name), u"試験"_s);
+    QCOMPARE(read->childCount(), 1);
+    QCOMPARE(read->child(0)->role(), QAccessible::Button);
 }
 
 QTEST_MAIN(TestWindow)
