@@ -25,8 +25,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
 
 bool VerbList::read(const ui::Context &context, VerbTable &table, int index)
 {
-    table.setCurrentRecord(static_cast<qint16>(index + 1));
-    if (!table.read(table.currentRecord())) {
+    if (!table.read(index + 1)) {
         fail(context, table);
         return false;
     }

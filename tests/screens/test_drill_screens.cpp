@@ -228,7 +228,6 @@ void TestDrillScreens::participlesAreTheSecondAndThirdFields()
     QCOMPARE(screen->panel.List1->item(1), QStringLiteral("comer").leftJustified(20));
     QCOMPARE(focused(), screen->panel.V_CONJ(0));
     startItem(screen->panel, 1);
-    QCOMPARE(f.menu->verbTable().currentRecord(), 2);
     answer("comer-pr"); // the present participle in the past participle's box
     QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Falso "));
     answer("comer-pp");

@@ -104,7 +104,6 @@ void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
     MenuFixture f(verbs);
     auto *screen = f.open<VerbScreen>(f.menu->Command1, f.menu->TOV_VERB);
     startItem(f, screen, verb, tense);
-    QCOMPARE(f.menu->verbTable().currentRecord(), verb + 1);
 
     for (int p = 0; p < 6; ++p) {
         QCOMPARE(focused(), screen->panel.V_CONJ(p));
@@ -312,9 +311,13 @@ void TestVerbScreen::verbThenListOfTensesAsksForATense()
     clickItem(screen->List2, 4);
     QCOMPARE(f.recorder.messages, QStringList{NoTense});
     QCOMPARE(focused(), screen->List2);
-    // The verb's record has been read already.
-    QCOMPARE(f.menu->verbTable().currentRecord(), 2);
-    QCOMPARE(f.menu->verbTable().record().infinitive().trimmedText(), QStringLiteral("comer"));
+    // Once the tense is chosen, the item is the verb chosen first.
+    clickItem(screen->List2, 4);
+    QTest::mouseClick(screen->panel.Command1, Qt::LeftButton);
+    QCOMPARE(focused(), screen->panel.V_CONJ(0));
+    answer("comer-t4p0");
+    QCOMPARE(screen->panel.V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(f.recorder.messages, QStringList{NoTense});
 }
 
 void TestVerbScreen::leavingTensesWithoutAVerbAsksForAVerb()
