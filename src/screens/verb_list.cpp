@@ -13,7 +13,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
     QStringList names;
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
-        if (!table.read(n)) {
+        if (!table.readInOrder(n)) {
             fail(context, table);
             return false;
         }

@@ -96,8 +96,7 @@ bool VerbTable::open(std::unique_ptr<QIODevice> device)
     if (m_dataFile)
         m_retiredFiles.push_back(std::move(m_dataFile));
     m_dataFile = std::move(device);
-    m_bufferFirst = 0;
-    m_bufferRecords = 0;
+    dropBuffer();
     return true;
 }
 
@@ -128,21 +127,32 @@ bool VerbTable::fillBuffer(int n)
 
 bool VerbTable::read(int n)
 {
+    return readRecord(n, true);
+}
+
+bool VerbTable::readInOrder(int n)
+{
+    return readRecord(n, false);
+}
+
+bool VerbTable::readRecord(int n, bool checkLength)
+{
     m_error = {.fileName = m_path, .record = n};
     if (!m_dataFile || !m_dataFile->isOpen())
         return fail(ErrorKind::NotOpen);
     if (n < 1 || n > m_recordCount)
         return fail(ErrorKind::NoSuchRecord);
-    // A table cut short since it was counted is told at the next read, of
-    // whichever record: one read ahead before the cut would hide it.
-    if (m_dataFile->size() < m_fileLength) {
-        m_bufferFirst = 0;
-        m_bufferRecords = 0;
+    const bool held = n >= m_bufferFirst && n < m_bufferFirst + m_bufferRecords;
+    // A table cut short since it was counted is told at the next read of any
+    // record: one read ahead before the cut would hide it. Asking the file
+    // its length costs more than taking a record from memory, so a list
+    // being filled asks only when it fetches.
+    if ((checkLength || !held) && m_dataFile->size() < m_fileLength) {
+        dropBuffer();
         return fail(ErrorKind::Shrank);
     }
-    if ((n < m_bufferFirst || n >= m_bufferFirst + m_bufferRecords) && !fillBuffer(n)) {
-        m_bufferFirst = 0;
-        m_bufferRecords = 0;
+    if (!held && !fillBuffer(n)) {
+        dropBuffer();
         return false;
     }
     m_record = VerbRecord::fromBytes(
@@ -154,6 +164,11 @@ void VerbTable::close()
 {
     if (m_dataFile)
         m_dataFile->close();
+    dropBuffer();
+}
+
+void VerbTable::dropBuffer()
+{
     m_bufferFirst = 0;
     m_bufferRecords = 0;
 }

@@ -65,6 +65,10 @@ public:
     // error() set, when n is out of range, the file cannot be read or it has
     // become shorter since it was counted.
     bool read(int n);
+    // The same for a caller that reads every record in turn at once, as a
+    // list being filled does: records come 64 at a time, and the file's
+    // length is looked at only when the next ones are fetched.
+    bool readInOrder(int n);
     // Closes the current handle.
     void close();
 
@@ -92,7 +96,9 @@ public:
 private:
     bool fail(ErrorKind kind, const QString &systemText = {});
     bool failBrokenLink(const QFileInfo &link);
+    bool readRecord(int n, bool checkLength);
     bool fillBuffer(int n);
+    void dropBuffer();
 
     QString m_path;
     std::unique_ptr<QIODevice> m_dataFile;

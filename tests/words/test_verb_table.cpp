@@ -276,6 +276,7 @@ private slots:
     void hostileTable();
     void readFailsWhenTheFileShrinks_data();
     void readFailsWhenTheFileShrinks();
+    void aListFindsACutAtItsNextFetch();
     void readOutsideTheTableFails();
     void opensAReadOnlyTableAndNeverWritesIt();
     void moreRecordsThanFitAreCapped();
@@ -440,7 +441,7 @@ void TestVerbTable::readFailsWhenTheFileShrinks()
     QVERIFY(table.open());
     QVERIFY(table.read(1));
     for (int n = 2; listFirst && n <= table.recordCount(); ++n)
-        QVERIFY(table.read(n));
+        QVERIFY(table.readInOrder(n));
     QVERIFY(QFile::resize(path(), cutTo));
 
     const bool shrank = cutTo < bytes.size();
@@ -455,6 +456,24 @@ void TestVerbTable::readFailsWhenTheFileShrinks()
             QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r%1").arg(n));
         }
     }
+}
+
+// A list being filled finds a cut when it fetches its next records, though
+// the records it asks for are still in the file.
+void TestVerbTable::aListFindsACutAtItsNextFetch()
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 100; ++n)
+        bytes += record(n);
+    writeTable(path(), bytes);
+    VerbTable table(path());
+    QVERIFY(table.open());
+    for (int n = 1; n <= 64; ++n)
+        QVERIFY(table.readInOrder(n));
+    QVERIFY(QFile::resize(path(), 70 * VerbRecord::Size));
+    QVERIFY(!table.readInOrder(65));
+    QCOMPARE(table.error().kind, Kind::Shrank);
+    QCOMPARE(table.error().record, 65);
 }
 
 void TestVerbTable::readOutsideTheTableFails()
@@ -565,7 +584,7 @@ void TestVerbTable::hostileTable()
     } else {
         // As the verb lists do: every record, every field.
         for (int n = 1; n <= t.count; ++n) {
-            QVERIFY2(table.read(n), qPrintable(describe(table.error())));
+            QVERIFY2(table.readInOrder(n), qPrintable(describe(table.error())));
             for (int f = 0; f < VerbRecord::FieldCount; ++f)
                 QCOMPARE(table.record().field(f).text().size(), FixedText20::Length);
         }
