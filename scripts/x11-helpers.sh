@@ -49,6 +49,18 @@ start_launcher() { # file [root]
     (cd "${2:-}$(launcher_key "$1" Path)" && exec "${2:-}$command") &
 }
 
+# Starts a launcher's action in the background, as a desktop menu does: its
+# command split into words as the launcher quotes them; ROOT, when given, goes
+# before each absolute path, as for start_launcher. $! is the program.
+start_action() { # file action [root]
+    local word words=()
+    while IFS= read -r word; do
+        [[ $word == /* ]] && word=${3:-}$word
+        words+=("$word")
+    done < <(launcher_key "$1" Exec "Desktop Action $2" | xargs printf '%s\n')
+    "${words[@]}" &
+}
+
 # Starts a program in a new empty folder, as a user would in a terminal: it
 # must say in a message box that there are no verbs, leave an empty
 # esp_verb.dat there and, once the message is dismissed, end with a failure

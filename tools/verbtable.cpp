@@ -4,6 +4,7 @@
 #include "builder/ascii_spelling.h"
 #include "builder/dictionary_check.h"
 #include "builder/html_reference.h"
+#include "builder/lexicon.h"
 #include "builder/table_check.h"
 #include "builder/verb_source.h"
 #include "words/verb_record.h"
@@ -13,8 +14,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QStandardPaths>
 #include <QTextStream>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,7 +41,7 @@ bool readTable(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail({QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())});
+        fail({QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())});
         return false;
     }
     *bytes = file.readAll();
@@ -44,12 +50,34 @@ bool readTable(const QString &path, QByteArray *bytes)
 
 // Where forms are looked up: the dictionary's folder, and the file of
 // exceptions named, or else dictionary-exceptions.txt beside the source or
-// table when it is there.
+// table when it is there. The lexicon named, or else the verbs.txt beside
+// the source or in the installed data, gives the model of a line that
+// names none; the source itself is no lexicon unless named, since a
+// teacher's copy of verbs.txt holds the new lines that want a model.
 struct Lookup
 {
     QString dictionaryFolder;
     QString exceptions;
+    QString lexicon;
+    bool verbose = false;
 };
+
+QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
+{
+    if (!lookup.lexicon.isEmpty())
+        return lookup.lexicon;
+    const QString name = QStringLiteral("verbs.txt");
+    const QStringList places = {
+        QFileInfo(sourcePath).dir().filePath(name),
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../share/laparta/") + name),
+        QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("laparta/") + name),
+    };
+    const QString source = QFileInfo(sourcePath).canonicalFilePath();
+    const auto found = std::find_if(places.begin(), places.end(), [&source](const QString &path) {
+        return !path.isEmpty() && QFileInfo(path).isFile() && QFileInfo(path).canonicalFilePath() != source;
+    });
+    return found == places.end() ? QString() : *found;
+}
 
 bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QString &besidePath, QStringList *errors)
 {
@@ -62,26 +90,97 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
     return dictionary.readExceptions(path, errors);
 }
 
-// "argüir, preterite, person 2: 'argüió' is not in the Spanish dictionary"
-QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
+// The verb of a record, in Spanish letters.
+QString spanishInfinitive(const VerbRecord &record)
 {
-    return QStringLiteral("%1, %2: '%3' is not in the Spanish dictionary")
-        .arg(AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0)),
-             TableCheck::fieldName(unknown.field), unknown.form);
+    return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
 }
 
-int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup)
+// "argüir, 直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
+QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
-    VerbSource source;
-    if (!source.read(sourcePath))
-        return fail(source.errors());
+    return QStringLiteral("%1, %2: 「%3」はスペイン語の辞書にありません")
+        .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
+}
+
+// Which verbs of the source a table takes: those of the levels up to
+// `level`, or those named in the file `list` (a lesson's verbs), or all.
+struct Selection
+{
+    int level = 0;
+    QString list;
+};
+
+// The infinitives of a lesson's list, in Spanish letters or the table's
+// spelling, any number a line; "#" starts a comment. Each must be a verb of
+// the source, whose infinitives are `known`.
+bool readVerbList(const QString &path, const QSet<QString> &known, const QString &sourcePath, QSet<QString> *verbs,
+                  QStringList *errors)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        *errors << QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
+        return false;
+    }
+    static const QRegularExpression space(QStringLiteral("\\s+"));
+    for (int number = 1; !file.atEnd(); ++number) {
+        const QString line = QString::fromUtf8(file.readLine()).section(u'#', 0, 0);
+        for (const QString &word : line.split(space, Qt::SkipEmptyParts)) {
+            const QString verb = AsciiSpelling::toSpanish(word.toLower());
+            if (known.contains(verb))
+                verbs->insert(verb);
+            else
+                *errors << QStringLiteral("%1:%2: 「%3」は %4 の動詞ではありません")
+                               .arg(path)
+                               .arg(number)
+                               .arg(word, sourcePath);
+        }
+    }
+    if (errors->isEmpty() && verbs->isEmpty())
+        *errors << QStringLiteral("%1: 動詞がありません").arg(path);
+    return errors->isEmpty();
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
+{
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
         return fail(errors);
+    Lexicon lexicon;
+    const QString lexiconFile = lexiconPath(lookup, sourcePath);
+    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
+        return fail({error});
+
+    VerbSource source;
+    if (!lexiconFile.isEmpty())
+        source.setLexicon(&lexicon);
+    source.setDictionary(&dictionary, lookup.verbose);
+    if (!source.read(sourcePath))
+        return fail(source.errors());
+    QSet<QString> listed;
+    if (!selection.list.isEmpty()) {
+        const QList<QString> infinitives = source.glosses().keys();
+        const QSet<QString> known(infinitives.begin(), infinitives.end());
+        if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
+            return fail(errors);
+    }
+
+    // The records chosen, in the order of the source.
+    std::vector<std::size_t> chosen;
+    for (std::size_t i = 0; i < source.records().size(); ++i) {
+        const int level = source.recordLevels()[i];
+        if (selection.level > 0 && (level == 0 || level > selection.level))
+            continue;
+        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(source.records()[i])))
+            continue;
+        chosen.push_back(i);
+    }
+    if (chosen.empty())
+        return fail({QStringLiteral("%1: レベル %2 以下の動詞がありません").arg(sourcePath).arg(selection.level)});
 
     QByteArray table;
-    for (const VerbRecord &record : source.records())
-        table.append(record.bytes());
+    for (const std::size_t i : chosen)
+        table.append(source.records()[i].bytes());
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
@@ -91,22 +190,17 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // failed build leaves no table, or the old one, behind.
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
-        return fail({QStringLiteral("%1: cannot write: %2").arg(tablePath, file.errorString())});
+        return fail({QStringLiteral("%1: 書けません: %2").arg(tablePath, file.errorString())});
 
-    // A form that the dictionary does not know is for the teacher to look
-    // at, and does not stop the build.
+    // What the dictionary doubts is for the teacher to look at, and does
+    // not stop the build.
     if (!dictionary.hasDictionary())
-        err() << QStringLiteral("warning: %1").arg(dictionary.missing()) << Qt::endl;
-    for (std::size_t i = 0; i < source.records().size(); ++i) {
-        const VerbRecord &record = source.records()[i];
-        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
-            err() << QStringLiteral("%1:%2: warning: %3")
-                         .arg(sourcePath)
-                         .arg(source.recordLines()[i])
-                         .arg(unknownForm(record, unknown))
-                  << Qt::endl;
+        err() << QStringLiteral("警告: %1").arg(dictionary.missing()) << Qt::endl;
+    for (const std::size_t i : chosen) {
+        for (const QString &warning : source.recordWarnings()[i])
+            err() << warning << Qt::endl;
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(tablePath).arg(source.records().size()) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(chosen.size()) << Qt::endl;
     return 0;
 }
 
@@ -127,7 +221,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out.flush();
     if (table.size() % VerbRecord::Size != 0)
-        return fail({QStringLiteral("%1: ends with a part of a record (%2 bytes), not shown")
+        return fail({QStringLiteral("%1: 最後がレコードの一部 (%2 バイト) で終わっています。その部分は出していません")
                          .arg(tablePath)
                          .arg(table.size() % VerbRecord::Size)});
     return 0;
@@ -147,16 +241,16 @@ int check(const QString &tablePath, const Lookup &lookup)
     for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
         const VerbRecord record =
             VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
-        for (const DictionaryCheck::Unknown &unknown : dictionary.unknownForms(record))
-            problems << QStringLiteral("record %1, %2").arg(n).arg(unknownForm(record, unknown));
+        for (const DictionaryCheck::Unknown &unknown : dictionary.review(record).unknown)
+            problems << QStringLiteral("レコード %1, %2").arg(n).arg(unknownForm(record, unknown));
     }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
             problem.prepend(tablePath + QStringLiteral(": "));
         return fail(problems);
     }
-    QTextStream(stdout)
-        << QStringLiteral("%1: %2 verbs, no problems").arg(tablePath).arg(table.size() / VerbRecord::Size) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(table.size() / VerbRecord::Size)
+                        << Qt::endl;
     return 0;
 }
 
@@ -184,7 +278,7 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     QString error;
     if (!HtmlReference(records, source.glosses()).write(folder, &error))
         return fail({error});
-    QTextStream(stdout) << QStringLiteral("%1: %2 verbs").arg(folder).arg(records.size()) << Qt::endl;
+    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(folder).arg(records.size()) << Qt::endl;
     return 0;
 }
 
@@ -197,38 +291,56 @@ int main(int argc, char *argv[])
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Builds, shows and checks the verb table esp_verb.dat.\n\n"
-                       "  build SOURCE -o TABLE  conjugate the verbs of SOURCE (such as data/verbs.txt) into TABLE\n"
-                       "  dump TABLE             print each record as one line of 53 tab-separated fields\n"
-                       "  check TABLE            report every problem of TABLE, and every form that the Spanish\n"
-                       "                         dictionary does not know (build reports those as warnings)\n"
-                       "  html TABLE -o FOLDER   write an HTML conjugation reference of TABLE into FOLDER\n\n"
-                       "Each command exits with status 1 when anything is wrong with the source or the table,\n"
-                       "and with status 2 when the command line is not understood."));
+        QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
+                       "  build SOURCE -o TABLE  SOURCE (data/verbs.txt など) の動詞を活用して TABLE に書く。\n"
+                       "                         --level か --verbs を付けると一部の動詞だけを書く\n"
+                       "  dump TABLE             TABLE のレコードを 1 行ずつ、53 の欄をタブで区切って出す\n"
+                       "  check TABLE            TABLE の問題と、スペイン語の辞書にない形をすべて報告する\n"
+                       "                         (build はそれらを警告として出す)\n"
+                       "  html TABLE -o FOLDER   TABLE の活用の HTML 参照ページを FOLDER に書く\n\n"
+                       "活用モデルのない行は、語彙 (既定ではソースと同じフォルダか、インストールされた\n"
+                       "データの verbs.txt) のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
+                       "うるモデルのうち、辞書がこの動詞の形と認めるものを選び、そう 1 行で伝えます。\n\n"
+                       "どのコマンドも、ソースか表に誤りがあれば状態 1 で、コマンド行が分からなければ\n"
+                       "状態 2 で終わります。"));
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check or html"));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("the source or the table"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check, html のどれか"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ソースか表"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("The table that build writes, or the folder that html writes."),
-                                    QStringLiteral("file"));
+                                    QStringLiteral("build が書く表、html が書くフォルダ。"), QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
-                                     QStringLiteral("dump: show á, ñ, ü instead of a', n~, u:."));
+                                     QStringLiteral("dump: a', n~, u: の代わりに á, ñ, ü で出す。"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"),
-                                        QStringLiteral("build, check: the folder of the hunspell dictionary es_ES."),
+                                        QStringLiteral("build, check: hunspell の辞書 es_ES のフォルダ。"),
                                         QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
     const QCommandLineOption exceptions(
         QStringLiteral("exceptions"),
-        QStringLiteral("build, check: the right forms that the dictionary lacks "
-                       "(default: dictionary-exceptions.txt beside the source or table)."),
+        QStringLiteral("build, check: 辞書にない正しい形の一覧 "
+                       "(既定: ソースか表と同じフォルダの dictionary-exceptions.txt)。"),
         QStringLiteral("file"));
-    const QCommandLineOption source(
-        QStringLiteral("source"),
-        QStringLiteral("html: take the glosses whole from the source the table was built from."),
-        QStringLiteral("source"));
+    const QCommandLineOption lexicon(
+        QStringLiteral("lexicon"),
+        QStringLiteral("build: モデルのない行に使う語彙 (既定: ソースの隣かインストール先の verbs.txt)。"),
+        QStringLiteral("file"));
+    const QCommandLineOption verbose(QStringLiteral("verbose"),
+                                     QStringLiteral("build: 警告のあとに、疑わしい形を 1 行に 1 つずつ出す。"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("html: 訳語を、表を作ったソースから省かずに取る。"),
+                                    QStringLiteral("source"));
+    const QCommandLineOption level(QStringLiteral("level"),
+                                   QStringLiteral("build: レベル 1 から N の動詞だけ (元データの level=N)。"),
+                                   QStringLiteral("N"));
+    const QCommandLineOption verbs(
+        QStringLiteral("verbs"), QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ (授業の動詞など。# はコメント)。"),
+        QStringLiteral("file"));
     parser.addOption(output);
+    parser.addOption(level);
+    parser.addOption(verbs);
     parser.addOption(accents);
     parser.addOption(dictionary);
     parser.addOption(exceptions);
+    parser.addOption(lexicon);
+    parser.addOption(verbose);
     parser.addOption(source);
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
@@ -240,17 +352,25 @@ int main(int argc, char *argv[])
     const QString command = arguments.value(0);
     const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
     const bool writes = command == u"build" || command == u"html";
-    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output)) {
+    // A level is a number from 1 (toInt gives 0 for anything else); only
+    // build chooses verbs, by level or by a list, not both.
+    const int levelValue = parser.value(level).toInt();
+    const bool chooses = parser.isSet(level) || parser.isSet(verbs);
+    const bool choiceOk = (!chooses || command == u"build") && !(parser.isSet(level) && parser.isSet(verbs))
+        && (!parser.isSet(level) || levelValue >= 1);
+    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build SOURCE -o TABLE | dump [--accents] TABLE | check TABLE"
-                                " | html [--source SOURCE] TABLE -o FOLDER")
+        err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] [--lexicon FILE] [--verbose]"
+                                " SOURCE -o TABLE"
+                                " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")
               << Qt::endl;
         return 2;
     }
-    const Lookup lookup{parser.value(dictionary), parser.value(exceptions)};
+    const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon),
+                        parser.isSet(verbose)};
     if (command == u"build")
-        return build(arguments[1], parser.value(output), lookup);
+        return build(arguments[1], parser.value(output), lookup, {levelValue, parser.value(verbs)});
     if (command == u"html")
         return html(arguments[1], parser.value(source), parser.value(output));
     if (command == u"dump")

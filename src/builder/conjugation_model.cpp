@@ -20,6 +20,9 @@ const ConjugationModel Models[] = {
     {.name = u"dormir", .ending = u"ir", .change = StemChange::OUe},
     {.name = u"pedir", .ending = u"ir", .change = StemChange::EI},
     {.name = u"reír", .ending = u"eír", .ownsEnding = true, .change = StemChange::EI},
+    // e → i as in pedir: irgo, irguió. The Academy gives yergo too, after
+    // irgo; a line that wants yergo gives the forms by hand.
+    {.name = u"erguir", .ending = u"erguir", .ownsEnding = true, .change = StemChange::EI},
     {.name = u"jugar", .ending = u"ugar", .change = StemChange::UUe},
     {.name = u"adquirir", .ending = u"quirir", .ownsEnding = true, .change = StemChange::IIe}, // and inquirir
     // A written accent on the stressed i or u of the stem.
@@ -100,6 +103,8 @@ const ConjugationModel Models[] = {
     {.name = u"poder", .root = u"poder", .ownsEnding = true, .change = StemChange::OUe, .future = u"podr", .preteriteStem = u"pud", .gerund = u"pudiendo"},
     {.name = u"salir", .root = u"salir", .ownsEnding = true, .yo = u"salgo", .future = u"saldr", .tu = u"sal"},
     {.name = u"valer", .root = u"valer", .ownsEnding = true, .yo = u"valgo", .future = u"valdr"},
+    // asgo and the present subjunctive from it, everything else regular.
+    {.name = u"asir", .root = u"asir", .ownsEnding = true, .yo = u"asgo"},
     {.name = u"conducir", .root = u"ducir", .ownsEnding = true, .yo = u"duzco", .preteriteStem = u"duj"},
     // Every form from pudr-, save the participle; podrir is the same verb.
     {.name = u"pudrir", .root = u"pudrir", .otherRoot = u"podrir", .ownsEnding = true, .participle = u"podrido"},
@@ -124,6 +129,20 @@ QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive
         };
         const bool ownsIt = model.ownsEnding && (endsIn(model.root) || endsIn(model.otherRoot) || endsIn(model.ending));
         if (ownsIt || infinitive == QStringView(model.name))
+            models.append(&model);
+    }
+    return models;
+}
+
+QList<const ConjugationModel *> ConjugationModel::mayFit(QStringView infinitive)
+{
+    QList<const ConjugationModel *> models;
+    for (const ConjugationModel &model : Models) {
+        const QStringView root(model.root ? model.root : u"");
+        // ir is no root to build on: every -ir verb ends in it.
+        const bool onRoot = root.size() > 2 && infinitive.size() > root.size() && infinitive.endsWith(root);
+        const bool inClass = !model.root && infinitive.endsWith(QStringView(model.ending));
+        if (!model.ownsEnding && (onRoot || inClass))
             models.append(&model);
     }
     return models;

@@ -56,4 +56,10 @@ struct ConjugationModel
     // verb or ends in their root: pensar for pensar, tener for contener,
     // the three -decir models for maldecir; none for most verbs.
     static QList<const ConjugationModel *> builtOn(QStringView infinitive);
+    // The models that an infinitive built on none may follow: each class
+    // whose ending it has (medir: sentir, pedir, dormir...), and each
+    // irregular verb that it is a prefix and that verb's root (prever:
+    // ver, desandar: andar). Whether the stem has the vowel to change is
+    // the conjugator's to say.
+    static QList<const ConjugationModel *> mayFit(QStringView infinitive);
 };

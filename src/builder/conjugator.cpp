@@ -56,12 +56,15 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     if (!name.isEmpty()) {
         const ConjugationModel *model = ConjugationModel::find(name);
         if (!model) {
-            *problem = QStringLiteral("unknown model '%1'").arg(name);
+            *problem = QStringLiteral("活用モデル「%1」はありません").arg(name);
             return nullptr;
         }
-        if (!builtOn.isEmpty() && !builtOn.contains(model)) {
-            *problem = QStringLiteral("'%1' conjugates like %2, not like '%3': name that model")
-                           .arg(infinitive, names.join(u" or "), name);
+        // A class of the same change gives the same forms (erguir pedir).
+        const bool sameClass = builtOn.size() == 1 && !builtOn.front()->root && !model->root
+            && builtOn.front()->change == model->change && builtOn.front()->stressedOnly == model->stressedOnly;
+        if (!builtOn.isEmpty() && !builtOn.contains(model) && !sameClass) {
+            *problem = QStringLiteral("「%1」は「%3」でなく %2 と同じ活用です。そのモデルを書いてください")
+                           .arg(infinitive, names.join(u"、"), name);
             return nullptr;
         }
         return model;
@@ -76,21 +79,12 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     });
     if (own != builtOn.end())
         return *own;
-    *problem =
-        QStringLiteral("'%1' conjugates like %2: name one of them as its model").arg(infinitive, names.join(u" or "));
+    *problem = QStringLiteral("「%1」は %2 のどれかと同じ活用です。どれか 1 つをモデルとして書いてください")
+                   .arg(infinitive, names.join(u"、"));
     return nullptr;
 }
 
 } // namespace
-
-QString Conjugator::tenseName(int tense)
-{
-    static const char *const Names[Grammar::TenseCount] = {
-        "present",          "imperfect",   "future",    "present subjunctive",
-        "past subjunctive", "conditional", "preterite", "imperative",
-    };
-    return QString::fromLatin1(Names[tense]);
-}
 
 bool Conjugator::isPronominal(const QString &infinitive)
 {
@@ -112,7 +106,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     };
     const QString verb = baseVerb(infinitive);
     if (!isInfinitive(verb))
-        return fail(QStringLiteral("'%1' is no infinitive in -ar, -er or -ir").arg(infinitive));
+        return fail(QStringLiteral("「%1」は -ar, -er, -ir で終わる不定詞ではありません").arg(infinitive));
 
     QString problem;
     const ConjugationModel *model = modelFor(verb, modelName, &problem);
@@ -120,7 +114,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return fail(problem);
     const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
     if (verb.endsWith(u"ír"_s) && !root.endsWith(u"ír"_s))
-        return fail(QStringLiteral("'%1': of the verbs in -ír, the rules know only those in -eír (reír) and -oír (oír)")
+        return fail(QStringLiteral("「%1」: -ír で終わる動詞で規則が知っているのは -eír (reír) と -oír (oír) だけです")
                         .arg(verb));
 
     // A verb built on an irregular one is its root with a prefix.
@@ -129,7 +123,8 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     const QString otherRoot = QString::fromUtf16(model->otherRoot ? model->otherRoot : u"");
     const QString written = !otherRoot.isEmpty() && verb.endsWith(otherRoot) ? otherRoot : root;
     if (!verb.endsWith(written))
-        return fail(QStringLiteral("'%1' does not end in '%2' like its model '%3'").arg(verb, written, modelName));
+        return fail(
+            QStringLiteral("「%1」はモデル「%3」のように「%2」で終わっていません").arg(verb, written, modelName));
     if (model->root) {
         prefix = verb.chopped(written.size());
         conjugated = root;
@@ -154,19 +149,13 @@ std::optional<Conjugation> Conjugator::regular(const QString &infinitive)
     return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 
-QString Conjugator::pronoun(int person)
-{
-    static const QString Pronouns[Grammar::PersonCount] = {u"me"_s, u"te"_s, u"se"_s, u"nos"_s, u"os"_s, u"se"_s};
-    return Pronouns[person];
-}
-
 Conjugation Conjugator::pronominal(const Conjugation &base)
 {
     Conjugation c = base;
-    for (int t = 0; t < Grammar::Imperative; ++t) {
-        for (int p = 0; p < Grammar::PersonCount; ++p) {
-            if (!c.forms[t][p].isEmpty())
-                c.forms[t][p] = pronoun(p) + u' ' + c.forms[t][p];
+    for (Grammar::Tense t : Grammar::Tenses) {
+        for (Grammar::Person p : Grammar::Persons) {
+            if (t != Grammar::Imperative && !c.forms[t][p].isEmpty())
+                c.forms[t][p] = Grammar::reflexivePronoun(p) + u' ' + c.forms[t][p];
         }
     }
 
@@ -174,18 +163,20 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
     // loses its -s (levantémonos) and vosotros its -d (levantaos), save
     // idos, the only form that keeps it.
     auto &imperative = c.forms[Grammar::Imperative];
-    for (int p = 1; p < Grammar::PersonCount; ++p) {
+    for (Grammar::Person p : Grammar::Persons) {
         QString &form = imperative[p];
+        const QString pronoun = Grammar::reflexivePronoun(p);
         if (form.isEmpty())
             continue;
-        if (p == 4 && form == u"id")
+        if (p == Grammar::SecondPlural && form == u"id")
             form = u"idos"_s;
-        else if ((p == 3 && form.endsWith(u's')) || (p == 4 && form.endsWith(u'd')))
-            form = withEnclitic(form, pronoun(p), 1);
+        else if ((p == Grammar::FirstPlural && form.endsWith(u's'))
+                 || (p == Grammar::SecondPlural && form.endsWith(u'd')))
+            form = withEnclitic(form, pronoun, 1);
         else
-            form = withEnclitic(form, pronoun(p));
+            form = withEnclitic(form, pronoun);
     }
     if (!c.presentParticiple.isEmpty())
-        c.presentParticiple = withEnclitic(c.presentParticiple, pronoun(2));
+        c.presentParticiple = withEnclitic(c.presentParticiple, Grammar::reflexivePronoun(Grammar::ThirdSingular));
     return c;
 }

@@ -29,9 +29,6 @@ struct Conjugation
 class Conjugator
 {
 public:
-    // The tense's English name, for messages.
-    static QString tenseName(int tense);
-
     // What a verb's line changes in the forms that the rules give (forms
     // given by hand, forms not in use), applied before the pronoun of a
     // pronominal verb goes on.
@@ -60,8 +57,6 @@ public:
     static bool isPronominal(const QString &infinitive);
     // The verb without its -se: levantarse → levantar, hablar → hablar.
     static QString baseVerb(const QString &infinitive);
-    // The object pronoun of a pronominal verb's person (me, te, se...).
-    static QString pronoun(int person);
 
     // The forms of a pronominal verb from its base verb's: the pronoun
     // before every finite form (me levanto, os levantasteis), after the

@@ -28,8 +28,8 @@ DictionaryCheck::~DictionaryCheck() = default;
 
 QString DictionaryCheck::missing() const
 {
-    return QStringLiteral("no Spanish dictionary (%1 and its .aff; Debian's hunspell-es has them), so the forms were "
-                          "not looked up")
+    return QStringLiteral("スペイン語の辞書 (%1 と .aff。Debian の hunspell-es にあります) がないため、"
+                          "形を辞書で確かめていません")
         .arg(m_dic);
 }
 
@@ -37,7 +37,7 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *errors << QStringLiteral("%1: cannot read: %2").arg(path, file.errorString());
+        *errors << QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
         return false;
     }
     static const QRegularExpression line(QStringLiteral("^([a-záéíóúüñ]+):((?: +[a-záéíóúüñ]+)+) +-- *(.*)$"));
@@ -48,12 +48,12 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
             continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch()) {
-            *errors << QStringLiteral("%1:%2: expected 'verb: form form ... -- reason', found '%3'")
+            *errors << QStringLiteral("%1:%2: 「動詞: 形 形 ... -- 理由」の形で書いてください。「%3」とあります")
                            .arg(path)
                            .arg(number)
                            .arg(text);
         } else if (match.captured(3).trimmed().isEmpty()) {
-            *errors << QStringLiteral("%1:%2: the forms of '%3' need a reason after --")
+            *errors << QStringLiteral("%1:%2: %3 の形には -- のあとに理由を書いてください")
                            .arg(path)
                            .arg(number)
                            .arg(match.captured(1));
@@ -77,16 +77,17 @@ bool DictionaryCheck::knows(const QString &word) const
 // one written (ríe) or one on the stressed vowel (opón, of oponte).
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
-    const int person =
-        field == VerbRecord::PresentParticiple ? 2 : (field - VerbRecord::FirstForm) % Grammar::PersonCount;
+    const auto person = field == VerbRecord::PresentParticiple
+        ? Grammar::ThirdSingular
+        : Grammar::Person((field - VerbRecord::FirstForm) % Grammar::PersonCount);
     // The gerund takes the third person's se; the imperative has no yo.
-    const QString pronoun = Conjugator::pronoun(person);
+    const QString pronoun = Grammar::reflexivePronoun(person);
     if (!form.endsWith(pronoun))
         return false;
     const QString stem = form.chopped(pronoun.size());
     const QString dropped = field == VerbRecord::PresentParticiple ? QString()
-        : person == 3                                              ? u"s"_s
-        : person == 4                                              ? u"d"_s
+        : person == Grammar::FirstPlural                           ? u"s"_s
+        : person == Grammar::SecondPlural                          ? u"d"_s
                                                                    : QString();
     QString marked = withoutAccents(stem);
     if (const int stress = stressedVowel(form); stress >= 0 && stress < marked.size())
@@ -96,28 +97,69 @@ bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
                        [this, &dropped](const QString &c) { return knows(c + dropped); });
 }
 
-QList<DictionaryCheck::Unknown> DictionaryCheck::unknownForms(const VerbRecord &record) const
+QStringList DictionaryCheck::stems(const QString &word) const
 {
-    QList<Unknown> unknown;
+    QStringList stems;
+    for (const std::string &stem : m_hunspell->stem(word.toUtf8().toStdString()))
+        stems << QString::fromStdString(stem);
+    return stems;
+}
+
+DictionaryCheck::Review DictionaryCheck::review(const VerbRecord &record) const
+{
+    QStringList fields;
+    for (int field = 0; field < VerbRecord::FieldCount; ++field)
+        fields << AsciiSpelling::toSpanish(record.field(field).trimmedText());
+    return reviewFields(fields[VerbRecord::Infinitive].section(u' ', 0, 0), fields);
+}
+
+DictionaryCheck::Review DictionaryCheck::review(const QString &infinitive, const Conjugation &conjugation) const
+{
+    QStringList fields(VerbRecord::FieldCount);
+    fields[VerbRecord::Infinitive] = infinitive;
+    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
+    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
+    for (Grammar::Tense t : Grammar::Tenses) {
+        for (Grammar::Person p : Grammar::Persons)
+            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
+    }
+    return reviewFields(infinitive, fields);
+}
+
+DictionaryCheck::Review DictionaryCheck::reviewFields(const QString &infinitive, const QStringList &fields) const
+{
+    Review review;
     if (!m_hunspell)
-        return unknown;
-    const QString infinitive = AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
+        return review;
+    const QString verb = Conjugator::baseVerb(infinitive);
     const bool pronominal = Conjugator::isPronominal(infinitive);
     const QSet<QString> accepted = m_exceptions.value(infinitive);
+    const auto isVerb = [](const QString &word) {
+        return word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s);
+    };
     for (int field = 0; field < VerbRecord::FieldCount; ++field) {
         if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
             continue;
-        const QString text = AsciiSpelling::toSpanish(record.field(field).trimmedText());
         // The pronoun before a form (me levanto) or after the infinitive.
-        const QString form =
-            field == VerbRecord::Infinitive ? Conjugator::baseVerb(infinitive) : text.section(u' ', -1);
-        if (form.isEmpty() || accepted.contains(form) || knows(form))
+        const QString form = field == VerbRecord::Infinitive ? verb : fields[field].section(u' ', -1);
+        if (form.isEmpty() || accepted.contains(form)) {
             continue;
-        const bool enclitic =
-            field == VerbRecord::PresentParticiple || field >= VerbRecord::formField(Grammar::Imperative, 0);
-        if (pronominal && enclitic && knowsWithoutPronoun(form, field))
+        } else if (!knows(form)) {
+            const bool enclitic =
+                field == VerbRecord::PresentParticiple || field >= VerbRecord::formField(Grammar::Imperative, 0);
+            if (!pronominal || !enclitic || !knowsWithoutPronoun(form, field))
+                review.unknown.append({field, form, QString()});
             continue;
-        unknown.append({field, form});
+        }
+        // A word of its own (roto, fui) may be any verb's form; one that
+        // the dictionary only derives from other verbs is theirs, save the
+        // verb this one is built on with a prefix (rellenar on llenar).
+        const QStringList of = stems(form);
+        if (std::any_of(of.begin(), of.end(), [&](const QString &s) { return verb.endsWith(s) && isVerb(s); }))
+            ++review.confirmed;
+        else if (!of.isEmpty()
+                 && std::all_of(of.begin(), of.end(), [&](const QString &s) { return s != form && isVerb(s); }))
+            review.others.append({field, form, of.front()});
     }
-    return unknown;
+    return review;
 }

@@ -11,8 +11,9 @@
 #include <memory>
 
 class Hunspell;
+struct Conjugation;
 
-// Looks every form of a verb record up in a Spanish spelling dictionary
+// Looks every form of a verb up in a Spanish spelling dictionary
 // (hunspell's es_ES), so that a teacher sees the forms that the rules may
 // have got wrong: argüió, pudrido. Forms are looked up in Spanish letters
 // and without their pronoun (me levanto as levanto, levantarse as
@@ -21,14 +22,29 @@ class Hunspell;
 // the pronoun (levántate as levanta, levantémonos as levantemos, levantaos
 // as levantad). Right forms that the dictionary lacks are accepted from a
 // list of exceptions, each with its reason.
+//
+// A form that is a word may still be wrong: competo and escozo are words,
+// of competer and escozar. The dictionary's stemmer tells which verb a
+// form is of, and so which of the models that may fit a verb gives it
+// forms that are its own.
 class DictionaryCheck
 {
 public:
-    // A form that neither the dictionary nor the exceptions know.
+    // A form that the dictionary does not know, or knows only as another
+    // verb's.
     struct Unknown
     {
-        int field;    // VerbRecord's field
-        QString form; // as looked up, in Spanish letters
+        int field;         // VerbRecord's field
+        QString form;      // as looked up, in Spanish letters
+        QString otherVerb; // the verb it is a form of; empty when it is no word
+    };
+    // What the dictionary says of a verb's forms.
+    struct Review
+    {
+        QList<Unknown> unknown; // in neither the dictionary nor the exceptions
+        QList<Unknown> others;  // in the dictionary only as forms of other verbs
+        int confirmed = 0;      // forms that it knows as this verb's
+        qsizetype faults() const { return unknown.size() + others.size(); }
     };
 
     // Opens the dictionary es_ES.aff and es_ES.dic in folder, if they are there.
@@ -45,13 +61,17 @@ public:
     // not of that shape or gives no reason.
     bool readExceptions(const QString &path, QStringList *errors);
 
-    // The record's forms that the dictionary does not know and that are no
-    // exception of its verb; none without a dictionary.
-    QList<Unknown> unknownForms(const VerbRecord &record) const;
+    // The dictionary's word on a record's forms, or on the forms of
+    // infinitive (in Spanish letters) that the conjugator gave; all empty
+    // without a dictionary.
+    Review review(const VerbRecord &record) const;
+    Review review(const QString &infinitive, const Conjugation &conjugation) const;
 
 private:
+    Review reviewFields(const QString &infinitive, const QStringList &fields) const;
     bool knows(const QString &word) const;
     bool knowsWithoutPronoun(const QString &form, int field) const;
+    QStringList stems(const QString &word) const;
 
     QString m_dic;
     std::unique_ptr<Hunspell> m_hunspell;

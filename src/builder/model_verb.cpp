@@ -76,7 +76,7 @@ QString ModelVerb::misfit() const
     }
     if (fits)
         return {};
-    return QStringLiteral("the stem of '%1' has no vowel that the model '%2' changes")
+    return QStringLiteral("「%1」の語幹には、モデル「%2」が変える母音がありません")
         .arg(m_infinitive, QString::fromUtf16(m_model.name));
 }
 
@@ -180,7 +180,7 @@ Conjugation ModelVerb::conjugate() const
     using T = Grammar::Tense;
     Conjugation c;
     auto &f = c.forms;
-    const auto stressed = [](int p) { return p != 3 && p != 4; };
+    const auto stressed = [](int p) { return p != Grammar::FirstPlural && p != Grammar::SecondPlural; };
     const auto fill = [&f](T tense, const char16_t *forms) {
         const QStringList list = split(forms);
         std::copy(list.begin(), list.end(), f[tense].begin());
@@ -192,7 +192,7 @@ Conjugation ModelVerb::conjugate() const
         for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Present][p] = join(stressed(p) ? m_strong : m_stem, Present[m_kind][p]);
         if (m_model.yo)
-            f[T::Present][0] = QString::fromUtf16(m_model.yo);
+            f[T::Present][Grammar::FirstSingular] = QString::fromUtf16(m_model.yo);
     }
 
     if (m_model.imperfect) {
@@ -227,28 +227,30 @@ Conjugation ModelVerb::conjugate() const
         for (int p = 0; p < Grammar::PersonCount; ++p)
             f[T::Preterite][p] = stem + QStringView(StemPreterite[p]).toString();
         if (stem.endsWith(u'j'))
-            f[T::Preterite][5] = stem + u"eron"_s; // dijeron, trajeron
+            f[T::Preterite][Grammar::ThirdPlural] = stem + u"eron"_s; // dijeron, trajeron
     } else {
         for (int p = 0; p < Grammar::PersonCount; ++p)
-            f[T::Preterite][p] = join(p == 2 || p == 5 ? m_weak : m_stem, Preterite[m_kind][p]);
+            f[T::Preterite][p] =
+                join(p == Grammar::ThirdSingular || p == Grammar::ThirdPlural ? m_weak : m_stem, Preterite[m_kind][p]);
     }
 
     // The -ra subjunctive is the preterite's "-ron" form with -ra endings.
-    const QString base = f[T::Preterite][5].chopped(3);
+    const QString base = f[T::Preterite][Grammar::ThirdPlural].chopped(3);
     const QString stressedBase = base.chopped(1) + accented(base.back());
     for (int p = 0; p < Grammar::PersonCount; ++p)
-        f[T::PastSubjunctive][p] = (p == 3 ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
+        f[T::PastSubjunctive][p] =
+            (p == Grammar::FirstPlural ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
 
     if (m_model.imperative) {
         fill(T::Imperative, m_model.imperative);
     } else {
         const auto &s = f[T::PresentSubjunctive];
         f[T::Imperative] = {QString(),
-                            m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][2],
-                            s[2],
-                            s[3],
+                            m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][Grammar::ThirdSingular],
+                            s[Grammar::ThirdSingular],
+                            s[Grammar::FirstPlural],
                             m_infinitive.chopped(1) + u'd',
-                            s[5]};
+                            s[Grammar::ThirdPlural]};
     }
 
     c.presentParticiple = m_model.gerund ? QString::fromUtf16(m_model.gerund)
@@ -256,6 +258,28 @@ Conjugation ModelVerb::conjugate() const
                                          : join(m_weak, u"iendo");
     c.pastParticiple = m_model.participle ? QString::fromUtf16(m_model.participle)
         : m_kind == Ar                    ? m_stem + u"ado"_s
-                                          : join(m_stem, u"ido");
+                                          : irregularParticiple();
+    if (c.pastParticiple.isEmpty())
+        c.pastParticiple = join(m_stem, u"ido");
     return c;
+}
+
+// The participles that whole families of verbs share: escrito and every
+// -scribir verb's, abierto and cubierto with theirs, vuelto and suelto
+// with the -olver verbs that change o to ue, muerto; roto is romper's
+// alone (corrompido). Empty for every other verb.
+QString ModelVerb::irregularParticiple() const
+{
+    const bool oUe = m_model.change == StemChange::OUe;
+    if (m_infinitive.endsWith(u"scribir"_s))
+        return m_infinitive.chopped(3) + u"to"_s;
+    if (m_infinitive.endsWith(u"abrir"_s) || m_infinitive.endsWith(u"cubrir"_s))
+        return m_infinitive.chopped(3) + u"ierto"_s;
+    if (oUe && m_infinitive.endsWith(u"olver"_s))
+        return m_infinitive.chopped(5) + u"uelto"_s;
+    if (oUe && m_infinitive.endsWith(u"morir"_s))
+        return m_infinitive.chopped(5) + u"muerto"_s;
+    if (m_infinitive == u"romper")
+        return u"roto"_s;
+    return {};
 }

@@ -25,6 +25,7 @@ private:
     QString strongStem() const;
     QString weakStem() const;
     QString subjunctiveStem() const;
+    QString irregularParticiple() const;
 
     QString m_infinitive;
     const ConjugationModel &m_model;

@@ -1,6 +1,6 @@
 #include "table_check.h"
 
-#include "conjugator.h"
+#include "words/grammar.h"
 #include "words/verb_record.h"
 #include "words/verb_table.h"
 
@@ -57,41 +57,42 @@ bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
 QString TableCheck::fieldName(int field)
 {
     switch (field) {
-    case VerbRecord::Infinitive: return QStringLiteral("infinitive");
-    case VerbRecord::PastParticiple: return QStringLiteral("past participle");
-    case VerbRecord::PresentParticiple: return QStringLiteral("present participle");
+    case VerbRecord::Infinitive: return QStringLiteral("不定詞");
+    case VerbRecord::PastParticiple: return QStringLiteral("過去分詞");
+    case VerbRecord::PresentParticiple: return QStringLiteral("現在分詞");
     case VerbRecord::Reserved1:
-    case VerbRecord::Reserved2: return QStringLiteral("reserved");
+    case VerbRecord::Reserved2: return QStringLiteral("予備");
     }
     const int form = field - VerbRecord::FirstForm;
-    return QStringLiteral("%1, person %2")
-        .arg(Conjugator::tenseName(form / Grammar::PersonCount))
-        .arg(form % Grammar::PersonCount);
+    return Grammar::tenseCaption(Grammar::Tense(form / Grammar::PersonCount)) + u' '
+        + Grammar::personName(Grammar::Person(form % Grammar::PersonCount));
 }
 
 QStringList TableCheck::problems(QByteArrayView table)
 {
     QStringList problems;
     if (table.isEmpty())
-        return {QStringLiteral("the table is empty")};
+        return {QStringLiteral("表が空です")};
     const qsizetype records = table.size() / VerbRecord::Size;
     if (table.size() % VerbRecord::Size != 0) {
         problems << QStringLiteral(
-                        "its size, %1 bytes, is not a whole number of %2-byte records (%3 records and %4 bytes)")
+                        "大きさ %1 バイトが %2 バイトのレコードの整数倍ではありません (%3 レコードと %4 バイト)")
                         .arg(table.size())
                         .arg(VerbRecord::Size)
                         .arg(records)
                         .arg(table.size() % VerbRecord::Size);
     }
     if (records > VerbTable::MaxRecords)
-        problems << QStringLiteral("it has %1 records; only %2 can be listed").arg(records).arg(VerbTable::MaxRecords);
+        problems << QStringLiteral("%1 レコードあります。一覧に出せるのは %2 までです")
+                        .arg(records)
+                        .arg(VerbTable::MaxRecords);
 
     QHash<QString, qsizetype> seen; // infinitive → record
     for (qsizetype n = 1; n <= records; ++n) {
         const VerbRecord record = VerbRecord::fromBytes(table.sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
         const EmptyForms empty = emptyForms(record);
         if (allEmpty(empty))
-            problems << QStringLiteral("record %1: no form in use").arg(n);
+            problems << QStringLiteral("レコード %1: 使う形が 1 つもありません").arg(n);
         const auto emptyOnPurpose = [&empty](int field) {
             const int form = field - VerbRecord::FirstForm;
             return form >= 0 && mayBeEmpty(empty, form / Grammar::PersonCount, form % Grammar::PersonCount);
@@ -100,18 +101,18 @@ QStringList TableCheck::problems(QByteArrayView table)
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
                 continue;
             const QByteArrayView bytes = record.fieldBytes(field);
-            const QString where = QStringLiteral("record %1, %2").arg(n).arg(fieldName(field));
+            const QString where = QStringLiteral("レコード %1, %2").arg(n).arg(fieldName(field));
             const QString text = record.field(field).trimmedText();
             if (bytes.contains('\0')) {
-                problems << QStringLiteral("%1: padded with NUL bytes instead of spaces").arg(where);
+                problems << QStringLiteral("%1: 空白でなく NUL バイトで埋めてあります").arg(where);
             } else if (record.fieldHasEncodingError(field)) {
-                problems << QStringLiteral("%1: not valid code page 932").arg(where);
+                problems << QStringLiteral("%1: Shift_JIS (コードページ 932) として正しくありません").arg(where);
             } else if (field != VerbRecord::Infinitive && !isPrintableAscii(bytes)) {
-                problems << QStringLiteral("%1: '%2' is not plain ASCII").arg(where, text);
+                problems << QStringLiteral("%1: 「%2」が ASCII 文字だけではありません").arg(where, text);
             } else if (bytes.startsWith(' ') && !text.isEmpty()) {
-                problems << QStringLiteral("%1: '%2' starts with a space").arg(where, text);
+                problems << QStringLiteral("%1: 「%2」が空白で始まっています").arg(where, text);
             } else if (text.isEmpty() && !emptyOnPurpose(field)) {
-                problems << QStringLiteral("%1: empty").arg(where);
+                problems << QStringLiteral("%1: 空です").arg(where);
             }
         }
 
@@ -119,7 +120,7 @@ QStringList TableCheck::problems(QByteArrayView table)
         if (infinitive.isEmpty())
             continue;
         if (const qsizetype first = seen.value(infinitive); first != 0)
-            problems << QStringLiteral("record %1: the infinitive '%2' is already record %3")
+            problems << QStringLiteral("レコード %1: 不定詞「%2」はもうレコード %3 にあります")
                             .arg(n)
                             .arg(infinitive)
                             .arg(first);

@@ -16,6 +16,6 @@ public:
     // empty for a sound table.
     static QStringList problems(QByteArrayView table);
 
-    // "infinitive", "past participle", "preterite, person 2"...
+    // "不定詞", "過去分詞", "直説法過去 3人称単数"...
     static QString fieldName(int field);
 };

@@ -2,8 +2,12 @@
 
 #include "ascii_spelling.h"
 #include "conjugator.h"
+#include "dictionary_check.h"
+#include "lexicon.h"
+#include "model_finder.h"
 #include "spanish_order.h"
 #include "table_check.h"
+#include "verb_line.h"
 #include "words/cp932.h"
 
 #include <QFile>
@@ -11,43 +15,146 @@
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
-bool isSpanishWord(const QString &word)
+// The key of an option: "pp" of "pp=roto"; the model has none.
+QString keyOf(const QString &option)
 {
-    static const QRegularExpression letters(QStringLiteral("^[a-záéíóúüñ]+$"));
-    return letters.match(word).hasMatch();
+    return option.section(u'=', 0, 0);
 }
 
-// The form of a conjugation that an override "key=form" replaces: "pp"
-// and "ger" are the participles, "t.p" is tense t (0 to 7), person p (0 to
-// 5). Nothing for any other key.
-QString *overridden(Conjugation &conjugation, const QString &key)
+// The lexicon's options, and over them those of the line, which win on a
+// form both give.
+QStringList merged(const QStringList &lexicon, const QStringList &line)
 {
-    if (key == u"pp")
-        return &conjugation.pastParticiple;
-    if (key == u"ger")
-        return &conjugation.presentParticiple;
-    static const QRegularExpression form(QStringLiteral("^([0-7])\\.([0-5])$"));
-    const QRegularExpressionMatch match = form.match(key);
-    if (!match.hasMatch())
-        return nullptr;
-    return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
+    QStringList options = lexicon;
+    options.removeIf([&line](const QString &option) {
+        return option.contains(u'=')
+            && std::any_of(line.begin(), line.end(), [&option](const QString &o) { return keyOf(o) == keyOf(option); });
+    });
+    return options + line;
 }
 
-// A tense "t" (0 to 7), or -1.
-int tenseKey(const QString &key)
+// "a, b, c…": the first few forms of a list.
+QString firstForms(const QList<DictionaryCheck::Unknown> &forms)
 {
-    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
+    constexpr int shown = 3;
+    QStringList words;
+    for (const DictionaryCheck::Unknown &unknown : forms.first(std::min<qsizetype>(forms.size(), shown))) {
+        words << (unknown.otherVerb.isEmpty() ? unknown.form
+                                              : QStringLiteral("%1 (%2 の形)").arg(unknown.form, unknown.otherVerb));
+    }
+    return words.join(QStringLiteral(", ")) + (forms.size() > shown ? QStringLiteral("…") : QString());
+}
+
+// The forms of a review, one a line: "  直説法現在 1人称単数: competo (competer の形)".
+QStringList formLines(const DictionaryCheck::Review &review)
+{
+    QStringList lines;
+    for (const auto *list : {&review.unknown, &review.others}) {
+        for (const DictionaryCheck::Unknown &unknown : *list) {
+            lines << QStringLiteral("  %1: %2%3")
+                         .arg(TableCheck::fieldName(unknown.field), unknown.form,
+                              unknown.otherVerb.isEmpty() ? QStringLiteral(" (辞書にない)")
+                                                          : QStringLiteral(" (%1 の形)").arg(unknown.otherVerb));
+        }
+    }
+    return lines;
+}
+
+QList<DictionaryCheck::Unknown> doubted(const DictionaryCheck::Review &review)
+{
+    return review.unknown + review.others;
+}
+
+// "辞書にない形が 2 個あります: hablió, hablieron。…": forms that no model
+// of the verb mends, and what to do about them.
+QString unknownMessage(const QList<DictionaryCheck::Unknown> &unknown)
+{
+    return QStringLiteral("辞書にない形が %1 個あります: %2。正しければ dictionary-exceptions.txt に"
+                          "理由を添えて書き、誤りなら行に正しい形を書いてください")
+        .arg(unknown.size())
+        .arg(firstForms(unknown));
+}
+
+// Two forms that show a model, where it differs from another conjugation
+// of the verb: "mido, midió" for pedir against the regular pattern.
+QString sample(const Conjugation &conjugation, const Conjugation &against)
+{
+    using namespace Grammar;
+    QStringList forms;
+    for (Tense t :
+         {Present, Preterite, PresentSubjunctive, Future, Imperfect, PastSubjunctive, Conditional, Imperative}) {
+        for (Person p : Persons) {
+            const QString &form = conjugation.forms[t][p];
+            if (form != against.forms[t][p] && !form.isEmpty()) {
+                forms << form;
+                break;
+            }
+        }
+        if (forms.size() == 2)
+            break;
+    }
+    if (forms.size() < 2 && conjugation.pastParticiple != against.pastParticiple)
+        forms << conjugation.pastParticiple;
+    if (forms.isEmpty())
+        forms << conjugation.forms[Present][FirstSingular];
+    return forms.join(QStringLiteral(", "));
+}
+
+// "pedir 型" or "規則活用".
+QString modelName(const QString &model)
+{
+    return model.isEmpty() ? QStringLiteral("規則活用") : QStringLiteral("%1 型").arg(model);
+}
+
+// The line as a teacher would write it with those options.
+QString lineWith(const QString &infinitive, const QString &gloss, const QStringList &options)
+{
+    return QStringList({infinitive, gloss}).join(u' ') + (options.isEmpty() ? QString() : u' ' + options.join(u' '));
+}
+
+// Takes "level=N" out of a line's options: the verb's level (1 to 9), 0
+// when the line gives none, or -1 with the problem told.
+int takeLevel(QStringList &options, QString *problem)
+{
+    const auto isLevel = [](const QString &option) { return option.startsWith(u"level="); };
+    const auto found = std::find_if(options.begin(), options.end(), isLevel);
+    if (found == options.end())
+        return 0;
+    const QString option = *found;
+    options.erase(found);
+    static const QRegularExpression number(QStringLiteral("^level=[1-9]$"));
+    if (!number.match(option).hasMatch()) {
+        *problem = QStringLiteral("「%1」: レベルは level=1 のように 1 から 9 の数です").arg(option);
+        return -1;
+    }
+    if (const auto second = std::find_if(options.begin(), options.end(), isLevel); second != options.end()) {
+        *problem = QStringLiteral("2 つ目のレベル「%1」があります (1 つ目は「%2」)").arg(*second, option);
+        return -1;
+    }
+    return option.back().digitValue();
 }
 
 } // namespace
 
+void VerbSource::setDictionary(const DictionaryCheck *dictionary, bool verbose)
+{
+    m_dictionary = dictionary;
+    m_verbose = verbose;
+}
+
 void VerbSource::error(int line, const QString &message)
 {
     m_errors << QStringLiteral("%1:%2: %3").arg(m_path).arg(line).arg(message);
+}
+
+void VerbSource::warning(int line, const QString &message, const QStringList &details)
+{
+    m_warnings << QStringLiteral("%1:%2: %3").arg(m_path).arg(line).arg(message);
+    if (m_verbose)
+        m_warnings << details;
 }
 
 bool VerbSource::read(const QString &path)
@@ -55,7 +162,7 @@ bool VerbSource::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_records.clear();
-        m_errors = QStringList{QStringLiteral("%1: cannot read: %2").arg(path, file.errorString())};
+        m_errors = QStringList{QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())};
         return false;
     }
     return read(file, path);
@@ -65,8 +172,10 @@ bool VerbSource::read(QIODevice &device, const QString &name)
 {
     m_path = name;
     m_records.clear();
-    m_recordLines.clear();
+    m_recordLevels.clear();
+    m_recordWarnings.clear();
     m_errors.clear();
+    m_warnings.clear();
     m_previous.clear();
     m_lines.clear();
     m_glosses.clear();
@@ -76,12 +185,12 @@ bool VerbSource::read(QIODevice &device, const QString &name)
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString line = utf8.decode(device.readLine());
         if (utf8.hasError())
-            error(number, QStringLiteral("not valid UTF-8; save the file as UTF-8"));
+            error(number, QStringLiteral("UTF-8 ではありません。UTF-8 で保存してください"));
         else
             readLine(line, number);
     }
     if (m_errors.isEmpty() && m_records.empty())
-        m_errors << QStringLiteral("%1: no verbs").arg(name);
+        m_errors << QStringLiteral("%1: 動詞がありません").arg(name);
     return m_errors.isEmpty();
 }
 
@@ -95,122 +204,178 @@ void VerbSource::readLine(const QString &text, int number)
                                       [](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
-        error(number, QStringLiteral("a control character (U+%1)").arg(code));
+        error(number, QStringLiteral("制御文字 (U+%1) があります").arg(code));
         return;
     }
     const QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
     if (words.size() < 2) {
-        error(number, QStringLiteral("expected an infinitive and its gloss, found '%1'").arg(words.join(u' ')));
+        error(number, QStringLiteral("不定詞と訳語を書いてください。「%1」しかありません").arg(words.join(u' ')));
         return;
     }
     const QString &infinitive = words[0];
     const QString &gloss = words[1];
-    if (!isSpanishWord(infinitive)) {
-        error(number, QStringLiteral("'%1' is not a verb in lower-case Spanish letters").arg(infinitive));
+    if (!VerbLine::isSpanishWord(infinitive)) {
+        error(number, QStringLiteral("「%1」はスペイン語の小文字で書いた動詞ではありません").arg(infinitive));
         return;
     }
 
     if (const int line = m_lines.value(infinitive); line != 0) {
-        error(number, QStringLiteral("'%1' is already on line %2").arg(infinitive).arg(line));
+        error(number, QStringLiteral("「%1」はもう %2 行目にあります").arg(infinitive).arg(line));
         return;
     }
     m_lines.insert(infinitive, number);
     if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
         error(number,
-              QStringLiteral("'%1' is out of alphabetical order: it belongs before '%2' (line %3)")
+              QStringLiteral("「%1」がアルファベット順になっていません。「%2」(%3 行目) より前です")
                   .arg(infinitive, m_previous)
                   .arg(m_previousLine));
     m_previous = infinitive;
     m_previousLine = number;
 
-    const std::optional<Conjugation> conjugation = conjugate(infinitive, words.mid(2), number);
+    // A model the line names is obeyed; else the lexicon's line of the
+    // verb is; else the dictionary chooses.
+    QStringList options = words.mid(2);
+    QString problem;
+    const int level = takeLevel(options, &problem);
+    if (level < 0) {
+        error(number, problem);
+        return;
+    }
+    const bool named = !VerbLine::model(options).isEmpty();
+    const std::optional<QStringList> known = named || !m_lexicon ? std::nullopt : m_lexicon->options(infinitive);
+    if (known)
+        options = merged(*known, options);
+    const bool dictionary = m_dictionary && m_dictionary->hasDictionary();
+
+    m_warnings.clear();
+    std::optional<Conjugation> conjugation;
+    if (dictionary && !named && !known) {
+        conjugation = choose(infinitive, gloss, options, number);
+    } else {
+        conjugation = conjugate(infinitive, options, number);
+        if (conjugation && dictionary)
+            review(infinitive, gloss, options, *conjugation, number);
+    }
     if (conjugation)
-        addRecord(infinitive, gloss, *conjugation, number);
+        addRecord(infinitive, gloss, *conjugation, level, number);
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
 {
-    const auto fail = [this, number](const QString &message) -> std::optional<Conjugation> {
-        error(number, message);
-        return std::nullopt;
-    };
-    QString model;
-    QList<std::pair<QString, QString>> overrides;
-    std::array<bool, Grammar::TenseCount> tenseInUse;
-    tenseInUse.fill(true);
-    std::array<bool, Grammar::PersonCount> personInUse;
-    personInUse.fill(true);
-    for (const QString &word : options) {
-        const qsizetype equals = word.indexOf(u'=');
-        if (equals < 0) {
-            if (!model.isEmpty())
-                return fail(QStringLiteral("a second model '%1' (the first is '%2')").arg(word, model));
-            model = word;
-            continue;
-        }
-        const QString key = word.left(equals);
-        const QString value = word.mid(equals + 1);
-        if (const int tense = tenseKey(key); tense >= 0) {
-            if (value != u"-")
-                return fail(
-                    QStringLiteral("'%1' marks a tense not in use and takes no form: write %2=-").arg(word, key));
-            tenseInUse[tense] = false;
-            continue;
-        }
-        if (key == u"persons") {
-            static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
-            if (!list.match(value).hasMatch())
-                return fail(QStringLiteral("'%1': list the persons in use, 0 to 5, such as persons=2,5").arg(word));
-            personInUse.fill(false);
-            for (const QString &person : value.split(u','))
-                personInUse[person.toInt()] = true;
-            continue;
-        }
-        Conjugation keyOnly; // the key is checked now, the form set once conjugated
-        if (!overridden(keyOnly, key))
-            return fail(QStringLiteral(
-                            "unknown form '%1': use pp, ger, tense.person such as 6.2, a tense not in use such as 2=-, "
-                            "or persons=")
-                            .arg(key));
-        if (!isSpanishWord(value))
-            return fail(QStringLiteral("the form '%1' is not in lower-case Spanish letters").arg(value));
-        overrides.append({key, value});
-    }
-
-    // Overrides and forms not in use are the base verb's; forms that
-    // Spanish does not use are left empty, and are answered by an empty box.
-    const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
-        for (const auto &[key, form] : overrides)
-            *overridden(conjugation, key) = form;
-        for (int t = 0; t < Grammar::TenseCount; ++t) {
-            for (int p = 0; p < Grammar::PersonCount; ++p) {
-                if (!tenseInUse[t] || !personInUse[p])
-                    conjugation.forms[t][p].clear();
-            }
-        }
-    };
     QString problem;
-    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
+    std::optional<Conjugation> conjugation = VerbLine::conjugate(infinitive, options, &problem);
     if (!conjugation)
-        return fail(problem);
-    const bool anyInUse = std::any_of(conjugation->forms.begin(), conjugation->forms.end(), [](const auto &tense) {
-        return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
-    });
-    if (!anyInUse)
-        return fail(QStringLiteral("no form of '%1' is left in use").arg(infinitive));
+        error(number, problem);
     return conjugation;
 }
 
-void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number)
+std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const QString &gloss,
+                                              const QStringList &options, int number)
+{
+    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, options);
+    if (candidates.isEmpty())
+        return conjugate(infinitive, options, number); // says why no model fits
+    const ModelFinder::Candidate &best = candidates.front();
+    // Forms that every model gives and the dictionary lacks, such as one
+    // given by hand, say nothing of the model.
+    QList<DictionaryCheck::Unknown> shared;
+    for (const DictionaryCheck::Unknown &unknown : best.review.unknown) {
+        const bool everywhere = std::all_of(candidates.begin(), candidates.end(), [&unknown](const auto &c) {
+            return std::any_of(c.review.unknown.begin(), c.review.unknown.end(), [&unknown](const auto &u) {
+                return u.field == unknown.field && u.form == unknown.form;
+            });
+        });
+        if (everywhere)
+            shared << unknown;
+    }
+    const QString sharedNote = shared.isEmpty() ? QString() : u' ' + unknownMessage(shared);
+    const bool fits = best.review.faults() == shared.size();
+    // What the line gives by itself: the regular pattern, or the model
+    // that the verb is built on.
+    QString problem;
+    const std::optional<Conjugation> unchosen = VerbLine::conjugate(infinitive, options, &problem);
+    const DictionaryCheck::Review sharedOnly{shared, {}, 0};
+
+    if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
+        if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
+            warning(number,
+                    QStringLiteral("%1: %2 と同じ活用にしました (%3)。確かなら行を「%4」としてください")
+                            .arg(infinitive, best.model,
+                                 sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
+                                 lineWith(infinitive, gloss, best.options))
+                        + sharedNote,
+                    formLines(sharedOnly));
+        } else if (!shared.isEmpty()) {
+            warning(number, QStringLiteral("警告: %1:").arg(infinitive) + sharedNote, formLines(sharedOnly));
+        }
+        return best.conjugation;
+    }
+    if (fits) {
+        QStringList lines;
+        for (const ModelFinder::Candidate &c : candidates) {
+            if (ModelFinder::tie(best, c))
+                lines << QStringLiteral("「%1」").arg(lineWith(infinitive, gloss, c.options));
+        }
+        warning(number,
+                QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました (%3)。"
+                               "行にモデルを書いて選んでください: %4")
+                        .arg(infinitive, modelName(best.model), sample(best.conjugation, candidates[1].conjugation),
+                             lines.join(QStringLiteral(" または ")))
+                    + sharedNote,
+                formLines(sharedOnly));
+        return best.conjugation;
+    }
+    QStringList others;
+    for (const ModelFinder::Candidate &c : candidates.sliced(1))
+        others << QStringLiteral("%1 (疑わしい形 %2)").arg(modelName(c.model)).arg(c.review.faults());
+    warning(number,
+            QStringLiteral("警告: %1: どの活用モデルでも辞書にない形が残ります。%2で書きました: %3。ほかの候補: %4。"
+                           "正しいモデルを行に書くか、正しい形を pp=… のように行に書いてください")
+                .arg(infinitive, modelName(best.model), firstForms(doubted(best.review)),
+                     others.isEmpty() ? QStringLiteral("なし") : others.join(QStringLiteral("、"))),
+            formLines(best.review));
+    return best.conjugation;
+}
+
+void VerbSource::review(const QString &infinitive, const QString &gloss, const QStringList &options,
+                        const Conjugation &conjugation, int number)
+{
+    const DictionaryCheck::Review review = m_dictionary->review(infinitive, conjugation);
+    if (review.faults() == 0)
+        return;
+    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, options);
+    const QString model = VerbLine::model(options);
+    const auto better = std::find_if(candidates.begin(), candidates.end(), [&](const ModelFinder::Candidate &c) {
+        return c.review.faults() == 0 && c.model != model;
+    });
+    if (better != candidates.end()) {
+        warning(number,
+                QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形 (%5) を知っています。"
+                               "行を「%6」としてください")
+                    .arg(infinitive, modelName(model), firstForms(doubted(review)), modelName(better->model),
+                         sample(better->conjugation, conjugation), lineWith(infinitive, gloss, better->options)),
+                formLines(review));
+        return;
+    }
+    // Forms that the dictionary files under other verbs are no fault where
+    // no other model does better: fui, ve and sé are of several verbs.
+    if (review.unknown.isEmpty())
+        return;
+    warning(number, QStringLiteral("警告: %1: ").arg(infinitive) + unknownMessage(review.unknown),
+            formLines({review.unknown, {}, 0}));
+}
+
+void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                           int number)
 {
     // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
     fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
     fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+    for (Grammar::Tense t : Grammar::Tenses) {
+        for (Grammar::Person p : Grammar::Persons)
             fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
 
@@ -219,15 +384,13 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     bool glossOk = false;
     Cp932::encode(gloss, &glossOk);
     if (!glossOk) {
-        error(number, QStringLiteral("the gloss '%1' cannot be written in code page 932").arg(gloss));
+        error(number, QStringLiteral("訳語「%1」は Shift_JIS (コードページ 932) で書けません").arg(gloss));
         return;
     }
     // The gloss is shown beside the verb only when both fit.
     if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss)
         && !record.setField(VerbRecord::Infinitive, verb)) {
-        error(
-            number,
-            QStringLiteral("the infinitive '%1' is longer than %2 characters").arg(verb).arg(VerbRecord::FieldLength));
+        error(number, QStringLiteral("不定詞「%1」が %2 文字を超えています").arg(verb).arg(VerbRecord::FieldLength));
         return;
     }
     for (int field = VerbRecord::PastParticiple; field < VerbRecord::FieldCount; ++field) {
@@ -236,13 +399,14 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
             error(number,
-                  QStringLiteral("the form '%1' (%2) is longer than %3 characters")
+                  QStringLiteral("形「%1」(%2) が %3 文字を超えています")
                       .arg(form, TableCheck::fieldName(field))
                       .arg(VerbRecord::FieldLength));
             return;
         }
     }
     m_records.push_back(record);
+    m_recordLevels.push_back(level);
+    m_recordWarnings.push_back(m_warnings);
     m_glosses.insert(infinitive, gloss);
-    m_recordLines.push_back(number);
 }

@@ -11,13 +11,27 @@
 #include <optional>
 #include <vector>
 
+class DictionaryCheck;
+class Lexicon;
+
 // The human-written list of verbs that the verb table is built from: a
 // UTF-8 text with one verb a line, "infinitive gloss [model] [key=form...]",
 // in Spanish alphabetical order; "#" starts a comment. The format is told
 // to its writers at the top of data/verbs.txt.
+//
+// A line that names no model is conjugated after the lexicon's line of its
+// verb; for a verb the lexicon lacks, the dictionary chooses among the
+// models that may fit it. The dictionary also reviews every verb's forms,
+// and what it doubts is one warning a verb.
 class VerbSource
 {
 public:
+    // The lexicon and the dictionary that the next read uses; either may
+    // be left out. With verbose, a warning is followed by one line for each
+    // form it is about.
+    void setLexicon(const Lexicon *lexicon) { m_lexicon = lexicon; }
+    void setDictionary(const DictionaryCheck *dictionary, bool verbose = false);
+
     // Reads, checks and conjugates every verb of the file. Returns false
     // when anything is wrong; errors() then says what, line by line.
     bool read(const QString &path);
@@ -29,25 +43,40 @@ public:
     // Each verb's gloss, whole, by its infinitive in Spanish letters: the
     // table keeps a gloss only where it fits beside the verb.
     const QHash<QString, QString> &glosses() const { return m_glosses; }
-    // The line of each record's verb.
-    const std::vector<int> &recordLines() const { return m_recordLines; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
+    // The level of each record's verb (level=N on its line), or 0 for a verb
+    // of no level: a table of levels up to N keeps the verbs of 1 to N.
+    const std::vector<int> &recordLevels() const { return m_recordLevels; }
+    // For each record, "file:line: message" if the dictionary chose its
+    // verb's model or doubts its forms (then followed, when verbose, by a
+    // line a form); these do not stop a build.
+    const std::vector<QStringList> &recordWarnings() const { return m_recordWarnings; }
 
 private:
     void readLine(const QString &line, int number);
-    // The forms of a verb after what its line says beyond the gloss: the
-    // model, forms given by hand, forms not in use. Nothing, with the error
-    // reported, when they do not make sense.
     std::optional<Conjugation> conjugate(const QString &infinitive, const QStringList &options, int number);
-    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int number);
+    // The dictionary's choice of model for a line that names none.
+    std::optional<Conjugation> choose(const QString &infinitive, const QString &gloss, const QStringList &options,
+                                      int number);
+    // The dictionary's word on the forms of a line whose model is given.
+    void review(const QString &infinitive, const QString &gloss, const QStringList &options,
+                const Conjugation &conjugation, int number);
+    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
+                   int number);
     void error(int line, const QString &message);
+    void warning(int line, const QString &message, const QStringList &details = {});
 
+    const Lexicon *m_lexicon = nullptr;
+    const DictionaryCheck *m_dictionary = nullptr;
+    bool m_verbose = false;
     QString m_path;
     std::vector<VerbRecord> m_records;
-    std::vector<int> m_recordLines;
+    std::vector<int> m_recordLevels;
+    std::vector<QStringList> m_recordWarnings;
     QStringList m_errors;
-    QString m_previous; // the infinitive of the last verb, for the order
+    QStringList m_warnings; // the line's, until its record is added
+    QString m_previous;     // the infinitive of the last verb, for the order
     int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
     QHash<QString, QString> m_glosses;

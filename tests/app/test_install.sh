@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, checks the launcher and the
 # AppStream data with their validators, and starts the program the way a
-# desktop menu does: the launcher's command, in the launcher's folder.
-# Usage: test_install.sh BUILD_DIR  (run inside scripts/xsession.sh)
+# desktop menu does: the launcher's command, in the launcher's folder, and its
+# action よく使う動詞で練習, which shows the first level's short list.
+# Usage: test_install.sh BUILD_DIR  (run inside scripts/xsession.sh --accessible)
 set -euo pipefail
 build=$1
 prefix=$(mktemp -d)/a\ prefix
@@ -40,9 +41,40 @@ reference=$prefix/share/laparta/reference
     fail "the action runs $(key Exec 'Desktop Action reference')"
 ok "the launcher's action opens the installed reference"
 
+# The first level's table in a folder of its own, which check finds sound,
+# and the action that starts the program there.
+level1=$prefix/share/laparta/nivel1
+[ -s "$level1/esp_verb.dat" ] && [ -s "$level1/dictionary-exceptions.txt" ] || fail "no first level's table in $level1"
+"$prefix/bin/verbtable" check "$level1/esp_verb.dat" >/dev/null || fail "verbtable check on $level1/esp_verb.dat"
+short=$("$prefix/bin/verbtable" dump "$level1/esp_verb.dat" | wc -l)
+full=$("$prefix/bin/verbtable" dump "$prefix/share/laparta/esp_verb.dat" | wc -l)
+[ "$short" -gt 0 ] && [ "$short" -lt "$((full / 4))" ] || fail "the first level's table has $short verbs of $full"
+[[ ";$(key Actions);" == *";common-verbs;"* ]] || fail "Actions=$(key Actions) lacks common-verbs"
+[ "$(key Name[ja] 'Desktop Action common-verbs')" = よく使う動詞で練習 ] || fail "no action よく使う動詞で練習"
+[ "$(key Exec 'Desktop Action common-verbs')" = "env -C \"$level1\" \"$prefix/bin/laparta\"" ] ||
+    fail "the action よく使う動詞で練習 runs $(key Exec 'Desktop Action common-verbs')"
+ok "the first level's table ($short of $full verbs) and the action that opens it installed"
+
 start_launcher "$desktop"
 pid=$!
 menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed no window"
 ! is_dialog "$menu" || fail "the launcher's command showed a message, not the menu"
 ok "started from the launcher, the menu shows"
+wmctrl -c "ラパルタ"
+wait_for_exit $pid || fail "the program did not end when its menu closed"
+
+# The action: the verb screen lists the first level's verbs, and not the
+# full table's first one.
+start_action "$desktop" common-verbs
+pid=$!
+menu=$(wait_for_window "ラパルタ" 10) || fail "the action よく使う動詞で練習 showed no window"
+! is_dialog "$menu" || fail "the action showed a message, not the menu"
+xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
+wait_for_window "動詞の活用練習" >/dev/null || fail "Enter on 動詞 did not open the verb drill"
+for verb in "estar いる・ある" "levantarse 起きる"; do
+    "$controls" rect "動詞の活用練習" "list:動詞" "$verb" >/dev/null || fail "the short list lacks $verb"
+done
+! "$controls" rect "動詞の活用練習" "list:動詞" "abandonar 見捨てる" >/dev/null 2>&1 ||
+    fail "the action showed the full table"
+ok "started from the action, the verb screen shows the short list"
 echo "$passed passed, 0 failed"

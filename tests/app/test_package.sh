@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the Debian package from the build, unpacks it into a fresh folder
 # (never into the machine's own root), checks its control fields, its files
-# and lintian's verdict, and starts the program the way the menu entry does.
-# Usage: test_package.sh BUILD_DIR  (run inside scripts/xsession.sh)
+# and lintian's verdict, and starts the program the way the menu entry and its
+# action よく使う動詞で練習 do.
+# Usage: test_package.sh BUILD_DIR  (run inside scripts/xsession.sh --accessible)
 set -euo pipefail
 build=$(realpath "$1")
 work=$(mktemp -d)
@@ -35,7 +36,8 @@ ok "control fields"
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 for file in usr/bin/laparta usr/bin/verbtable usr/share/laparta/esp_verb.dat usr/share/laparta/verbs.txt \
-    usr/share/laparta/dictionary-exceptions.txt \
+    usr/share/laparta/dictionary-exceptions.txt usr/share/laparta/nivel1/esp_verb.dat \
+    usr/share/laparta/nivel1/dictionary-exceptions.txt \
     usr/share/applications/io.github.laparta.Laparta.desktop usr/share/metainfo/io.github.laparta.Laparta.metainfo.xml \
     usr/share/icons/hicolor/16x16/apps/laparta.png usr/share/icons/hicolor/32x32/apps/laparta.png \
     usr/share/icons/hicolor/scalable/apps/laparta.svg \
@@ -54,15 +56,19 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 [ "$(launcher_key "$desktop" Path)" = /usr/share/laparta ] || fail "Path=$(launcher_key "$desktop" Path)"
 [ "$(launcher_key "$desktop" Exec 'Desktop Action reference')" = 'xdg-open "/usr/share/laparta/reference/index.html"' ] ||
     fail "the action 活用表を見る runs $(launcher_key "$desktop" Exec 'Desktop Action reference')"
-ok "launcher names /usr/bin/laparta and /usr/share/laparta, its action the reference"
+[ "$(launcher_key "$desktop" Exec 'Desktop Action common-verbs')" = 'env -C "/usr/share/laparta/nivel1" "/usr/bin/laparta"' ] ||
+    fail "the action よく使う動詞で練習 runs $(launcher_key "$desktop" Exec 'Desktop Action common-verbs')"
+ok "launcher names /usr/bin/laparta and /usr/share/laparta, its actions the first level and the reference"
 
 # Errors and warnings fail; lintian's notes (info) do not.
 lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || fail "lintian: $(cat "$work/lintian.log")"
 ok "lintian: no errors, no warnings"
 
-"$root/usr/bin/verbtable" check "$root/usr/share/laparta/esp_verb.dat" >/dev/null ||
-    fail "verbtable check on the packaged table"
-ok "the packaged verbtable finds no problem in the packaged table"
+for table in esp_verb.dat nivel1/esp_verb.dat; do
+    "$root/usr/bin/verbtable" check "$root/usr/share/laparta/$table" >/dev/null ||
+        fail "verbtable check on the packaged $table"
+done
+ok "the packaged verbtable finds no problem in the packaged tables"
 
 # Installed, the data folder belongs to root: the program must start there
 # without writing. The package is unpacked, not installed, so the launcher's
@@ -79,9 +85,26 @@ menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed
 wmctrl -c "ラパルタ"
 status=0; wait_for_exit $pid || status=$?
 [ "$status" -eq 0 ] || fail "status $status after closing the menu"
-[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat\nreference\nverbs.txt')" ] ||
+[ "$before" = "$(sha1sum <"$table")" ] && [ "$(ls "$root/usr/share/laparta")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat\nnivel1\nreference\nverbs.txt')" ] ||
     fail "the program changed its data folder"
 ok "started from the launcher, the menu shows with the packaged table"
+
+# The action starts the program in the read-only folder of the first level,
+# whose short list the verb screen shows.
+level1=$root/usr/share/laparta/nivel1
+start_action "$desktop" common-verbs "$root"
+pid=$!
+menu=$(wait_for_window "ラパルタ" 10) || fail "the action よく使う動詞で練習 showed no window"
+! is_dialog "$menu" || fail "the action showed a message, not the menu"
+xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
+wait_for_window "動詞の活用練習" >/dev/null || fail "Enter on 動詞 did not open the verb drill"
+"$controls" rect "動詞の活用練習" "list:動詞" "ser である" >/dev/null || fail "the short list lacks ser"
+! "$controls" rect "動詞の活用練習" "list:動詞" "abandonar 見捨てる" >/dev/null 2>&1 ||
+    fail "the action showed the full table"
+kill $pid
+wait $pid 2>/dev/null || true
+[ "$(ls "$level1")" = "$(printf 'dictionary-exceptions.txt\nesp_verb.dat')" ] || fail "the program changed $level1"
+ok "started from the action, the verb screen shows the short list"
 
 # From a terminal in a folder without a table: an empty table is left there,
 # a message box shows (that there is no verb data), and the program ends.

@@ -898,6 +898,257 @@ const Known Conjugations[] = {
       u"me arrepentiría te arrepentirías se arrepentiría nos arrepentiríamos os arrepentiríais se arrepentirían",
       u"me arrepentí te arrepentiste se arrepintió nos arrepentimos os arrepentisteis se arrepintieron",
       u"- arrepiéntete arrepiéntase arrepintámonos arrepentíos arrepiéntanse"}},
+
+    // Stem changes after a g (agüero), and before the spelling change of the ending.
+    {u"agorar", u"contar", u"agorado agorando",
+     {u"agüero agüeras agüera agoramos agoráis agüeran",
+      u"agoraba agorabas agoraba agorábamos agorabais agoraban",
+      u"agoraré agorarás agorará agoraremos agoraréis agorarán",
+      u"agüere agüeres agüere agoremos agoréis agüeren",
+      u"agorara agoraras agorara agoráramos agorarais agoraran",
+      u"agoraría agorarías agoraría agoraríamos agoraríais agorarían",
+      u"agoré agoraste agoró agoramos agorasteis agoraron",
+      u"- agüera agüere agoremos agorad agüeren"}},
+    {u"helar", u"pensar", u"helado helando",
+     {u"hielo hielas hiela helamos heláis hielan",
+      u"helaba helabas helaba helábamos helabais helaban",
+      u"helaré helarás helará helaremos helaréis helarán",
+      u"hiele hieles hiele helemos heléis hielen",
+      u"helara helaras helara heláramos helarais helaran",
+      u"helaría helarías helaría helaríamos helaríais helarían",
+      u"helé helaste heló helamos helasteis helaron",
+      u"- hiela hiele helemos helad hielen"}},
+    {u"quebrar", u"pensar", u"quebrado quebrando",
+     {u"quiebro quiebras quiebra quebramos quebráis quiebran",
+      u"quebraba quebrabas quebraba quebrábamos quebrabais quebraban",
+      u"quebraré quebrarás quebrará quebraremos quebraréis quebrarán",
+      u"quiebre quiebres quiebre quebremos quebréis quiebren",
+      u"quebrara quebraras quebrara quebráramos quebrarais quebraran",
+      u"quebraría quebrarías quebraría quebraríamos quebraríais quebrarían",
+      u"quebré quebraste quebró quebramos quebrasteis quebraron",
+      u"- quiebra quiebre quebremos quebrad quiebren"}},
+
+    // Two forms accepted: the Academy's first (irgo before yergo).
+    {u"erguir", u"pedir", u"erguido irguiendo",
+     {u"irgo irgues irgue erguimos erguís irguen",
+      u"erguía erguías erguía erguíamos erguíais erguían",
+      u"erguiré erguirás erguirá erguiremos erguiréis erguirán",
+      u"irga irgas irga irgamos irgáis irgan",
+      u"irguiera irguieras irguiera irguiéramos irguierais irguieran",
+      u"erguiría erguirías erguiría erguiríamos erguiríais erguirían",
+      u"erguí erguiste irguió erguimos erguisteis irguieron",
+      u"- irgue irga irgamos erguid irgan"}},
+
+    // -zc- verbs.
+    {u"enflaquecer", u"conocer", u"enflaquecido enflaqueciendo",
+     {u"enflaquezco enflaqueces enflaquece enflaquecemos enflaquecéis enflaquecen",
+      u"enflaquecía enflaquecías enflaquecía enflaquecíamos enflaquecíais enflaquecían",
+      u"enflaqueceré enflaquecerás enflaquecerá enflaqueceremos enflaqueceréis enflaquecerán",
+      u"enflaquezca enflaquezcas enflaquezca enflaquezcamos enflaquezcáis enflaquezcan",
+      u"enflaqueciera enflaquecieras enflaqueciera enflaqueciéramos enflaquecierais enflaquecieran",
+      u"enflaquecería enflaquecerías enflaquecería enflaqueceríamos enflaqueceríais enflaquecerían",
+      u"enflaquecí enflaqueciste enflaqueció enflaquecimos enflaquecisteis enflaquecieron",
+      u"- enflaquece enflaquezca enflaquezcamos enflaqueced enflaquezcan"}},
+    {u"yacer", u"conocer", u"yacido yaciendo",
+     {u"yazco yaces yace yacemos yacéis yacen",
+      u"yacía yacías yacía yacíamos yacíais yacían",
+      u"yaceré yacerás yacerá yaceremos yaceréis yacerán",
+      u"yazca yazcas yazca yazcamos yazcáis yazcan",
+      u"yaciera yacieras yaciera yaciéramos yacierais yacieran",
+      u"yacería yacerías yacería yaceríamos yaceríais yacerían",
+      u"yací yaciste yació yacimos yacisteis yacieron",
+      u"- yace yazca yazcamos yaced yazcan"}},
+
+    // Built on caer, valer, salir and oír, named by no model.
+    {u"recaer", u"", u"recaído recayendo",
+     {u"recaigo recaes recae recaemos recaéis recaen",
+      u"recaía recaías recaía recaíamos recaíais recaían",
+      u"recaeré recaerás recaerá recaeremos recaeréis recaerán",
+      u"recaiga recaigas recaiga recaigamos recaigáis recaigan",
+      u"recayera recayeras recayera recayéramos recayerais recayeran",
+      u"recaería recaerías recaería recaeríamos recaeríais recaerían",
+      u"recaí recaíste recayó recaímos recaísteis recayeron",
+      u"- recae recaiga recaigamos recaed recaigan"}},
+    {u"equivaler", u"", u"equivalido equivaliendo",
+     {u"equivalgo equivales equivale equivalemos equivaléis equivalen",
+      u"equivalía equivalías equivalía equivalíamos equivalíais equivalían",
+      u"equivaldré equivaldrás equivaldrá equivaldremos equivaldréis equivaldrán",
+      u"equivalga equivalgas equivalga equivalgamos equivalgáis equivalgan",
+      u"equivaliera equivalieras equivaliera equivaliéramos equivalierais equivalieran",
+      u"equivaldría equivaldrías equivaldría equivaldríamos equivaldríais equivaldrían",
+      u"equivalí equivaliste equivalió equivalimos equivalisteis equivalieron",
+      u"- equivale equivalga equivalgamos equivaled equivalgan"}},
+    {u"sobresalir", u"", u"sobresalido sobresaliendo",
+     {u"sobresalgo sobresales sobresale sobresalimos sobresalís sobresalen",
+      u"sobresalía sobresalías sobresalía sobresalíamos sobresalíais sobresalían",
+      u"sobresaldré sobresaldrás sobresaldrá sobresaldremos sobresaldréis sobresaldrán",
+      u"sobresalga sobresalgas sobresalga sobresalgamos sobresalgáis sobresalgan",
+      u"sobresaliera sobresalieras sobresaliera sobresaliéramos sobresalierais sobresalieran",
+      u"sobresaldría sobresaldrías sobresaldría sobresaldríamos sobresaldríais sobresaldrían",
+      u"sobresalí sobresaliste sobresalió sobresalimos sobresalisteis sobresalieron",
+      u"- sobresal sobresalga sobresalgamos sobresalid sobresalgan"}},
+    {u"desoír", u"", u"desoído desoyendo",
+     {u"desoigo desoyes desoye desoímos desoís desoyen",
+      u"desoía desoías desoía desoíamos desoíais desoían",
+      u"desoiré desoirás desoirá desoiremos desoiréis desoirán",
+      u"desoiga desoigas desoiga desoigamos desoigáis desoigan",
+      u"desoyera desoyeras desoyera desoyéramos desoyerais desoyeran",
+      u"desoiría desoirías desoiría desoiríamos desoiríais desoirían",
+      u"desoí desoíste desoyó desoímos desoísteis desoyeron",
+      u"- desoye desoiga desoigamos desoíd desoigan"}},
+
+    // Accents after a silent h or a prefix.
+    {u"ahumar", u"aislar", u"ahumado ahumando",
+     {u"ahúmo ahúmas ahúma ahumamos ahumáis ahúman",
+      u"ahumaba ahumabas ahumaba ahumábamos ahumabais ahumaban",
+      u"ahumaré ahumarás ahumará ahumaremos ahumaréis ahumarán",
+      u"ahúme ahúmes ahúme ahumemos ahuméis ahúmen",
+      u"ahumara ahumaras ahumara ahumáramos ahumarais ahumaran",
+      u"ahumaría ahumarías ahumaría ahumaríamos ahumaríais ahumarían",
+      u"ahumé ahumaste ahumó ahumamos ahumasteis ahumaron",
+      u"- ahúma ahúme ahumemos ahumad ahúmen"}},
+    {u"aullar", u"aislar", u"aullado aullando",
+     {u"aúllo aúllas aúlla aullamos aulláis aúllan",
+      u"aullaba aullabas aullaba aullábamos aullabais aullaban",
+      u"aullaré aullarás aullará aullaremos aullaréis aullarán",
+      u"aúlle aúlles aúlle aullemos aulléis aúllen",
+      u"aullara aullaras aullara aulláramos aullarais aullaran",
+      u"aullaría aullarías aullaría aullaríamos aullaríais aullarían",
+      u"aullé aullaste aulló aullamos aullasteis aullaron",
+      u"- aúlla aúlle aullemos aullad aúllen"}},
+    {u"enraizar", u"aislar", u"enraizado enraizando",
+     {u"enraízo enraízas enraíza enraizamos enraizáis enraízan",
+      u"enraizaba enraizabas enraizaba enraizábamos enraizabais enraizaban",
+      u"enraizaré enraizarás enraizará enraizaremos enraizaréis enraizarán",
+      u"enraíce enraíces enraíce enraicemos enraicéis enraícen",
+      u"enraizara enraizaras enraizara enraizáramos enraizarais enraizaran",
+      u"enraizaría enraizarías enraizaría enraizaríamos enraizaríais enraizarían",
+      u"enraicé enraizaste enraizó enraizamos enraizasteis enraizaron",
+      u"- enraíza enraíce enraicemos enraizad enraícen"}},
+    {u"cohibir", u"prohibir", u"cohibido cohibiendo",
+     {u"cohíbo cohíbes cohíbe cohibimos cohibís cohíben",
+      u"cohibía cohibías cohibía cohibíamos cohibíais cohibían",
+      u"cohibiré cohibirás cohibirá cohibiremos cohibiréis cohibirán",
+      u"cohíba cohíbas cohíba cohibamos cohibáis cohíban",
+      u"cohibiera cohibieras cohibiera cohibiéramos cohibierais cohibieran",
+      u"cohibiría cohibirías cohibiría cohibiríamos cohibiríais cohibirían",
+      u"cohibí cohibiste cohibió cohibimos cohibisteis cohibieron",
+      u"- cohíbe cohíba cohibamos cohibid cohíban"}},
+    {u"rehundir", u"reunir", u"rehundido rehundiendo",
+     {u"rehúndo rehúndes rehúnde rehundimos rehundís rehúnden",
+      u"rehundía rehundías rehundía rehundíamos rehundíais rehundían",
+      u"rehundiré rehundirás rehundirá rehundiremos rehundiréis rehundirán",
+      u"rehúnda rehúndas rehúnda rehundamos rehundáis rehúndan",
+      u"rehundiera rehundieras rehundiera rehundiéramos rehundierais rehundieran",
+      u"rehundiría rehundirías rehundiría rehundiríamos rehundiríais rehundirían",
+      u"rehundí rehundiste rehundió rehundimos rehundisteis rehundieron",
+      u"- rehúnde rehúnda rehundamos rehundid rehúndan"}},
+
+    // asir and its yo.
+    {u"asir", u"", u"asido asiendo",
+     {u"asgo ases ase asimos asís asen",
+      u"asía asías asía asíamos asíais asían",
+      u"asiré asirás asirá asiremos asiréis asirán",
+      u"asga asgas asga asgamos asgáis asgan",
+      u"asiera asieras asiera asiéramos asierais asieran",
+      u"asiría asirías asiría asiríamos asiríais asirían",
+      u"así asiste asió asimos asisteis asieron",
+      u"- ase asga asgamos asid asgan"}},
+
+    // Participles of whole families; corromper's is regular.
+    {u"abrir", u"", u"abierto abriendo",
+     {u"abro abres abre abrimos abrís abren",
+      u"abría abrías abría abríamos abríais abrían",
+      u"abriré abrirás abrirá abriremos abriréis abrirán",
+      u"abra abras abra abramos abráis abran",
+      u"abriera abrieras abriera abriéramos abrierais abrieran",
+      u"abriría abrirías abriría abriríamos abriríais abrirían",
+      u"abrí abriste abrió abrimos abristeis abrieron",
+      u"- abre abra abramos abrid abran"}},
+    {u"descubrir", u"", u"descubierto descubriendo",
+     {u"descubro descubres descubre descubrimos descubrís descubren",
+      u"descubría descubrías descubría descubríamos descubríais descubrían",
+      u"descubriré descubrirás descubrirá descubriremos descubriréis descubrirán",
+      u"descubra descubras descubra descubramos descubráis descubran",
+      u"descubriera descubrieras descubriera descubriéramos descubrierais descubrieran",
+      u"descubriría descubrirías descubriría descubriríamos descubriríais descubrirían",
+      u"descubrí descubriste descubrió descubrimos descubristeis descubrieron",
+      u"- descubre descubra descubramos descubrid descubran"}},
+    {u"proscribir", u"", u"proscrito proscribiendo",
+     {u"proscribo proscribes proscribe proscribimos proscribís proscriben",
+      u"proscribía proscribías proscribía proscribíamos proscribíais proscribían",
+      u"proscribiré proscribirás proscribirá proscribiremos proscribiréis proscribirán",
+      u"proscriba proscribas proscriba proscribamos proscribáis proscriban",
+      u"proscribiera proscribieras proscribiera proscribiéramos proscribierais proscribieran",
+      u"proscribiría proscribirías proscribiría proscribiríamos proscribiríais proscribirían",
+      u"proscribí proscribiste proscribió proscribimos proscribisteis proscribieron",
+      u"- proscribe proscriba proscribamos proscribid proscriban"}},
+    {u"resolver", u"mover", u"resuelto resolviendo",
+     {u"resuelvo resuelves resuelve resolvemos resolvéis resuelven",
+      u"resolvía resolvías resolvía resolvíamos resolvíais resolvían",
+      u"resolveré resolverás resolverá resolveremos resolveréis resolverán",
+      u"resuelva resuelvas resuelva resolvamos resolváis resuelvan",
+      u"resolviera resolvieras resolviera resolviéramos resolvierais resolvieran",
+      u"resolvería resolverías resolvería resolveríamos resolveríais resolverían",
+      u"resolví resolviste resolvió resolvimos resolvisteis resolvieron",
+      u"- resuelve resuelva resolvamos resolved resuelvan"}},
+    {u"romper", u"", u"roto rompiendo",
+     {u"rompo rompes rompe rompemos rompéis rompen",
+      u"rompía rompías rompía rompíamos rompíais rompían",
+      u"romperé romperás romperá romperemos romperéis romperán",
+      u"rompa rompas rompa rompamos rompáis rompan",
+      u"rompiera rompieras rompiera rompiéramos rompierais rompieran",
+      u"rompería romperías rompería romperíamos romperíais romperían",
+      u"rompí rompiste rompió rompimos rompisteis rompieron",
+      u"- rompe rompa rompamos romped rompan"}},
+    {u"corromper", u"", u"corrompido corrompiendo",
+     {u"corrompo corrompes corrompe corrompemos corrompéis corrompen",
+      u"corrompía corrompías corrompía corrompíamos corrompíais corrompían",
+      u"corromperé corromperás corromperá corromperemos corromperéis corromperán",
+      u"corrompa corrompas corrompa corrompamos corrompáis corrompan",
+      u"corrompiera corrompieras corrompiera corrompiéramos corrompierais corrompieran",
+      u"corrompería corromperías corrompería corromperíamos corromperíais corromperían",
+      u"corrompí corrompiste corrompió corrompimos corrompisteis corrompieron",
+      u"- corrompe corrompa corrompamos corromped corrompan"}},
+
+    // No accent on evacuo, no i after ll (zambulló), j before a and o
+    // (aflijo), and crie, crio and criais in one syllable.
+    {u"evacuar", u"", u"evacuado evacuando",
+     {u"evacuo evacuas evacua evacuamos evacuáis evacuan",
+      u"evacuaba evacuabas evacuaba evacuábamos evacuabais evacuaban",
+      u"evacuaré evacuarás evacuará evacuaremos evacuaréis evacuarán",
+      u"evacue evacues evacue evacuemos evacuéis evacuen",
+      u"evacuara evacuaras evacuara evacuáramos evacuarais evacuaran",
+      u"evacuaría evacuarías evacuaría evacuaríamos evacuaríais evacuarían",
+      u"evacué evacuaste evacuó evacuamos evacuasteis evacuaron",
+      u"- evacua evacue evacuemos evacuad evacuen"}},
+    {u"zambullir", u"", u"zambullido zambullendo",
+     {u"zambullo zambulles zambulle zambullimos zambullís zambullen",
+      u"zambullía zambullías zambullía zambullíamos zambullíais zambullían",
+      u"zambulliré zambullirás zambullirá zambulliremos zambulliréis zambullirán",
+      u"zambulla zambullas zambulla zambullamos zambulláis zambullan",
+      u"zambullera zambulleras zambullera zambulléramos zambullerais zambulleran",
+      u"zambulliría zambullirías zambulliría zambulliríamos zambulliríais zambullirían",
+      u"zambullí zambulliste zambulló zambullimos zambullisteis zambulleron",
+      u"- zambulle zambulla zambullamos zambullid zambullan"}},
+    {u"afligir", u"", u"afligido afligiendo",
+     {u"aflijo afliges aflige afligimos afligís afligen",
+      u"afligía afligías afligía afligíamos afligíais afligían",
+      u"afligiré afligirás afligirá afligiremos afligiréis afligirán",
+      u"aflija aflijas aflija aflijamos aflijáis aflijan",
+      u"afligiera afligieras afligiera afligiéramos afligierais afligieran",
+      u"afligiría afligirías afligiría afligiríamos afligiríais afligirían",
+      u"afligí afligiste afligió afligimos afligisteis afligieron",
+      u"- aflige aflija aflijamos afligid aflijan"}},
+    {u"criar", u"enviar", u"criado criando",
+     {u"crío crías cría criamos criais crían",
+      u"criaba criabas criaba criábamos criabais criaban",
+      u"criaré criarás criará criaremos criaréis criarán",
+      u"críe críes críe criemos crieis críen",
+      u"criara criaras criara criáramos criarais criaran",
+      u"criaría criarías criaría criaríamos criaríais criarían",
+      u"crie criaste crio criamos criasteis criaron",
+      u"- cría críe criemos criad críen"}},
 };
 // clang-format on
 
@@ -1075,6 +1326,10 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel_data()
                               << "adquirir";
     QTest::newRow("pudrir") << "pudrir"
                             << "pudrir";
+    QTest::newRow("erguir, the Academy's first") << "erguir"
+                                                 << "pedir";
+    QTest::newRow("desasir") << "desasir"
+                             << "asir";
 }
 
 void TestConjugator::builtOnAnIrregularVerbWithoutModel()
@@ -1102,60 +1357,63 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("no verb ending") << "casa"
                                     << ""
-                                    << "no infinitive";
+                                    << "-ar, -er, -ir で終わる不定詞ではありません";
     QTest::newRow("upper case") << "Hablar"
                                 << ""
-                                << "no infinitive";
+                                << "-ar, -er, -ir で終わる不定詞ではありません";
     QTest::newRow("unknown model") << "hablar"
                                    << "hablador"
-                                   << "unknown model 'hablador'";
+                                   << "活用モデル「hablador」はありません";
     QTest::newRow("-ir model on -ar verb") << "hablar"
                                            << "pedir"
-                                           << "does not end in 'ir'";
+                                           << "のように「ir」で終わっていません";
     QTest::newRow("not built on the model") << "comer"
                                             << "tener"
-                                            << "does not end in 'tener'";
+                                            << "のように「tener」で終わっていません";
     QTest::newRow("no o to change") << "pisar"
                                     << "contar"
-                                    << "no vowel that the model 'contar' changes";
+                                    << "モデル「contar」が変える母音がありません";
     QTest::newRow("no i or u to accent") << "pasar"
                                          << "aislar"
-                                         << "no vowel that the model 'aislar' changes";
+                                         << "モデル「aislar」が変える母音がありません";
     QTest::newRow("pronominal, model of another class") << "quejarse"
                                                         << "pedir"
-                                                        << "does not end in 'ir'";
+                                                        << "のように「ir」で終わっていません";
     QTest::newRow("pronominal without a verb") << "clase"
                                                << ""
-                                               << "no infinitive";
+                                               << "-ar, -er, -ir で終わる不定詞ではありません";
     // A verb built on an irregular one conjugates like it and no other.
     QTest::newRow("built on tener, another model") << "contener"
                                                    << "entender"
-                                                   << "'contener' conjugates like tener, not like 'entender'";
+                                                   << "「contener」は「entender」でなく tener と同じ活用です";
     QTest::newRow("-cernir, model of e → ie everywhere") << "discernir"
                                                          << "sentir"
-                                                         << "'discernir' conjugates like discernir, not like 'sentir'";
+                                                         << "「discernir」は「sentir」でなく discernir と同じ活用です";
     QTest::newRow("a model's own verb, another model") << "pensar"
                                                        << "contar"
-                                                       << "'pensar' conjugates like pensar, not like 'contar'";
+                                                       << "「pensar」は「contar」でなく pensar と同じ活用です";
     QTest::newRow("pronominal, built on tener") << "detenerse"
                                                 << "pensar"
-                                                << "'detener' conjugates like tener";
+                                                << "「detener」は「pensar」でなく tener と同じ活用です";
     QTest::newRow("one of three -decir models") << "maldecir"
                                                 << ""
-                                                << "'maldecir' conjugates like decir or predecir or bendecir: name one";
+                                                << "「maldecir」は decir、predecir、bendecir のどれかと同じ活用です";
+    QTest::newRow("erguir, the Academy's second") << "erguir"
+                                                  << "sentir"
+                                                  << "「erguir」は「sentir」でなく erguir と同じ活用です";
     QTest::newRow("-ír but not -eír or -oír") << "embaír"
                                               << ""
-                                              << "of the verbs in -ír, the rules know only";
+                                              << "-ír で終わる動詞で規則が知っているのは";
     // An accent falls on an i or u in hiatus, never on one alone.
     QTest::newRow("lone i to accent") << "pisar"
                                       << "aislar"
-                                      << "no vowel that the model 'aislar' changes";
+                                      << "モデル「aislar」が変える母音がありません";
     QTest::newRow("the u of gu to accent") << "averiguar"
                                            << "actuar"
-                                           << "no vowel that the model 'actuar' changes";
+                                           << "モデル「actuar」が変える母音がありません";
     QTest::newRow("the u of -uir to accent") << "construir"
                                              << "reunir"
-                                             << "no vowel that the model 'reunir' changes";
+                                             << "モデル「reunir」が変える母音がありません";
 }
 
 void TestConjugator::refusesWhatItCannotConjugate()

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,11 +42,11 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Forms that the Spanish dictionary does not know: one given by hand, one
+// Forms that the Spanish dictionary does not know: two given by hand, one
 // of a pronominal verb, looked up without its pronoun; levantarse has
 // imperatives with the pronoun (levántate, levantaos) that it knows
 // without.
-const char UnknownFormsSource[] = "hablar 話す 6.2=hablió\n"
+const char UnknownFormsSource[] = "hablar 話す 6.2=hablió 6.5=hablieron\n"
                                   "levantarse 起きる\n"
                                   "quejarse 不平を言う 6.5=quejieron\n";
 
@@ -79,6 +80,8 @@ private slots:
     void dumpShowsAccentsOnRequest();
     void formsNotInUseAreEmpty();
     void pronominalVerbsSortAfterTheirBase();
+    void buildTakesLevelsOrALesson();
+    void buildRefusesBadChoices();
     void checkFindsBrokenTables_data();
     void checkFindsBrokenTables();
     void buildRefusesBadSources_data();
@@ -90,7 +93,13 @@ private slots:
     void wrongUsageIsRefused();
     void helpIsNoMistake();
     void shippedTableIsSoundAndLarge();
+    void shippedFirstLevelHoldsTheCommonVerbs();
+    void shippedGlossesAreSharedOnlyBySynonyms();
     void unknownFormsAreReported();
+    void bareLinesFollowTheLexicon();
+    void theDictionaryFindsTheModel_data();
+    void theDictionaryFindsTheModel();
+    void aNamedModelIsObeyed();
     void exceptionsAcceptTheirFormsOnly();
     void exceptionsNeedTheirShapeAndReason_data();
     void exceptionsNeedTheirShapeAndReason();
@@ -237,6 +246,72 @@ void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
     QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
 }
 
+// A source with levels: two verbs of the first, one of the second, and two
+// of none, one of which has a form that the dictionary does not know.
+const char LevelsSource[] = "abrir 開ける pp=abierto level=2\n"
+                            "comer 食べる\n"
+                            "hablar 話す 6.2=hablió\n"
+                            "levantarse 起きる level=1\n"
+                            "reír 笑う reír level=1\n";
+
+// --level N takes the verbs of levels 1 to N, --verbs those a lesson's list
+// names; both keep the order of the source and look up only what they take.
+void TestVerbtableTool::buildTakesLevelsOrALesson()
+{
+    QVERIFY(writeFile(path("verbs.txt"), LevelsSource));
+    QVERIFY(writeFile(path("lesson.txt"), "# lección 3: rei'r is reír\nrei'r comer\n\nabrir  # and one more\n"));
+    const struct
+    {
+        QStringList choice;
+        QStringList verbs;
+    } cases[] = {
+        {{"--level", "1"}, {"levantarse 起きる", "rei'r 笑う"}},
+        {{"--level", "2"}, {"abrir 開ける", "levantarse 起きる", "rei'r 笑う"}},
+        {{"--verbs", path("lesson.txt")}, {"abrir 開ける", "comer 食べる", "rei'r 笑う"}},
+    };
+    for (const auto &[choice, verbs] : cases) {
+        const Run build = verbtable(QStringList{"build", path("verbs.txt"), "-o", path("esp_verb.dat")} + choice);
+        QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+        QVERIFY2(build.out.contains(QStringLiteral("%1 動詞").arg(verbs.size())), qPrintable(build.out));
+        QVERIFY2(!build.err.contains(u"hablió"), qPrintable(build.err));
+        QStringList listed;
+        for (const QString &line : verbtable({"dump", path("esp_verb.dat")}).out.split(u'\n', Qt::SkipEmptyParts))
+            listed << line.section(u'\t', 0, 0);
+        QCOMPARE(listed, verbs);
+        QCOMPARE(verbtable({"check", "--exceptions", ShippedExceptions, path("esp_verb.dat")}).exitCode, 0);
+    }
+    // Without a choice, every verb.
+    const Run all = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QVERIFY(all.out.contains(u"5 動詞"));
+}
+
+// A lesson's list naming a verb that the source lacks, or levels that hold
+// no verb, are refused with the line, and no table is written.
+void TestVerbtableTool::buildRefusesBadChoices()
+{
+    QVERIFY(writeFile(path("verbs.txt"), LevelsSource));
+    QVERIFY(writeFile(path("lesson.txt"), "comer\nhablr levantarse\n"));
+    QVERIFY(writeFile(path("empty.txt"), "# nothing yet\n"));
+    QVERIFY(writeFile(path("nolevels.txt"), "comer 食べる\nhablar 話す\n"));
+    const struct
+    {
+        QStringList arguments;
+        QString error;
+    } cases[] = {
+        {{path("verbs.txt"), "--verbs", path("lesson.txt")},
+         path("lesson.txt") + ":2: 「hablr」は " + path("verbs.txt") + " の動詞ではありません"},
+        {{path("verbs.txt"), "--verbs", path("empty.txt")}, path("empty.txt") + ": 動詞がありません"},
+        {{path("verbs.txt"), "--verbs", path("missing.txt")}, path("missing.txt") + ": 読めません"},
+        {{path("nolevels.txt"), "--level", "3"}, path("nolevels.txt") + ": レベル 3 以下の動詞がありません"},
+    };
+    for (const auto &[arguments, error] : cases) {
+        const Run run = verbtable(QStringList{"build", "-o", path("esp_verb.dat")} + arguments);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QVERIFY(!QFileInfo::exists(path("esp_verb.dat")));
+    }
+}
+
 void TestVerbtableTool::checkFindsBrokenTables_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -253,43 +328,44 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
         return table;
     };
 
-    QTest::newRow("empty") << QByteArray() << "the table is empty";
+    QTest::newRow("empty") << QByteArray() << "表が空です";
     QTest::newRow("part of a record")
         << good + QByteArray(100, ' ')
-        << "its size, 5400 bytes, is not a whole number of 1060-byte records (5 records and 100 bytes)";
+        << "大きさ 5400 バイトが 1060 バイトのレコードの整数倍ではありません (5 レコードと 100 バイト)";
     QTest::newRow("cut short") << good.chopped(
-        1) << "its size, 5299 bytes, is not a whole number of 1060-byte records (4 records and 1059 bytes)";
+        1) << "大きさ 5299 バイトが 1060 バイトのレコードの整数倍ではありません (4 レコードと 1059 バイト)";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
-                                       << "record 2, infinitive: not valid code page 932";
+                                       << "レコード 2, 不定詞: Shift_JIS (コードページ 932) として正しくありません";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
-                                        << "record 3, present, person 0: '話' is not plain ASCII";
-    QTest::newRow("latin-1 accent in a form") << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
-                                              << "record 3, preterite, person 2: not valid code page 932";
+                                        << "レコード 3, 直説法現在 1人称単数: 「話」が ASCII 文字だけではありません";
+    QTest::newRow("latin-1 accent in a form")
+        << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
+        << "レコード 3, 直説法過去 3人称単数: Shift_JIS (コードページ 932) として正しくありません";
     QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
                                               QByteArray("hable'").leftJustified(20, '\0'))
-                                 << "record 3, preterite, person 0: padded with NUL bytes instead of spaces";
+                                 << "レコード 3, 直説法過去 1人称単数: 空白でなく NUL バイトで埋めてあります";
     QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
-                                  << "record 1, future, person 5: empty";
+                                  << "レコード 1, 直説法未来 3人称複数: 空です";
     // Spaces where the imperative has its forms: hablar's tú, nosotros
     // and vosotros are not in use in any other tense.
     QByteArray halfImperative = good;
     for (int p : {1, 3, 4})
         halfImperative.replace(at(3, VerbRecord::formField(7, p)), 20, QByteArray(20, ' '));
-    QTest::newRow("part of a tense") << halfImperative << "record 3, imperative, person 1: empty";
+    QTest::newRow("part of a tense") << halfImperative << "レコード 3, 命令法 2人称単数: 空です";
     QByteArray noPresentYo = good;
     for (int t = 0; t < 7; ++t) {
         if (t != 4)
             noPresentYo.replace(at(3, VerbRecord::formField(t, 0)), 20, QByteArray(20, ' '));
     }
-    QTest::newRow("part of a person") << noPresentYo << "record 3, present, person 0: empty";
+    QTest::newRow("part of a person") << noPresentYo << "レコード 3, 直説法現在 1人称単数: 空です";
     QByteArray noForms = good;
     noForms.replace(at(2, VerbRecord::FirstForm), 48 * 20, QByteArray(48 * 20, ' '));
-    QTest::newRow("no form at all") << noForms << "record 2: no form in use";
+    QTest::newRow("no form at all") << noForms << "レコード 2: 使う形が 1 つもありません";
     QTest::newRow("not left-aligned") << withField(1, VerbRecord::PastParticiple, " abierto")
-                                      << "record 1, past participle: ' abierto' starts with a space";
+                                      << "レコード 1, 過去分詞: 「 abierto」が空白で始まっています";
     QByteArray twice = good;
     twice.replace(at(4, 0), VerbRecord::Size, good.mid(at(3, 0), VerbRecord::Size));
-    QTest::newRow("infinitive twice") << twice << "record 4: the infinitive 'hablar' is already record 3";
+    QTest::newRow("infinitive twice") << twice << "レコード 4: 不定詞「hablar」はもうレコード 3 にあります";
 }
 
 void TestVerbtableTool::checkFindsBrokenTables()
@@ -308,57 +384,67 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n")
-                              << ":2: expected an infinitive and its gloss, found 'comer'";
+                              << ":2: 不定詞と訳語を書いてください。「comer」しかありません";
     QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")
-                                << ":2: 'Hablar' is not a verb in lower-case Spanish letters";
-    QTest::newRow("not an infinitive") << QByteArray("casa 家\n") << ":1: 'casa' is no infinitive";
-    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n") << ":2: unknown model 'hablador'";
-    QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n") << ":1: 'comer' does not end in 'ar'";
-    QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n") << ":1: a second model 'contar'";
-    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n") << ":1: unknown form 'p'";
-    QTest::newRow("override out of range") << QByteArray("abrir 開ける 8.0=abro\n") << ":1: unknown form '8.0'";
-    QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n") << ":1: the form 'Abierto'";
+                                << ":2: 「Hablar」はスペイン語の小文字で書いた動詞ではありません";
+    QTest::newRow("not an infinitive") << QByteArray("casa 家\n")
+                                       << ":1: 「casa」は -ar, -er, -ir で終わる不定詞ではありません";
+    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n")
+                                   << ":2: 活用モデル「hablador」はありません";
+    QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n")
+                                        << ":1: 「comer」はモデル「pensar」のように「ar」で終わっていません";
+    QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n")
+                                << ":1: 2 つ目の活用モデル「contar」があります";
+    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n")
+                                      << ":1: 「p」という形の指定はありません";
+    QTest::newRow("override out of range")
+        << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0」という形の指定はありません";
+    QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n")
+                                         << ":1: 形「Abierto」がスペイン語の小文字ではありません";
     QTest::newRow("form too long")
         << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
-        << ":2: the form 'internacionaliza'bamos' (imperfect, person 3) is longer than 20 characters";
+        << ":2: 形「internacionaliza'bamos」(直説法不完了過去 1人称複数) が 20 文字を超えています";
     QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
-                                       << ":1: '2=soleré' marks a tense not in use and takes no form: write 2=-";
+                                       << ":1: 「2=soleré」: 使わない時制に形は書けません。2=- と書いてください";
     QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n")
-                                         << ":1: the form '-' is not in lower-case";
+                                         << ":1: 形「-」がスペイン語の小文字ではありません";
     QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
-                                         << ":1: 'persons=2,6': list the persons in use, 0 to 5";
-    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n")
-                                << ":1: 'persons=': list the persons in use";
+                                         << ":1: 「persons=2,6」: 使う人称を 0 から 5 で";
+    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 「persons=」: 使う人称を";
     QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
-                                         << ":1: no form of 'ser' is left in use";
-    QTest::newRow("override too long")
-        << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
-        << ":1: the form 'abiertoabiertoabiertoo' (past participle) is longer than 20 characters";
+                                         << ":1: 「ser」の形が 1 つも残りません";
+    QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
+                                       << ":1: 形「abiertoabiertoabiertoo」(過去分詞) が 20 文字を超えています";
     QTest::newRow("gloss not in code page 932")
-        << QByteArray("hablar 話す😀\n") << ":1: the gloss '話す😀' cannot be written in code page 932";
+        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS (コードページ 932) で書けません";
     QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
-                           << ":3: 'hablar' is already on line 2";
+                           << ":3: 「hablar」はもう 2 行目にあります";
     QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
-                                  << ":2: 'comer' is out of alphabetical order: it belongs before 'hablar' (line 1)";
+                                  << ":2: 「comer」がアルファベット順になっていません。「hablar」(1 行目) より前です";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
-                                << ":2: 'anudar' is out of alphabetical order: it belongs before 'añadir' (line 1)";
+                                << ":2: 「anudar」がアルファベット順になっていません。「añadir」(1 行目) より前です";
     QTest::newRow("pronominal before its base")
         << QByteArray("irse 立ち去る ir\nir 行く ir\n")
-        << ":2: 'ir' is out of alphabetical order: it belongs before 'irse' (line 1)";
+        << ":2: 「ir」がアルファベット順になっていません。「irse」(1 行目) より前です";
     QTest::newRow("pronominal after the next verb")
         << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
-        << ":3: 'irse' is out of alphabetical order: it belongs before 'irritar' (line 2)";
+        << ":3: 「irse」がアルファベット順になっていません。「irritar」(2 行目) より前です";
     QTest::newRow("pronominal form too long")
         << QByteArray("acostumbrarse 慣れる\n")
-        << ":1: the form 'nos acostumbrari'amos' (conditional, person 3) is longer than 20 characters";
-    QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": no verbs";
+        << ":1: 形「nos acostumbrari'amos」(直説法過去未来 1人称複数) が 20 文字を超えています";
+    QTest::newRow("level not a number") << QByteArray("hablar 話す level=uno\n")
+                                        << ":1: 「level=uno」: レベルは level=1 のように 1 から 9 の数です";
+    QTest::newRow("level zero") << QByteArray("hablar 話す level=0\n") << ":1: 「level=0」: レベルは";
+    QTest::newRow("two levels") << QByteArray("hablar 話す level=1 level=2\n")
+                                << ":1: 2 つ目のレベル「level=2」があります (1 つ目は「level=1」)";
+    QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": 動詞がありません";
     // A source saved in Shift-JIS, or cut in the middle of a character.
-    QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: not valid UTF-8";
-    QTest::newRow("cut UTF-8") << QByteArray("hablar \xe8\xa9\n") << ":1: not valid UTF-8";
+    QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: UTF-8 ではありません";
+    QTest::newRow("cut UTF-8") << QByteArray("hablar \xe8\xa9\n") << ":1: UTF-8 ではありません";
     // Control characters would reach the table, where the check refuses them
     // without saying which line they came from.
-    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: a control character (U+0000)";
-    QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: a control character (U+001B)";
+    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: 制御文字 (U+0000) があります";
+    QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: 制御文字 (U+001B) があります";
 }
 
 void TestVerbtableTool::buildRefusesBadSources()
@@ -380,19 +466,19 @@ void TestVerbtableTool::buildWritesNothingWhereItCannot()
 {
     const Run noSource = verbtable({"build", path("missing.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(noSource.exitCode, 1);
-    QVERIFY2(noSource.err.contains(path("missing.txt") + ": cannot read"), qPrintable(noSource.err));
+    QVERIFY2(noSource.err.contains(path("missing.txt") + ": 読めません"), qPrintable(noSource.err));
 
     QVERIFY(writeFile(path("verbs.txt"), SmallSource));
     const QString nowhere = path("no such folder/esp_verb.dat");
     const Run noFolder = verbtable({"build", path("verbs.txt"), "-o", nowhere});
     QCOMPARE(noFolder.exitCode, 1);
-    QVERIFY2(noFolder.err.contains(nowhere + ": cannot write"), qPrintable(noFolder.err));
+    QVERIFY2(noFolder.err.contains(nowhere + ": 書けません"), qPrintable(noFolder.err));
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot),
              QStringList({"verbs.txt"}));
 
     const Run noTable = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(noTable.exitCode, 1);
-    QVERIFY2(noTable.err.contains(path("esp_verb.dat") + ": cannot read"), qPrintable(noTable.err));
+    QVERIFY2(noTable.err.contains(path("esp_verb.dat") + ": 読めません"), qPrintable(noTable.err));
 }
 
 void TestVerbtableTool::htmlWritesTheReference()
@@ -407,7 +493,7 @@ void TestVerbtableTool::htmlWritesTheReference()
 
     const Run run = verbtable({"html", "--source", path("verbs.txt"), path("esp_verb.dat"), "-o", path("reference")});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QVERIFY(run.out.contains(u"5 verbs"));
+    QVERIFY(run.out.contains(u"5 動詞"));
     QVERIFY(QString::fromUtf8(readFile(path("reference/index.html"))).contains(u"満足させるための動詞"));
     for (const char *page : {"abrir", "ensenar", "hablar", "reir", "satisfacer"})
         QVERIFY2(QFile::exists(path(QStringLiteral("reference/verbs/%1.html").arg(QLatin1StringView(page)))), page);
@@ -441,6 +527,12 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
     QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
     QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
+    QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"});
+    QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"});
+    QTest::newRow("level and a list") << QStringList(
+        {"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"});
+    QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"});
+    QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"});
 }
 
 void TestVerbtableTool::wrongUsageIsRefused()
@@ -498,9 +590,90 @@ void TestVerbtableTool::shippedTableIsSoundAndLarge()
     QVERIFY(verbs.contains("atreverse") && verbs.contains("enterarse") && verbs.contains("vestirse"));
 }
 
-// The build warns of a form that the dictionary does not know and writes
-// the table; the check reports it as a problem. Both name the verb, the
-// tense and the person.
+// The first level's table, which the launcher's action opens, holds the
+// verbs a beginner reaches for first, the daily routine's among them, and
+// the second level adds the verbs of a second year.
+void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
+{
+    const auto build = [this](const QString &level) {
+        const QString table = path(QStringLiteral("level%1.dat").arg(level));
+        const Run run = verbtable({"build", "--level", level, QStringLiteral(VERBS_SOURCE), "-o", table});
+        QSet<QString> verbs;
+        if (run.exitCode != 0)
+            qWarning() << run.err;
+        for (const QString &line : verbtable({"dump", "--accents", table}).out.split(u'\n', Qt::SkipEmptyParts))
+            verbs.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0));
+        return verbs;
+    };
+    const QSet<QString> first = build("1");
+    const QStringList common =
+        QStringLiteral(
+            "ser estar tener hacer ir poder decir haber dar ver saber querer llegar pasar deber poner parecer "
+            "quedar creer hablar llevar dejar seguir encontrar llamar venir pensar salir volver tomar conocer "
+            "vivir sentir tratar mirar contar empezar esperar buscar existir entrar trabajar escribir perder "
+            "entender pedir recibir recordar terminar comer beber dormir leer oír reír abrir cerrar comprar "
+            "levantarse acostarse ducharse bañarse lavarse cepillarse afeitarse peinarse maquillarse vestirse "
+            "despertarse sentarse llamarse irse quedarse sentirse")
+            .split(u' ');
+    for (const QString &verb : common)
+        QVERIFY2(first.contains(verb), qPrintable(verb));
+    QVERIFY2(first.size() >= 120 && first.size() <= 200, qPrintable(QString::number(first.size())));
+
+    const QSet<QString> second = build("2");
+    QVERIFY(second.contains(first));
+    QVERIFY2(second.size() - first.size() >= 250, qPrintable(QString::number(second.size())));
+    for (const char *verb : {"acompañar", "aconsejar", "arreglar", "prometer", "quejarse", "enamorarse"})
+        QVERIFY2(second.contains(QString::fromUtf8(verb)) && !first.contains(QString::fromUtf8(verb)), verb);
+}
+
+// A learner tells the verbs apart by their glosses, so each sense (a
+// gloss, or one side of いる・ある) is one verb's, or shared by plain
+// synonyms that need no telling apart.
+void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
+{
+    const QList<QSet<QString>> synonyms = {
+        {"acabar", "terminar"},
+        {"aparcar", "estacionar"},
+        {"arrestar", "detener"}, // 逮捕する, detener's second sense
+        {"comenzar", "empezar"},
+        {"comportarse", "portarse"},
+        {"comprender", "entender"},
+        {"contestar", "responder"},
+        {"desconocer", "ignorar"},
+        {"disfrutar", "divertirse"},
+        {"elegir", "escoger"},
+        {"enfadar", "enojar"},
+        {"enfermar", "enfermarse"},
+        {"entrever", "vislumbrar"},
+        {"estar", "haber", "hallarse"}, // ある, with hay told apart from está
+        {"ocurrir", "suceder"},
+        {"olvidar", "olvidarse"},
+        {"orar", "rezar"},
+        {"reír", "reírse"},
+        {"resolver", "solucionar"},
+    };
+    const QString source = QString::fromUtf8(readFile(QStringLiteral(VERBS_SOURCE)));
+    QVERIFY(!source.isEmpty());
+    QHash<QString, QSet<QString>> verbsOfSense;
+    for (const QString &line : source.split(u'\n')) {
+        const QStringList words = line.section(u'#', 0, 0).simplified().split(u' ', Qt::SkipEmptyParts);
+        if (words.size() < 2)
+            continue;
+        for (const QString &sense : words[1].split(u'・'))
+            verbsOfSense[sense].insert(words[0]);
+    }
+    QVERIFY(verbsOfSense.size() > 1000);
+    for (auto it = verbsOfSense.cbegin(); it != verbsOfSense.cend(); ++it) {
+        QStringList verbs(it->cbegin(), it->cend());
+        verbs.sort();
+        QVERIFY2(it->size() == 1 || synonyms.contains(*it), qPrintable(it.key() + ": " + verbs.join(", ")));
+    }
+}
+
+// The build warns once for each verb with forms that the dictionary does
+// not know, naming the forms, and writes the table; --verbose adds a line
+// for each form. The check reports each form as a problem, naming the
+// verb, the tense and the person.
 void TestVerbtableTool::unknownFormsAreReported()
 {
     if (!hasDictionary())
@@ -509,24 +682,148 @@ void TestVerbtableTool::unknownFormsAreReported()
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
     QVERIFY2(
-        build.err.contains(path("verbs.txt")
-                           + ":1: warning: hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+        build.err.contains(path("verbs.txt") + ":1: 警告: hablar: 辞書にない形が 2 個あります: hablió, hablieron。"),
         qPrintable(build.err));
-    QVERIFY2(build.err.contains(
-                 path("verbs.txt")
-                 + ":3: warning: quejarse, preterite, person 5: 'quejieron' is not in the Spanish dictionary"),
+    QVERIFY2(build.err.contains(path("verbs.txt") + ":3: 警告: quejarse: 辞書にない形が 1 個あります: quejieron。"),
              qPrintable(build.err));
-    QCOMPARE(build.err.count("not in the Spanish dictionary"), 2);
+    QCOMPARE(build.err.count(u'\n'), 2);
     QCOMPARE(readFile(path("esp_verb.dat")).size(), 3 * VerbRecord::Size);
+
+    const Run verbose = verbtable({"build", "--verbose", path("verbs.txt"), "-o", path("esp_verb.dat")});
+    QCOMPARE(verbose.exitCode, 0);
+    QVERIFY2(verbose.err.contains("\n  直説法過去 3人称単数: hablió (辞書にない)\n  直説法過去 3人称複数: hablieron"),
+             qPrintable(verbose.err));
+    QCOMPARE(verbose.err.count(u'\n'), 5);
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
-    QVERIFY2(check.err.contains(path("esp_verb.dat")
-                                + ": record 1, hablar, preterite, person 2: 'hablió' is not in the Spanish dictionary"),
+    QVERIFY2(
+        check.err.contains(path("esp_verb.dat")
+                           + ": レコード 1, hablar, 直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
+        qPrintable(check.err));
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3, quejarse, 直説法過去 3人称複数: 「quejieron」"),
              qPrintable(check.err));
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": record 3, quejarse, preterite, person 5: 'quejieron'"),
-             qPrintable(check.err));
-    QCOMPARE(check.err.count("not in the Spanish dictionary"), 2);
+    QCOMPARE(check.err.count("スペイン語の辞書にありません"), 3);
+}
+
+// A line that names no model is conjugated after the lexicon's line of its
+// verb: the verbs.txt beside the source, or the one named.
+void TestVerbtableTool::bareLinesFollowTheLexicon()
+{
+    const QByteArray lexicon = "# the project's knowledge\n"
+                               "competir 競う pedir\n"
+                               "romper 壊す pp=roto\n"
+                               "quejarse 不平を言う\n";
+    const QByteArray bare = "competir 競う\nromper 壊す\nromperse 壊れる\n";
+    QVERIFY(QDir(m_dir->path()).mkdir("teacher"));
+    QVERIFY(writeFile(path("teacher/verbs.txt"), lexicon));
+    QVERIFY(writeFile(path("teacher/mine.txt"), bare));
+    QVERIFY(writeFile(path("elsewhere.txt"), lexicon));
+    QVERIFY(writeFile(path("mine.txt"), bare));
+    const QList<QStringList> builds = {
+        {"build", path("teacher/mine.txt"), "-o", path("beside.dat")},
+        {"build", "--lexicon", path("elsewhere.txt"), path("mine.txt"), "-o", path("named.dat")},
+    };
+    for (const QStringList &arguments : builds) {
+        const Run build = verbtable(arguments);
+        QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+        QVERIFY2(!build.err.contains(u"competir"), qPrintable(build.err));
+        const QStringList lines =
+            verbtable({"dump", "--accents", arguments[arguments.size() - 1]}).out.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].split(u'\t')[VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)], "compito");
+        QCOMPARE(lines[1].split(u'\t')[VerbRecord::PastParticiple], "roto");
+        // The pronominal verb that the lexicon holds only without -se.
+        QCOMPARE(lines[2].split(u'\t')[VerbRecord::PastParticiple], "roto");
+    }
+    // A form the line gives wins over the lexicon's form of the same key.
+    QVERIFY(writeFile(path("teacher/mine.txt"), "romper 壊す pp=quebrado\n"));
+    QVERIFY(verbtable({"build", path("teacher/mine.txt"), "-o", path("own.dat")}).exitCode == 0);
+    QCOMPARE(verbtable({"dump", path("own.dat")}).out.split(u'\t').value(VerbRecord::PastParticiple), "quebrado");
+
+    const Run missing = verbtable({"build", "--lexicon", path("none.txt"), path("mine.txt"), "-o", path("x.dat")});
+    QCOMPARE(missing.exitCode, 1);
+    QVERIFY2(missing.err.contains(path("none.txt") + ": 読めません"), qPrintable(missing.err));
+}
+
+void TestVerbtableTool::theDictionaryFindsTheModel_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("yo");
+    QTest::addColumn<QString>("message"); // empty where the tool says nothing
+
+    QTest::newRow("e → i")
+        << QByteArray("medir 測る\n") << "mido"
+        << ":1: medir: pedir と同じ活用にしました (mido, midió)。確かなら行を「medir 測る pedir」としてください";
+    // competo and escozo are words, of competer and escozar.
+    QTest::newRow("a word of another verb") << QByteArray("competir 競う\n") << "compito"
+                                            << ":1: competir: pedir と同じ活用にしました (compito, compitió)";
+    QTest::newRow("o → ue before z") << QByteArray("escocer ひりひりする\n") << "escuezo"
+                                     << "「escocer ひりひりする mover」";
+    QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo"
+                                             << "aislar と同じ活用";
+    QTest::newRow("overrides kept") << QByteArray("hervir 沸く pp=hervido\n") << "hiervo"
+                                    << "「hervir 沸く sentir pp=hervido」";
+    QTest::newRow("regular") << QByteArray("evacuar 避難させる\n") << "evacuo"
+                             << "";
+    QTest::newRow("-zc-") << QByteArray("enflaquecer やせる\n") << "enflaquezco"
+                          << "conocer と同じ活用";
+    QTest::newRow("asir, by the rules") << QByteArray("asir つかむ\n") << "asgo"
+                                        << "";
+    QTest::newRow("built on salir") << QByteArray("sobresalir 突き出る\n") << "sobresalgo"
+                                    << "";
+    // apostar is two verbs: apuesto (to bet) and aposto (to post).
+    QTest::newRow("two verbs in one")
+        << QByteArray("apostar 賭ける\n") << "aposto"
+        << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました "
+           "(aposto, aposte)。行にモデルを書いて選んでください: 「apostar 賭ける」 または "
+           "「apostar 賭ける contar」";
+    // Forms that no model mends are the line's to mend.
+    QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
+                                          << "警告: hablar: 辞書にない形が 1 個あります: hablió。";
+    QTest::newRow("no word at all") << QByteArray("zurbar 作る\n") << "zurbo"
+                                    << "警告: zurbar: 辞書にない形が 50 個あります: zurbar, zurbado, zurbando…";
+}
+
+// A verb that the lexicon lacks gets the model whose forms the dictionary
+// knows as this verb's, and the tool says so in one line where that is not
+// the regular pattern; where the dictionary cannot choose, or no model
+// fits, it says that and names the lines to choose from.
+void TestVerbtableTool::theDictionaryFindsTheModel()
+{
+    if (!hasDictionary())
+        QSKIP("hunspell-es is not installed");
+    QFETCH(QByteArray, line);
+    QFETCH(QString, yo);
+    QFETCH(QString, message);
+    QVERIFY(writeFile(path("lexicon.txt"), "# no verbs\n"));
+    QVERIFY(writeFile(path("mine.txt"), line));
+    const Run build = verbtable({"build", "--lexicon", path("lexicon.txt"), path("mine.txt"), "-o", path("t.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    if (message.isEmpty())
+        QVERIFY2(build.err.isEmpty(), qPrintable(build.err));
+    else
+        QVERIFY2(build.err.contains(message) && build.err.count(u'\n') == 1, qPrintable(build.err));
+    const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
+    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)), yo);
+}
+
+// A model that the line names is obeyed; where the dictionary knows the
+// forms of another, the tool says so once and gives the line to write.
+void TestVerbtableTool::aNamedModelIsObeyed()
+{
+    if (!hasDictionary())
+        QSKIP("hunspell-es is not installed");
+    QVERIFY(writeFile(path("mine.txt"), "competir 競う sentir\n"));
+    const Run build = verbtable({"build", "--lexicon", path("mine.txt"), path("mine.txt"), "-o", path("t.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    QVERIFY2(build.err.contains(":1: 警告: competir: sentir 型では辞書にない形があります: ")
+                 && build.err.contains("辞書は pedir 型の形 (compito, compita) を知っています。"
+                                       "行を「competir 競う pedir」としてください"),
+             qPrintable(build.err));
+    QCOMPARE(build.err.count(u'\n'), 1);
+    const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
+    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)), "compieto");
 }
 
 // The exceptions beside the source or table, or named, accept the forms
@@ -537,17 +834,17 @@ void TestVerbtableTool::exceptionsAcceptTheirFormsOnly()
         QSKIP("hunspell-es is not installed");
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const QByteArray exceptions = "# right, for this test\n"
-                                  "hablar: hablió -- the form given by hand\n"
+                                  "hablar: hablió hablieron -- the forms given by hand\n"
                                   "levantarse: quejieron -- listed for another verb\n";
     QVERIFY(writeFile(path("dictionary-exceptions.txt"), exceptions));
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
     QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
-    QVERIFY2(build.err.contains("quejarse, preterite, person 5: 'quejieron'"), qPrintable(build.err));
+    QVERIFY2(build.err.contains("quejarse: 辞書にない形が 1 個あります: quejieron"), qPrintable(build.err));
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
-    QVERIFY2(!check.err.contains("hablió") && check.err.contains("'quejieron'"), qPrintable(check.err));
+    QVERIFY2(!check.err.contains("hablió") && check.err.contains("「quejieron」"), qPrintable(check.err));
 
     QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
     QVERIFY(writeFile(path("elsewhere/accepted.txt"), exceptions + "quejarse: quejieron -- given by hand\n"));
@@ -560,11 +857,13 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason_data()
     QTest::addColumn<QByteArray>("exceptions");
     QTest::addColumn<QString>("error");
     QTest::newRow("no reason") << QByteArray("hablar: hablió\n")
-                               << ":1: expected 'verb: form form ... -- reason', found 'hablar: hablió'";
+                               << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください。「hablar: hablió」とあります";
     QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n")
-                                  << ":2: the forms of 'hablar' need a reason after --";
-    QTest::newRow("no verb") << QByteArray("hablió -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
-    QTest::newRow("no form") << QByteArray("hablar: -- a reason\n") << ":1: expected 'verb: form form ... -- reason'";
+                                  << ":2: hablar の形には -- のあとに理由を書いてください";
+    QTest::newRow("no verb") << QByteArray("hablió -- a reason\n")
+                             << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
+    QTest::newRow("no form") << QByteArray("hablar: -- a reason\n")
+                             << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
 }
 
 // A faulty exceptions file stops the build, as a faulty source does, and
@@ -596,23 +895,24 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", "--dictionary", nowhere, path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
-    QVERIFY2(build.err.contains("warning: no Spanish dictionary (" + nowhere + "/es_ES.dic"), qPrintable(build.err));
+    QVERIFY2(build.err.contains("警告: スペイン語の辞書 (" + nowhere + "/es_ES.dic"), qPrintable(build.err));
     QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
     QByteArray table = readFile(path("esp_verb.dat"));
     QCOMPARE(table.size(), 3 * VerbRecord::Size);
 
     const Run sound = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(sound.exitCode, 0);
-    QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(sound.err));
-    QVERIFY2(sound.out.contains("3 verbs, no problems"), qPrintable(sound.out));
+    QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(sound.err));
+    QVERIFY2(sound.out.contains("3 動詞、問題なし"), qPrintable(sound.out));
 
     table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20,
                   QByteArray("hablado").leftJustified(20, '\0'));
     QVERIFY(writeFile(path("esp_verb.dat"), table));
     const Run broken = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(broken.exitCode, 1);
-    QVERIFY2(broken.err.contains(path("esp_verb.dat") + ": no Spanish dictionary"), qPrintable(broken.err));
-    QVERIFY2(broken.err.contains("record 1, past participle: padded with NUL bytes"), qPrintable(broken.err));
+    QVERIFY2(broken.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(broken.err));
+    QVERIFY2(broken.err.contains("レコード 1, 過去分詞: 空白でなく NUL バイトで埋めてあります"),
+             qPrintable(broken.err));
     QVERIFY2(!broken.err.contains("hablió"), qPrintable(broken.err));
 }
 

@@ -1,0 +1,131 @@
+#include "verb_line.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool isModel(const QString &option)
+{
+    return !option.contains(u'=');
+}
+
+// The form of a conjugation that an override "key=form" replaces: "pp"
+// and "ger" are the participles, "t.p" is tense t (0 to 7), person p (0 to
+// 5). Nothing for any other key.
+QString *overridden(Conjugation &conjugation, const QString &key)
+{
+    if (key == u"pp")
+        return &conjugation.pastParticiple;
+    if (key == u"ger")
+        return &conjugation.presentParticiple;
+    static const QRegularExpression form(QStringLiteral("^([0-7])\\.([0-5])$"));
+    const QRegularExpressionMatch match = form.match(key);
+    if (!match.hasMatch())
+        return nullptr;
+    return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
+}
+
+// A tense "t" (0 to 7), or -1.
+int tenseKey(const QString &key)
+{
+    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
+}
+
+} // namespace
+
+bool VerbLine::isSpanishWord(const QString &word)
+{
+    static const QRegularExpression letters(QStringLiteral("^[a-záéíóúüñ]+$"));
+    return letters.match(word).hasMatch();
+}
+
+QString VerbLine::model(const QStringList &options)
+{
+    const auto found = std::find_if(options.begin(), options.end(), isModel);
+    return found == options.end() ? QString() : *found;
+}
+
+QStringList VerbLine::withModel(const QStringList &options, const QString &model)
+{
+    QStringList changed = options;
+    changed.removeIf(isModel);
+    if (!model.isEmpty())
+        changed.prepend(model);
+    return changed;
+}
+
+std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const QStringList &options, QString *error)
+{
+    const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
+        *error = message;
+        return std::nullopt;
+    };
+    QString model;
+    QList<std::pair<QString, QString>> overrides;
+    std::array<bool, Grammar::TenseCount> tenseInUse;
+    tenseInUse.fill(true);
+    std::array<bool, Grammar::PersonCount> personInUse;
+    personInUse.fill(true);
+    for (const QString &word : options) {
+        const qsizetype equals = word.indexOf(u'=');
+        if (equals < 0) {
+            if (!model.isEmpty())
+                return fail(QStringLiteral("2 つ目の活用モデル「%1」があります (1 つ目は「%2」)").arg(word, model));
+            model = word;
+            continue;
+        }
+        const QString key = word.left(equals);
+        const QString value = word.mid(equals + 1);
+        if (const int tense = tenseKey(key); tense >= 0) {
+            if (value != u"-")
+                return fail(
+                    QStringLiteral("「%1」: 使わない時制に形は書けません。%2=- と書いてください").arg(word, key));
+            tenseInUse[tense] = false;
+            continue;
+        }
+        if (key == u"persons") {
+            static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
+            if (!list.match(value).hasMatch())
+                return fail(
+                    QStringLiteral("「%1」: 使う人称を 0 から 5 で persons=2,5 のように書いてください").arg(word));
+            personInUse.fill(false);
+            for (const QString &person : value.split(u','))
+                personInUse[person.toInt()] = true;
+            continue;
+        }
+        Conjugation keyOnly; // the key is checked now, the form set once conjugated
+        if (!overridden(keyOnly, key))
+            return fail(QStringLiteral("「%1」という形の指定はありません。pp、ger、6.2 のような 時制.人称、"
+                                       "2=- のような使わない時制、persons= のどれかです")
+                            .arg(key));
+        if (!isSpanishWord(value))
+            return fail(QStringLiteral("形「%1」がスペイン語の小文字ではありません").arg(value));
+        overrides.append({key, value});
+    }
+
+    // Overrides and forms not in use are the base verb's; forms that
+    // Spanish does not use are left empty, and are answered by an empty box.
+    const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
+        for (const auto &[key, form] : overrides)
+            *overridden(conjugation, key) = form;
+        for (Grammar::Tense t : Grammar::Tenses) {
+            for (Grammar::Person p : Grammar::Persons) {
+                if (!tenseInUse[t] || !personInUse[p])
+                    conjugation.forms[t][p].clear();
+            }
+        }
+    };
+    QString problem;
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
+    if (!conjugation)
+        return fail(problem);
+    const bool anyInUse = std::any_of(conjugation->forms.begin(), conjugation->forms.end(), [](const auto &tense) {
+        return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
+    });
+    if (!anyInUse)
+        return fail(QStringLiteral("「%1」の形が 1 つも残りません").arg(infinitive));
+    return conjugation;
+}
