@@ -18,7 +18,7 @@ void openAndRead(benchmark::State &state, bool decodeNames)
         if (!verbs.open())
             state.SkipWithError("cannot open the table");
         for (int n = 1; n <= verbs.recordCount(); ++n) {
-            verbs.read(n);
+            verbs.readInOrder(n);
             if (decodeNames)
                 benchmark::DoNotOptimize(verbs.record().field(VerbRecord::Infinitive, codec).text());
             else
@@ -28,7 +28,7 @@ void openAndRead(benchmark::State &state, bool decodeNames)
     state.SetItemsProcessed(state.iterations() * count);
 }
 
-// Open plus read(n) for every record.
+// Open plus readInOrder(n) for every record, as the verb list reads them.
 void BM_VerbTableReadAll(benchmark::State &state)
 {
     openAndRead(state, false);
@@ -41,6 +41,23 @@ void BM_VerbTableReadAllNames(benchmark::State &state)
     openAndRead(state, true);
 }
 BENCHMARK(BM_VerbTableReadAllNames)->Arg(1)->Arg(1000)->Arg(32767)->Unit(benchmark::kMicrosecond);
+
+// What starting an item reads: one record, the file's length looked at
+// first, from here and there in a table of 1451 verbs.
+void BM_VerbTableReadOne(benchmark::State &state)
+{
+    BenchTable table(1451);
+    VerbTable verbs(table.path());
+    if (!verbs.open())
+        state.SkipWithError("cannot open the table");
+    int n = 1;
+    for (auto _ : state) {
+        verbs.read(n);
+        benchmark::DoNotOptimize(verbs.record().bytes().data());
+        n = (n + 96) % 1451 + 1;
+    }
+}
+BENCHMARK(BM_VerbTableReadOne)->Unit(benchmark::kMicrosecond);
 
 // What Enter in an entry box does: the typed text made a FixedText20 and
 // compared with the expected answer, right and wrong.

@@ -7,6 +7,9 @@ QString TableMessages::error(const VerbTable::Error &e)
     const QString &file = e.fileName;
     switch (e.kind) {
     case Kind::NotFound: return QStringLiteral("動詞表 %1 のリンク先 %2 が見つかりません。").arg(file, e.linkTarget);
+    case Kind::LinkLoop:
+        return QStringLiteral("動詞表 %1 はシンボリックリンクが循環しています（%2）。")
+            .arg(file, e.linkChain.join(QStringLiteral(" → ")));
     case Kind::CannotCreate: return QStringLiteral("動詞表 %1 がなく、空の動詞表も作れません。").arg(file);
     case Kind::NoPermission: return QStringLiteral("動詞表 %1 を読む許可がありません。").arg(file);
     case Kind::IsFolder: return QStringLiteral("%1 はフォルダーで、動詞表ではありません。").arg(file);

@@ -13,7 +13,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
     QStringList names;
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
-        if (!table.read(n)) {
+        if (!table.readInOrder(n)) {
             fail(context, table);
             return false;
         }
@@ -25,8 +25,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
 
 bool VerbList::read(const ui::Context &context, VerbTable &table, int index)
 {
-    table.setCurrentRecord(static_cast<qint16>(index + 1));
-    if (!table.read(table.currentRecord())) {
+    if (!table.read(index + 1)) {
         fail(context, table);
         return false;
     }

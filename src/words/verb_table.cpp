@@ -8,6 +8,8 @@
 
 namespace {
 constexpr int BufferRecords = 64;
+// As many links as a path may go through before the system gives up on it.
+constexpr int MaxLinks = 40;
 } // namespace
 
 VerbTable::VerbTable(const QString &path)
@@ -43,10 +45,8 @@ bool VerbTable::open()
     m_error = {.fileName = m_path};
     QFileInfo info(m_path);
     if (!info.exists()) {
-        if (info.isSymLink()) {
-            m_error.linkTarget = info.symLinkTarget();
-            return fail(ErrorKind::NotFound);
-        }
+        if (info.isSymLink())
+            return failBrokenLink(info);
         QFile created(m_path);
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(m_path))
@@ -67,17 +67,36 @@ bool VerbTable::open()
     return open(std::move(file));
 }
 
+// A link that leads nowhere: to a missing file, or round in a loop. Names
+// the missing file, or every link of the loop.
+bool VerbTable::failBrokenLink(const QFileInfo &link)
+{
+    QStringList chain{m_path};
+    QStringList visited{link.absoluteFilePath()};
+    QFileInfo hop = link;
+    while (hop.isSymLink()) {
+        const QString target = hop.symLinkTarget();
+        chain << target;
+        if (visited.contains(target) || visited.size() > MaxLinks) {
+            m_error.linkChain = chain;
+            return fail(ErrorKind::LinkLoop);
+        }
+        visited << target;
+        hop = QFileInfo(target);
+    }
+    m_error.linkTarget = hop.absoluteFilePath();
+    return fail(ErrorKind::NotFound);
+}
+
 bool VerbTable::open(std::unique_ptr<QIODevice> device)
 {
     m_error = {.fileName = m_path};
-    m_recordLength = VerbRecord::Size;
     m_fileLength = device->size();
     m_recordCount = countRecords(m_fileLength);
     if (m_dataFile)
         m_retiredFiles.push_back(std::move(m_dataFile));
     m_dataFile = std::move(device);
-    m_bufferFirst = 0;
-    m_bufferRecords = 0;
+    dropBuffer();
     return true;
 }
 
@@ -108,17 +127,33 @@ bool VerbTable::fillBuffer(int n)
 
 bool VerbTable::read(int n)
 {
+    return readRecord(n, true);
+}
+
+bool VerbTable::readInOrder(int n)
+{
+    return readRecord(n, false);
+}
+
+bool VerbTable::readRecord(int n, bool checkLength)
+{
     m_error = {.fileName = m_path, .record = n};
     if (!m_dataFile || !m_dataFile->isOpen())
         return fail(ErrorKind::NotOpen);
     if (n < 1 || n > m_recordCount)
         return fail(ErrorKind::NoSuchRecord);
-    if (n < m_bufferFirst || n >= m_bufferFirst + m_bufferRecords) {
-        if (!fillBuffer(n)) {
-            m_bufferFirst = 0;
-            m_bufferRecords = 0;
-            return false;
-        }
+    const bool held = n >= m_bufferFirst && n < m_bufferFirst + m_bufferRecords;
+    // A table cut short since it was counted is told at the next read of any
+    // record: one read ahead before the cut would hide it. Asking the file
+    // its length costs more than taking a record from memory, so a list
+    // being filled asks only when it fetches.
+    if ((checkLength || !held) && m_dataFile->size() < m_fileLength) {
+        dropBuffer();
+        return fail(ErrorKind::Shrank);
+    }
+    if (!held && !fillBuffer(n)) {
+        dropBuffer();
+        return false;
     }
     m_record = VerbRecord::fromBytes(
         QByteArrayView(m_buffer).sliced(qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size));
@@ -129,6 +164,11 @@ void VerbTable::close()
 {
     if (m_dataFile)
         m_dataFile->close();
+    dropBuffer();
+}
+
+void VerbTable::dropBuffer()
+{
     m_bufferFirst = 0;
     m_bufferRecords = 0;
 }

@@ -5,9 +5,12 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+class QFileInfo;
 
 // The verb table file: fixed records of 1060 bytes, one per verb, with no
 // header. The table is only ever read; when no file exists an empty one is
@@ -23,7 +26,8 @@ public:
 
     enum class ErrorKind {
         None,
-        NotFound,     // a link whose target is missing (or a loop of links)
+        NotFound,     // a link whose target is missing
+        LinkLoop,     // links that lead back to one of themselves
         CannotCreate, // no table, and no empty one can be made
         NoPermission, // the file may not be read
         IsFolder,
@@ -36,10 +40,11 @@ public:
     struct Error
     {
         ErrorKind kind = ErrorKind::None;
-        QString fileName = {};   // the table's path
-        QString linkTarget = {}; // NotFound: where the link points
-        QString systemText = {}; // the system's own words, when it gave any
-        int record = 0;          // NoSuchRecord, Shrank: the record asked for
+        QString fileName = {};      // the table's path
+        QString linkTarget = {};    // NotFound: the missing file the links lead to
+        QStringList linkChain = {}; // LinkLoop: the path, then each link's target up to the first repeat
+        QString systemText = {};    // the system's own words, when it gave any
+        int record = 0;             // NoSuchRecord, Shrank: the record asked for
     };
 
     explicit VerbTable(const QString &path);
@@ -57,16 +62,18 @@ public:
     // a buffer in memory; errors name the table's path.
     bool open(std::unique_ptr<QIODevice> device);
     // Reads record n (1 to recordCount()) into record(). Returns false, with
-    // error() set, when n is out of range or the file cannot be read.
+    // error() set, when n is out of range, the file cannot be read or it has
+    // become shorter since it was counted.
     bool read(int n);
+    // The same for a caller that reads every record in turn at once, as a
+    // list being filled does: records come 64 at a time, and the file's
+    // length is looked at only when the next ones are fetched.
+    bool readInOrder(int n);
     // Closes the current handle.
     void close();
 
     const QIODevice *dataFile() const { return m_dataFile.get(); }
-    qint16 recordLength() const { return m_recordLength; }
     qint16 recordCount() const { return m_recordCount; }
-    qint16 currentRecord() const { return m_currentRecord; }
-    void setCurrentRecord(qint16 n) { m_currentRecord = n; }
     // The record buffer that every read overwrites.
     const VerbRecord &record() const { return m_record; }
 
@@ -88,15 +95,17 @@ public:
 
 private:
     bool fail(ErrorKind kind, const QString &systemText = {});
+    bool failBrokenLink(const QFileInfo &link);
+    bool readRecord(int n, bool checkLength);
     bool fillBuffer(int n);
+    void dropBuffer();
 
     QString m_path;
     std::unique_ptr<QIODevice> m_dataFile;
+    // Handles of earlier opens: left open, unread, until the table goes.
     std::vector<std::unique_ptr<QIODevice>> m_retiredFiles;
     qint64 m_fileLength = 0;
-    qint16 m_recordLength = 0;
     qint16 m_recordCount = 0;
-    qint16 m_currentRecord = 0;
     VerbRecord m_record;
 
     // Reads come from a buffer of consecutive records, so listing every verb

@@ -3,7 +3,8 @@
 # Japanese in the Japanese one, at a narrow and a usual terminal width, with
 # every groff warning on: any warning fails. A Japanese sentence carried on
 # to the next source line fails too, since groff puts a space between the
-# two lines in the middle of the sentence.
+# two lines in the middle of the sentence, and so does a line that ends in an
+# opening bracket, away from what the bracket opens.
 # Usage: test_man_pages.sh MAN_FOLDER  (packaging/man)
 set -euo pipefail
 folder=$1
@@ -27,6 +28,8 @@ render() {
             fail "$page at $width columns: $(cat "$err")"
         elif ! grep -q "^$heading" <<<"$out"; then
             fail "$page at $width columns: no $heading section in what man shows"
+        elif grep -q '[（「『]$' <<<"$out"; then
+            fail "$page at $width columns: a line ends in an opening bracket:"$'\n'"$(grep '[（「『]$' <<<"$out")"
         else
             ok "$page at $width columns"
         fi

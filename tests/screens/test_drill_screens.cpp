@@ -238,7 +238,6 @@ void TestDrillScreens::participlesAreTheSecondAndThirdFields()
     QCOMPARE(controlsOf(screen).List1->item(1), QStringLiteral("comer").leftJustified(20));
     QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
     startItem(controlsOf(screen), 1);
-    QCOMPARE(f.verbTable.currentRecord(), 2);
     answer("comer-pr"); // the present participle in the past participle's box
     QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
     answer("comer-pp");

@@ -33,6 +33,7 @@ private slots:
     void emptyTableSaysSoAndNeverShowsTheMenu();
     void unreadableTableIsToldInJapaneseAndEnds_data();
     void unreadableTableIsToldInJapaneseAndEnds();
+    void tableThatShrinksWhileListedIsToldAndEnds_data();
     void tableThatShrinksWhileListedIsToldAndEnds();
     void partRecordOpensStraightIntoTheMenu_data();
     void partRecordOpensStraightIntoTheMenu();
@@ -179,7 +180,8 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
 void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
 {
     QTest::addColumn<std::function<void(const QString &table)>>("make");
-    QTest::addColumn<QString>("message"); // %1: the table's path
+    // %1: the table's path; %2: nowhere.dat and %3: a, in the table's folder
+    QTest::addColumn<QString>("message");
     using Make = std::function<void(const QString &)>;
     QTest::newRow("a folder") << Make([](const QString &table) { QDir().mkdir(table); })
                               << "%1 はフォルダーで、動詞表ではありません。";
@@ -187,6 +189,10 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
                             << "%1 は普通のファイルではありません。動詞表として読めません。";
     QTest::newRow("a dangling link") << Make([](const QString &table) { QFile::link("nowhere.dat", table); })
                                      << "動詞表 %1 のリンク先 %2 が見つかりません。";
+    QTest::newRow("a loop of two links") << Make([](const QString &table) {
+        QFile::link(QStringLiteral("a"), table);
+        QFile::link(QString::fromLatin1(VerbTable::FileName), QFileInfo(table).dir().filePath(QStringLiteral("a")));
+    }) << "動詞表 %1 はシンボリックリンクが循環しています（%1 → %3 → %1）。";
     QTest::newRow("a removed folder") << Make([](const QString &table) {
         QDir(QFileInfo(table).path()).removeRecursively();
     }) << "動詞表 %1 がなく、空の動詞表も作れません。";
@@ -214,25 +220,50 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
     QVERIFY(!menu.showWindow());
-    // A link's target is named by its whole path.
-    const QString target = QDir(folder.path()).filePath(QStringLiteral("nowhere.dat"));
+    // Links are named by their whole paths.
+    const QDir dir(folder.path());
     QCOMPARE(recorder.messages,
-             QStringList{message.contains(u"%2") ? message.arg(folder.table(), target) : message.arg(folder.table())});
+             QStringList{QString(message)
+                             .replace(QStringLiteral("%1"), folder.table())
+                             .replace(QStringLiteral("%2"), dir.filePath(QStringLiteral("nowhere.dat")))
+                             .replace(QStringLiteral("%3"), dir.filePath(QStringLiteral("a")))});
     QCOMPARE(recorder.ends, QList<int>{1});
     QVERIFY(!menu.isVisible());
 }
 
+void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("verb");
+    QTest::addColumn<int>("keptRecords");
+    // After the list is filled the last records are still in memory, read
+    // ahead; the first ones are read from the file again.
+    QTest::newRow("a verb near the end, cut before it") << 100 << 91 << 10;
+    QTest::newRow("a verb near the start, still in the file") << 100 << 5 << 10;
+    QTest::newRow("a verb in the middle, cut before it") << 200 << 150 << 100;
+}
+
+// The learner starts a verb; the table is cut short; 開始 reads the verb
+// again and finds the table shorter.
 void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds()
 {
+    QFETCH(int, records);
+    QFETCH(int, verb);
+    QFETCH(int, keptRecords);
     QStringList verbs;
-    for (int n = 1; n <= 200; ++n)
+    for (int n = 1; n <= records; ++n)
         verbs << QStringLiteral("v%1").arg(n);
     MenuFixture f(verbs);
     auto *screen = f.open<VerbScreen>("Command1");
-    QVERIFY(QFile::resize(f.folder.table(), qint64(100) * VerbRecord::Size));
-    // Leaving the verb list reads the verb, which is no longer there.
-    clickItem(controlsOf(screen).List1, 149);
+    clickItem(controlsOf(screen).List1, verb - 1);
+    clickItem(tenseList(screen), 0); // leaving the verbs asks for a tense
     clickItem(tenseList(screen), 0);
+    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    f.recorder.messages.clear();
+
+    QVERIFY(QFile::resize(f.folder.table(), qint64(keptRecords) * VerbRecord::Size));
+    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
     QCOMPARE(f.recorder.messages,
              QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
     QCOMPARE(f.recorder.ends, QList<int>{1});

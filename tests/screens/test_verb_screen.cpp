@@ -104,7 +104,6 @@ void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
     MenuFixture f(verbs);
     auto *screen = f.open<VerbScreen>("Command1");
     startItem(f, screen, verb, tense);
-    QCOMPARE(f.verbTable.currentRecord(), verb + 1);
 
     for (int p = 0; p < 6; ++p) {
         QCOMPARE(focused(), controlsOf(screen).V_CONJ(p));
@@ -313,9 +312,13 @@ void TestVerbScreen::verbThenListOfTensesAsksForATense()
     clickItem(tenseList(screen), 4);
     QCOMPARE(f.recorder.messages, QStringList{NoTense});
     QCOMPARE(focused(), tenseList(screen));
-    // The verb's record has been read already.
-    QCOMPARE(f.verbTable.currentRecord(), 2);
-    QCOMPARE(f.verbTable.record().infinitive().trimmedText(), QStringLiteral("comer"));
+    // Once the tense is chosen, the item is the verb chosen first.
+    clickItem(tenseList(screen), 4);
+    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
+    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    answer("comer-t4p0");
+    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(f.recorder.messages, QStringList{NoTense});
 }
 
 void TestVerbScreen::leavingTensesWithoutAVerbAsksForAVerb()

@@ -60,6 +60,9 @@ struct HostileTable
     // Done between open() and read(): the file is cut to this many bytes, and
     // the last record must then fail to read.
     qint64 shrinkTo = -1;
+    // A refused link: the missing file it leads to, or the loop's links after
+    // the table's own path, as names in the test's folder.
+    QStringList links = {};
 };
 
 // One record of spaces with the given fields' raw bytes.
@@ -104,10 +107,34 @@ const std::vector<HostileTable> &hostileTables()
         // No empty table may be created where the link points.
         {.name = "a dangling link",
          .make = [](const QDir &dir) { symlink("nowhere.dat", in(dir, Name)); },
-         .refusal = Kind::NotFound},
-        {.name = "a link loop",
+         .refusal = Kind::NotFound,
+         .links = {"nowhere.dat"}},
+        // The missing file is the one at the end, not the link on the way.
+        {.name = "a chain of links to a missing file",
+         .make = [](const QDir &dir) { symlink("a", in(dir, Name)); symlink("b", in(dir, "a")); },
+         .refusal = Kind::NotFound,
+         .links = {"b"}},
+        {.name = "a link to itself",
          .make = [](const QDir &dir) { symlink(VerbTable::FileName, in(dir, Name)); },
-         .refusal = Kind::NotFound},
+         .refusal = Kind::LinkLoop,
+         .links = {Name}},
+        {.name = "a loop of two links",
+         .make = [](const QDir &dir) { symlink("a", in(dir, Name)); symlink(VerbTable::FileName, in(dir, "a")); },
+         .refusal = Kind::LinkLoop,
+         .links = {"a", Name}},
+        // The loop need not come back to the table's own name.
+        {.name = "a link into a loop",
+         .make = [](const QDir &dir) { symlink("a", in(dir, Name)); symlink("b", in(dir, "a")); symlink("a", in(dir, "b")); },
+         .refusal = Kind::LinkLoop,
+         .links = {"a", "b", "a"}},
+        {.name = "a chain of links to a table",
+         .make = [](const QDir &dir) {
+             writeTable(dir.filePath("verbs.dat"), verb("comer"));
+             symlink("a", in(dir, Name));
+             symlink("verbs.dat", in(dir, "a"));
+         },
+         .count = 1,
+         .fields = {{1, VerbRecord::Infinitive, "comer" + spaces(15)}}},
         // No table, and no empty one can be made: the folder is gone.
         {.name = "a removed folder",
          .make = [](const QDir &dir) { rmdir(QFile::encodeName(dir.path()).constData()); },
@@ -247,7 +274,9 @@ private slots:
     void missingFileIsCreatedEmpty();
     void hostileTable_data();
     void hostileTable();
+    void readFailsWhenTheFileShrinks_data();
     void readFailsWhenTheFileShrinks();
+    void aListFindsACutAtItsNextFetch();
     void readOutsideTheTableFails();
     void opensAReadOnlyTableAndNeverWritesIt();
     void moreRecordsThanFitAreCapped();
@@ -299,7 +328,6 @@ void TestVerbTable::recordCountRoundsHalfToEven()
     VerbTable table(path());
     QVERIFY2(table.open(), qPrintable(describe(table.error())));
     QCOMPARE(table.recordCount(), count);
-    QCOMPARE(table.recordLength(), 1060);
     if (count > 0)
         QVERIFY(table.read(count));
 }
@@ -370,24 +398,82 @@ void TestVerbTable::missingFileIsCreatedEmpty()
     QVERIFY(!table.read(1));
 }
 
+void TestVerbTable::readFailsWhenTheFileShrinks_data()
+{
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("partBytes");  // of one more record at the end
+    QTest::addColumn<bool>("listFirst"); // every record read before the cut
+    QTest::addColumn<qint64>("cutTo");
+    QTest::addColumn<int>("asked");
+    const qint64 R = VerbRecord::Size;
+    // Records are read ahead 64 at a time: after a list of 100 records the
+    // last 36 are in memory, after the first read the first 64.
+    QTest::newRow("read ahead, cut before it") << 100 << 0 << true << 10 * R << 91;
+    QTest::newRow("read ahead, cut inside it") << 100 << 0 << true << 90 * R + 500 << 91;
+    QTest::newRow("read ahead, cut after it") << 100 << 0 << true << 95 * R << 91;
+    QTest::newRow("read ahead, cut by a byte") << 100 << 0 << true << 100 * R - 1 << 100;
+    QTest::newRow("among the first read ahead") << 100 << 0 << false << 10 * R << 5;
+    QTest::newRow("not read ahead, cut before it") << 100 << 0 << false << 10 * R << 91;
+    QTest::newRow("not read ahead, cut after it") << 100 << 0 << false << 80 * R << 70;
+    QTest::newRow("cut to nothing") << 100 << 0 << true << qint64(0) << 1;
+    QTest::newRow("a part-record, cut inside it") << 1 << 600 << true << R + 599 << 2;
+    // Not shorter: read as before.
+    QTest::newRow("a part-record, as it was") << 1 << 600 << true << R + 600 << 2;
+    QTest::newRow("grown") << 100 << 0 << true << 101 * R << 91;
+}
+
+// A table cut short while in use is told at the next read, whether the
+// record asked for was read ahead before the cut or not, and whether or not
+// it is still in the file: the table is no longer the one that was listed.
 void TestVerbTable::readFailsWhenTheFileShrinks()
 {
+    QFETCH(int, records);
+    QFETCH(int, partBytes);
+    QFETCH(bool, listFirst);
+    QFETCH(qint64, cutTo);
+    QFETCH(int, asked);
     QByteArray bytes;
-    for (int n = 1; n <= 200; ++n)
+    for (int n = 1; n <= records; ++n)
+        bytes += record(n);
+    bytes += record(records + 1).left(partBytes);
+    writeTable(path(), bytes);
+    VerbTable table(path());
+    QVERIFY(table.open());
+    QVERIFY(table.read(1));
+    for (int n = 2; listFirst && n <= table.recordCount(); ++n)
+        QVERIFY(table.readInOrder(n));
+    QVERIFY(QFile::resize(path(), cutTo));
+
+    const bool shrank = cutTo < bytes.size();
+    // Every read tells it, not only the first.
+    for (int n : {asked, asked, 1}) {
+        QCOMPARE(table.read(n), !shrank);
+        if (shrank) {
+            QCOMPARE(table.error().kind, Kind::Shrank);
+            QCOMPARE(table.error().fileName, path());
+            QCOMPARE(table.error().record, n);
+        } else {
+            QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r%1").arg(n));
+        }
+    }
+}
+
+// A list being filled finds a cut when it fetches its next records, though
+// the records it asks for are still in the file.
+void TestVerbTable::aListFindsACutAtItsNextFetch()
+{
+    QByteArray bytes;
+    for (int n = 1; n <= 100; ++n)
         bytes += record(n);
     writeTable(path(), bytes);
     VerbTable table(path());
     QVERIFY(table.open());
-    QCOMPARE(table.recordCount(), 200);
-    QVERIFY(table.read(1));
-    QVERIFY(QFile::resize(path(), 1060 * 100));
-    QVERIFY(!table.read(150));
+    for (int n = 1; n <= 64; ++n)
+        QVERIFY(table.readInOrder(n));
+    QVERIFY(QFile::resize(path(), 70 * VerbRecord::Size));
+    QVERIFY(!table.readInOrder(65));
     QCOMPARE(table.error().kind, Kind::Shrank);
-    QCOMPARE(table.error().fileName, path());
-    QCOMPARE(table.error().record, 150);
-    // Records that are still there can be read again.
-    QVERIFY(table.read(5));
-    QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r5"));
+    QCOMPARE(table.error().record, 65);
 }
 
 void TestVerbTable::readOutsideTheTableFails()
@@ -469,8 +555,13 @@ void TestVerbTable::hostileTable()
         QVERIFY(!table.open());
         QCOMPARE(table.error().kind, t.refusal);
         QCOMPARE(table.error().fileName, folder.table());
+        QStringList links;
+        for (const QString &link : t.links)
+            links << dir.filePath(link);
         if (t.refusal == Kind::NotFound)
-            QVERIFY(!table.error().linkTarget.isEmpty());
+            QCOMPARE(QStringList{table.error().linkTarget}, links);
+        if (t.refusal == Kind::LinkLoop)
+            QCOMPARE(table.error().linkChain, QStringList{folder.table()} + links);
         QVERIFY(!table.read(1));
         QVERIFY(!QFileInfo(folder.table()).isFile());
         QCOMPARE(folderState(dir), before);
@@ -493,7 +584,7 @@ void TestVerbTable::hostileTable()
     } else {
         // As the verb lists do: every record, every field.
         for (int n = 1; n <= t.count; ++n) {
-            QVERIFY2(table.read(n), qPrintable(describe(table.error())));
+            QVERIFY2(table.readInOrder(n), qPrintable(describe(table.error())));
             for (int f = 0; f < VerbRecord::FieldCount; ++f)
                 QCOMPARE(table.record().field(f).text().size(), FixedText20::Length);
         }
