@@ -44,7 +44,7 @@ bool allEmpty(const EmptyForms &empty)
 bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
 {
     const auto &forms = empty[tense];
-    const bool noForm = tense == Grammar::Imperative && person == 0;
+    const bool noForm = tense == Grammar::Imperative && person == Grammar::FirstSingular;
     const bool tenseNotInUse =
         std::all_of(forms.begin() + (tense == Grammar::Imperative ? 1 : 0), forms.end(), [](bool e) { return e; });
     const bool personNotInUse =

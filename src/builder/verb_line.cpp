@@ -1,5 +1,7 @@
 #include "verb_line.h"
 
+#include "words/grammar.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -7,31 +9,36 @@
 
 namespace {
 
+static_assert(Grammar::TenseCount <= 10 && Grammar::PersonCount <= 10,
+              "an override names its tense and its person by one digit each");
+
 bool isModel(const QString &option)
 {
     return !option.contains(u'=');
 }
 
 // The form of a conjugation that an override "key=form" replaces: "pp"
-// and "ger" are the participles, "t.p" is tense t (0 to 7), person p (0 to
-// 5). Nothing for any other key.
+// and "ger" are the participles, "t.p" is Grammar::Tense t, Grammar::Person
+// p. Nothing for any other key.
 QString *overridden(Conjugation &conjugation, const QString &key)
 {
     if (key == u"pp")
         return &conjugation.pastParticiple;
     if (key == u"ger")
         return &conjugation.presentParticiple;
-    static const QRegularExpression form(QStringLiteral("^([0-7])\\.([0-5])$"));
+    static const QRegularExpression form(
+        QStringLiteral("^([0-%1])\\.([0-%2])$").arg(Grammar::TenseCount - 1).arg(Grammar::PersonCount - 1));
     const QRegularExpressionMatch match = form.match(key);
     if (!match.hasMatch())
         return nullptr;
     return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
 }
 
-// A tense "t" (0 to 7), or -1.
+// A Grammar::Tense "t", or -1.
 int tenseKey(const QString &key)
 {
-    return key.size() == 1 && key[0] >= u'0' && key[0] <= u'7' ? key[0].digitValue() : -1;
+    const int digit = key.size() == 1 && key[0] >= u'0' && key[0] <= u'9' ? key[0].digitValue() : -1;
+    return digit < Grammar::TenseCount ? digit : -1;
 }
 
 } // namespace
@@ -87,10 +94,11 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
             continue;
         }
         if (key == u"persons") {
-            static const QRegularExpression list(QStringLiteral("^[0-5](,[0-5])*$"));
+            static const QRegularExpression list(QStringLiteral("^[0-%1](,[0-%1])*$").arg(Grammar::PersonCount - 1));
             if (!list.match(value).hasMatch())
-                return fail(
-                    QStringLiteral("「%1」: 使う人称を 0 から 5 で persons=2,5 のように書いてください").arg(word));
+                return fail(QStringLiteral("「%1」: 使う人称を 0 から %2 で persons=2,5 のように書いてください")
+                                .arg(word)
+                                .arg(Grammar::PersonCount - 1));
             personInUse.fill(false);
             for (const QString &person : value.split(u','))
                 personInUse[person.toInt()] = true;

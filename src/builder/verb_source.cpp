@@ -84,6 +84,8 @@ QString sample(const Conjugation &conjugation, const Conjugation &against)
 {
     using namespace Grammar;
     QStringList forms;
+    // The tenses where models differ most come first, so the two forms
+    // shown are the ones a teacher recognises the model by.
     for (Tense t :
          {Present, Preterite, PresentSubjunctive, Future, Imperfect, PastSubjunctive, Conditional, Imperative}) {
         for (Person p : Persons) {

@@ -3,8 +3,8 @@
 DrillScreen::DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
                          const Surroundings &surroundings, DrillPanel::Params params)
     : Window(window, controls)
-    , panel(*this, surroundings.home, surroundings.context, surroundings.answerKey, std::move(params),
-            [this](int index) { return loadKey(index); })
+    , m_panel(*this, surroundings.home, surroundings.context, surroundings.answerKey, std::move(params),
+              [this](int index) { return loadKey(index); })
     , m_context(surroundings.context)
     , m_answerKey(surroundings.answerKey)
 {
@@ -12,5 +12,5 @@ DrillScreen::DrillScreen(const ui::WindowSpec &window, std::span<const ui::Contr
 
 void DrillScreen::closeRequest()
 {
-    panel.cancel();
+    m_panel.cancel();
 }

@@ -31,7 +31,7 @@ protected:
     DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
                 const Surroundings &surroundings, DrillPanel::Params params);
 
-    // Fills answer key entries 0 to panel.boxCount() - 1 from the item at this
+    // Fills answer key entries 0 to m_panel.boxCount() - 1 from the item at this
     // index of the item list; returns false when it stopped with a message of
     // its own.
     virtual bool loadKey(int index) = 0;
@@ -40,7 +40,7 @@ protected:
     // comes back and the program is never left without a visible window.
     void closeRequest() override;
 
-    DrillPanel panel;
+    DrillPanel m_panel;
     const ui::Context &m_context;
     AnswerKey &m_answerKey;
 };

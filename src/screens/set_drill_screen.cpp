@@ -24,7 +24,7 @@ bool SetDrillScreen::load()
 bool SetDrillScreen::loadKey(int index)
 {
     const std::vector<FixedText20> &forms = m_forms.at(index);
-    for (int i = 0; i < panel.boxCount(); ++i)
+    for (int i = 0; i < m_panel.boxCount(); ++i)
         m_answerKey[i] = forms.at(i);
     return true;
 }

@@ -52,7 +52,7 @@ VerbScreen::VerbScreen(const Surroundings &surroundings)
     , m_tenseList(control<ListBox>(u"List2"))
     , m_verbTable(surroundings.verbTable)
 {
-    m_tenseList->onLeaving([this](QWidget *next) { return panel.listLeft(panel.start(), next); });
+    m_tenseList->onLeaving([this](QWidget *next) { return m_panel.listLeft(m_panel.start(), next); });
 }
 
 bool VerbScreen::load()

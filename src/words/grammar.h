@@ -35,15 +35,10 @@ constexpr bool isPlural(Person person)
     return person >= FirstPlural;
 }
 
-// The singular person of the same number (nosotros → yo), and back.
+// The singular person of the same number: nosotros → yo.
 constexpr Person singularOf(Person person)
 {
     return Person(person % 3);
-}
-
-constexpr Person pluralOf(Person person)
-{
-    return Person(person % 3 + 3);
 }
 
 // "１人称", the label beside a row of entry boxes.

@@ -811,8 +811,7 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
 // fits, it says that and names the lines to choose from.
 void TestVerbtableTool::theDictionaryFindsTheModel()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QFETCH(QByteArray, line);
     QFETCH(QString, yo);
     QFETCH(QString, message);
@@ -832,8 +831,7 @@ void TestVerbtableTool::theDictionaryFindsTheModel()
 // forms of another, the tool says so once and gives the line to write.
 void TestVerbtableTool::aNamedModelIsObeyed()
 {
-    if (!hasDictionary())
-        QSKIP("hunspell-es is not installed");
+    QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("mine.txt"), "competir 競う sentir\n"));
     const Run build = verbtable({"build", "--lexicon", path("mine.txt"), path("mine.txt"), "-o", path("t.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
