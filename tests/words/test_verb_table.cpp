@@ -44,7 +44,7 @@ struct FieldReads
 };
 
 // What open() finds at the end of a table beyond its whole records.
-enum class Part { None, Counted, LeftOut };
+enum class PartRecord { None, Counted, LeftOut };
 
 struct HostileTable
 {
@@ -53,7 +53,7 @@ struct HostileTable
     // Refused at open() with this kind; None when it opens.
     Kind refusal = Kind::None;
     int count = 0;
-    Part part = Part::None;
+    PartRecord part = PartRecord::None;
     // The records the length counts, when more than can be listed.
     qint64 counted = 0;
     std::vector<FieldReads> fields;
@@ -143,11 +143,11 @@ const std::vector<HostileTable> &hostileTables()
         {.name = "half a record",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer").left(530)); },
          .count = 0,
-         .part = Part::LeftOut},
+         .part = PartRecord::LeftOut},
         {.name = "a truncated last record that counts",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir").left(600)); },
          .count = 2,
-         .part = Part::Counted,
+         .part = PartRecord::Counted,
          .fields = {{2, VerbRecord::Infinitive, "vivir" + spaces(15)},
                     {2, VerbRecord::formField(1, 5), "vivir-t1p5" + spaces(10)},
                     {2, VerbRecord::formField(4, 0), "vivir-t4p0" + spaces(10)},
@@ -156,7 +156,7 @@ const std::vector<HostileTable> &hostileTables()
         {.name = "a truncated last record left out",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir").left(500)); },
          .count = 1,
-         .part = Part::LeftOut,
+         .part = PartRecord::LeftOut,
          .fields = {{1, VerbRecord::formField(7, 5), "comer-t7p5" + spaces(10)}}},
 
         {.name = "a sparse file of 40000 records",
@@ -168,7 +168,7 @@ const std::vector<HostileTable> &hostileTables()
         {.name = "a sparse file of 4 GiB",
          .make = [](const QDir &dir) { writeSparseTable(dir.filePath(Name), qint64(4) << 30, 32767, verb("vivir")); },
          .count = VerbTable::MaxRecords,
-         .part = Part::Counted,
+         .part = PartRecord::Counted,
          .counted = 4051856,
          .fields = {{32767, VerbRecord::formField(7, 5), "vivir-t7p5" + spaces(10)}}},
 
@@ -570,8 +570,8 @@ void TestVerbTable::hostileTable()
 
     QVERIFY2(table.open(), qPrintable(describe(table.error())));
     QCOMPARE(table.recordCount(), t.count);
-    QCOMPARE(table.partRecordBytes() != 0, t.part != Part::None);
-    QCOMPARE(table.partRecordCounts(), t.part == Part::Counted);
+    QCOMPARE(table.partRecordBytes() != 0, t.part != PartRecord::None);
+    QCOMPARE(table.partRecordCounts(), t.part == PartRecord::Counted);
     QCOMPARE(table.recordsLeftOut(), t.counted != 0);
     if (t.counted != 0)
         QCOMPARE(table.countedRecords(), t.counted);
