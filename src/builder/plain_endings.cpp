@@ -43,7 +43,12 @@ std::optional<Conjugation> PlainEndings::conjugate(const QString &infinitive)
         f[T::PastSubjunctive][p] = b + PastSubjunctive[p];
     }
     const auto &s = f[T::PresentSubjunctive];
-    f[T::Imperative] = {QString(), f[T::Present][2], s[2], s[3], future.chopped(1) + u'd', s[5]};
+    f[T::Imperative] = {QString(),
+                        f[T::Present][Grammar::ThirdSingular],
+                        s[Grammar::ThirdSingular],
+                        s[Grammar::FirstPlural],
+                        future.chopped(1) + u'd',
+                        s[Grammar::ThirdPlural]};
     c.pastParticiple = stem + (kind == Ar ? u"ado"_s : u"ido"_s);
     c.presentParticiple = stem + (kind == Ar ? u"ando"_s : u"iendo"_s);
 
