@@ -15,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -314,23 +317,31 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
+    // The tool speaks Japanese, so Qt's own lines of --help ("Usage:",
+    // "Options:") do too, where Qt's translations are installed.
+    QTranslator qtLines;
+    if (qtLines.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtLines);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
-                       "  build SOURCE -o TABLE  SOURCE (data/verbs.txt など) の動詞を活用して TABLE に書く。\n"
+                       "  build SOURCE -o TABLE  SOURCE（data/verbs.txt など）の動詞を活用して TABLE に書く。\n"
                        "                         --level か --verbs を付けると一部の動詞だけを書く\n"
                        "  dump TABLE             TABLE のレコードを 1 行ずつ、53 の欄をタブで区切って出す\n"
                        "  check TABLE            TABLE の問題と、スペイン語の辞書にない形をすべて報告する\n"
-                       "                         (build はそれらを警告として出す)\n"
+                       "                         （build はそれらを警告として出す）\n"
                        "  html TABLE -o FOLDER   TABLE の活用の HTML 参照ページを FOLDER に書く\n\n"
-                       "活用モデルのない行は、語彙 (既定ではソースと同じフォルダか、インストールされた\n"
-                       "データの verbs.txt) のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
+                       "活用モデルのない行は、語彙（既定ではソースと同じフォルダか、インストールされた\n"
+                       "データの verbs.txt）のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
                        "うるモデルのうち、辞書がこの動詞の形と認めるものを選び、そう 1 行で伝えます。\n\n"
                        "どのコマンドも、ソースか表に誤りがあれば状態 1 で、コマンド行が分からなければ\n"
                        "状態 2 で終わります。check は、問題がなくても辞書で形を引けなかったときは\n"
                        "状態 3 で終わります。"));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option explains itself in English only.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を出す。"));
+    parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check, html のどれか"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ソースか表"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -342,12 +353,12 @@ int main(int argc, char *argv[])
                                         QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
     const QCommandLineOption exceptions(
         QStringLiteral("exceptions"),
-        QStringLiteral("build, check: 辞書にない正しい形の一覧 "
-                       "(既定: ソースか表と同じフォルダの dictionary-exceptions.txt)。"),
+        QStringLiteral("build, check: 辞書にない正しい形の一覧"
+                       "（既定：ソースか表と同じフォルダの dictionary-exceptions.txt）。"),
         QStringLiteral("file"));
     const QCommandLineOption lexicon(
         QStringLiteral("lexicon"),
-        QStringLiteral("build: モデルのない行に使う語彙 (既定: ソースの隣かインストール先の verbs.txt)。"),
+        QStringLiteral("build: モデルのない行に使う語彙（既定：ソースの隣かインストール先の verbs.txt）。"),
         QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
                                      QStringLiteral("build: 警告のあとに、疑わしい形を 1 行に 1 つずつ出す。"));
@@ -355,10 +366,10 @@ int main(int argc, char *argv[])
                                     QStringLiteral("html: 訳語を、表を作ったソースから省かずに取る。"),
                                     QStringLiteral("source"));
     const QCommandLineOption level(QStringLiteral("level"),
-                                   QStringLiteral("build: レベル 1 から N の動詞だけ (元データの level=N)。"),
+                                   QStringLiteral("build: レベル 1 から N の動詞だけ（元データの level=N）。"),
                                    QStringLiteral("N"));
     const QCommandLineOption verbs(
-        QStringLiteral("verbs"), QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ (授業の動詞など。# はコメント)。"),
+        QStringLiteral("verbs"), QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ（授業の動詞など。# はコメント）。"),
         QStringLiteral("file"));
     parser.addOption(output);
     parser.addOption(level);
@@ -372,7 +383,7 @@ int main(int argc, char *argv[])
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
     const bool understood = parser.parse(QCoreApplication::arguments());
-    if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))))
+    if (understood && parser.isSet(help))
         parser.showHelp(0);
 
     const QStringList arguments = parser.positionalArguments();
