@@ -389,6 +389,8 @@ int main(int argc, char *argv[])
     if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
+        err() << QStringLiteral("verbtable: コマンドラインが正しくありません。使い方は verbtable --help にあります。")
+              << Qt::endl;
         err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] [--lexicon FILE] [--verbose]"
                                 " SOURCE -o TABLE"
                                 " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")

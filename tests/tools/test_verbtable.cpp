@@ -561,6 +561,8 @@ void TestVerbtableTool::wrongUsageIsRefused()
     QFETCH(QStringList, arguments);
     const Run run = verbtable(arguments);
     QCOMPARE(run.exitCode, 2);
+    // A teacher reads why in Japanese, and where to look, before the usage line.
+    QVERIFY2(run.err.contains("コマンドラインが正しくありません"), qPrintable(run.err));
     QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
 }
 
