@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ python3
     qt6-base-dev qt6-base-dev-tools libgl-dev
-    libhunspell-dev hunspell-es mecab mecab-ipadic-utf8
+    libhunspell-dev hunspell-es mecab mecab-ipadic-utf8 qt6-translations-l10n
     fonts-ipafont
     xvfb xauth openbox xdotool wmctrl x11-utils imagemagick
     desktop-file-utils appstream

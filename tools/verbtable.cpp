@@ -15,11 +15,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -314,6 +317,12 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
+    // The tool speaks Japanese, so Qt's own lines of --help ("Usage:",
+    // "Options:") do too, where Qt's translations are installed.
+    QTranslator qtLines;
+    if (qtLines.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtLines);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -329,7 +338,10 @@ int main(int argc, char *argv[])
                        "モデルのうち辞書がこの動詞の形と認めるものを選び、そのことを1行で知らせます。\n\n"
                        "終了ステータス：元データか表に問題があれば 1、コマンドラインが正しくなければ 2 です。\n"
                        "check は、ほかに問題がなくても、辞書がなくて形を引けなかったときは 3 で終わります。"));
-    const QCommandLineOption help = parser.addHelpOption();
+    // Qt's own help option explains itself in English only.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示します。"));
+    parser.addOption(help);
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build、dump、check、html のどれか"));
     parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("元データか表"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
@@ -373,7 +385,7 @@ int main(int argc, char *argv[])
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
     const bool understood = parser.parse(QCoreApplication::arguments());
-    if (understood && (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))))
+    if (understood && parser.isSet(help))
         parser.showHelp(0);
 
     const QStringList arguments = parser.positionalArguments();

@@ -572,6 +572,9 @@ void TestVerbtableTool::helpIsNoMistake()
         const Run run = verbtable({option});
         QCOMPARE(run.exitCode, 0);
         QVERIFY2(run.out.contains("build SOURCE -o TABLE"), qPrintable(run.out));
+        // A Japanese teacher reads all of it, Qt's own lines included.
+        for (const char *english : {"Usage:", "Options:", "Arguments:", "Displays"})
+            QVERIFY2(!run.out.contains(english), qPrintable(run.out));
     }
 }
 
