@@ -103,10 +103,10 @@ QString spanishInfinitive(const VerbRecord &record)
     return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
 }
 
-// "argüir, 直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
+// "argüir、直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
 QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
-    return QStringLiteral("%1, %2: 「%3」はスペイン語の辞書にありません")
+    return QStringLiteral("%1、%2: 「%3」はスペイン語の辞書にありません")
         .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
 }
 
@@ -228,7 +228,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out.flush();
     if (table.size() % VerbRecord::Size != 0)
-        return fail({QStringLiteral("%1: 最後がレコードの一部 (%2 バイト) で終わっています。その部分は出していません")
+        return fail({QStringLiteral("%1: 最後がレコードの一部（%2 バイト）で終わっています。その部分は出していません")
                          .arg(tablePath)
                          .arg(table.size() % VerbRecord::Size)});
     return 0;
@@ -249,7 +249,7 @@ int check(const QString &tablePath, const Lookup &lookup)
         const VerbRecord record =
             VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
         for (const DictionaryCheck::Unknown &unknown : dictionary.review(record).unknown)
-            problems << QStringLiteral("レコード %1, %2").arg(n).arg(unknownForm(record, unknown));
+            problems << QStringLiteral("レコード %1、%2").arg(n).arg(unknownForm(record, unknown));
     }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
