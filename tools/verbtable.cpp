@@ -103,10 +103,10 @@ QString spanishInfinitive(const VerbRecord &record)
     return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
 }
 
-// "argüir, 直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
+// "argüir、直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
 QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
 {
-    return QStringLiteral("%1, %2: 「%3」はスペイン語の辞書にありません")
+    return QStringLiteral("%1、%2: 「%3」はスペイン語の辞書にありません")
         .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
 }
 
@@ -228,7 +228,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out.flush();
     if (table.size() % VerbRecord::Size != 0)
-        return fail({QStringLiteral("%1: 最後がレコードの一部 (%2 バイト) で終わっています。その部分は出していません")
+        return fail({QStringLiteral("%1: 最後がレコードの一部（%2 バイト）で終わっています。その部分は出していません")
                          .arg(tablePath)
                          .arg(table.size() % VerbRecord::Size)});
     return 0;
@@ -249,7 +249,7 @@ int check(const QString &tablePath, const Lookup &lookup)
         const VerbRecord record =
             VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
         for (const DictionaryCheck::Unknown &unknown : dictionary.review(record).unknown)
-            problems << QStringLiteral("レコード %1, %2").arg(n).arg(unknownForm(record, unknown));
+            problems << QStringLiteral("レコード %1、%2").arg(n).arg(unknownForm(record, unknown));
     }
     if (!problems.isEmpty()) {
         for (QString &problem : problems)
@@ -327,49 +327,51 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
-                       "  build SOURCE -o TABLE  SOURCE（data/verbs.txt など）の動詞を活用して TABLE に書く。\n"
-                       "                         --level か --verbs を付けると一部の動詞だけを書く\n"
-                       "  dump TABLE             TABLE のレコードを 1 行ずつ、53 の欄をタブで区切って出す\n"
-                       "  check TABLE            TABLE の問題と、スペイン語の辞書にない形をすべて報告する\n"
-                       "                         （build はそれらを警告として出す）\n"
-                       "  html TABLE -o FOLDER   TABLE の活用の HTML 参照ページを FOLDER に書く\n\n"
-                       "活用モデルのない行は、語彙（既定ではソースと同じフォルダか、インストールされた\n"
-                       "データの verbs.txt）のその動詞の行に従って活用します。語彙にない動詞は、当てはまり\n"
-                       "うるモデルのうち、辞書がこの動詞の形と認めるものを選び、そう 1 行で伝えます。\n\n"
-                       "どのコマンドも、ソースか表に誤りがあれば状態 1 で、コマンド行が分からなければ\n"
-                       "状態 2 で終わります。check は、問題がなくても辞書で形を引けなかったときは\n"
-                       "状態 3 で終わります。"));
+                       "  build SOURCE -o TABLE  元データ SOURCE（data/verbs.txt など）の動詞を活用させて\n"
+                       "                         表 TABLE に書きます。--level か --verbs で一部の動詞だけを書きます\n"
+                       "  dump TABLE             表のレコードを1行に1つ、53のフィールドをタブで区切って表示します\n"
+                       "  check TABLE            表の問題と、スペイン語のつづり辞書にない形をすべて報告します\n"
+                       "                         （build はそれらを警告として示します）\n"
+                       "  html TABLE -o FOLDER   表の動詞の活用表（HTML のページ）をフォルダー FOLDER に書きます\n\n"
+                       "活用モデルを書かない行は、語彙（元データと同じフォルダーか、インストールされた\n"
+                       "verbs.txt）のその動詞の行に従って活用させます。語彙にない動詞は、当てはまりうる\n"
+                       "モデルのうち辞書がこの動詞の形と認めるものを選び、そのことを1行で知らせます。\n\n"
+                       "終了ステータス：元データか表に問題があれば 1、コマンドラインが正しくなければ 2 です。\n"
+                       "check は、ほかに問題がなくても、辞書がなくて形を引けなかったときは 3 で終わります。"));
     // Qt's own help option explains itself in English only.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("この説明を出す。"));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("この説明を表示します。"));
     parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build, dump, check, html のどれか"));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("ソースか表"));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build、dump、check、html のどれか"));
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("元データか表"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("build が書く表、html が書くフォルダ。"), QStringLiteral("file"));
+                                    QStringLiteral("build が書く表、html が書くフォルダー。"), QStringLiteral("file"));
     const QCommandLineOption accents(QStringLiteral("accents"),
-                                     QStringLiteral("dump: a', n~, u: の代わりに á, ñ, ü で出す。"));
+                                     QStringLiteral("dump：a'、n~、u: の代わりに á、ñ、ü を表示します。"));
     const QCommandLineOption dictionary(QStringLiteral("dictionary"),
-                                        QStringLiteral("build, check: hunspell の辞書 es_ES のフォルダ。"),
+                                        QStringLiteral("build・check：hunspell の辞書 es_ES のあるフォルダー。"),
                                         QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
     const QCommandLineOption exceptions(
         QStringLiteral("exceptions"),
-        QStringLiteral("build, check: 辞書にない正しい形の一覧"
-                       "（既定：ソースか表と同じフォルダの dictionary-exceptions.txt）。"),
+        QStringLiteral("build・check：辞書にない正しい形の一覧"
+                       "（既定は、元データか表と同じフォルダーの dictionary-exceptions.txt）。"),
         QStringLiteral("file"));
     const QCommandLineOption lexicon(
         QStringLiteral("lexicon"),
-        QStringLiteral("build: モデルのない行に使う語彙（既定：ソースの隣かインストール先の verbs.txt）。"),
+        QStringLiteral(
+            "build：モデルを書かない行に使う語彙（既定は、元データと同じフォルダーかインストール先の verbs.txt）。"),
         QStringLiteral("file"));
     const QCommandLineOption verbose(QStringLiteral("verbose"),
-                                     QStringLiteral("build: 警告のあとに、疑わしい形を 1 行に 1 つずつ出す。"));
+                                     QStringLiteral("build：警告のあとに、疑わしい形を1行に1つずつ示します。"));
     const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("html: 訳語を、表を作ったソースから省かずに取る。"),
+                                    QStringLiteral("html：訳語を、表を作った元データから省略なしで取ります。"),
                                     QStringLiteral("source"));
-    const QCommandLineOption level(QStringLiteral("level"),
-                                   QStringLiteral("build: レベル 1 から N の動詞だけ（元データの level=N）。"),
-                                   QStringLiteral("N"));
+    const QCommandLineOption level(
+        QStringLiteral("level"), QStringLiteral("build：レベル1から N までの動詞だけを書きます（元データの level=）。"),
+        QStringLiteral("N"));
     const QCommandLineOption verbs(
-        QStringLiteral("verbs"), QStringLiteral("build: FILE に不定詞が並ぶ動詞だけ（授業の動詞など。# はコメント）。"),
+        QStringLiteral("verbs"),
+        QStringLiteral("build：ファイルに並べた不定詞の動詞だけを書きます（授業の動詞など。# はコメント）。"),
         QStringLiteral("file"));
     parser.addOption(output);
     parser.addOption(level);
@@ -399,6 +401,8 @@ int main(int argc, char *argv[])
     if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
         if (!understood)
             err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
+        err() << QStringLiteral("verbtable: コマンドラインが正しくありません。使い方は verbtable --help にあります。")
+              << Qt::endl;
         err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] [--lexicon FILE] [--verbose]"
                                 " SOURCE -o TABLE"
                                 " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")

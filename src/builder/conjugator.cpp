@@ -114,7 +114,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return fail(problem);
     const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
     if (verb.endsWith(u"ír"_s) && !root.endsWith(u"ír"_s))
-        return fail(QStringLiteral("「%1」: -ír で終わる動詞で規則が知っているのは -eír (reír) と -oír (oír) だけです")
+        return fail(QStringLiteral("「%1」: -ír で終わる動詞で規則が知っているのは -eír（reír）と -oír（oír）だけです")
                         .arg(verb));
 
     // A verb built on an irregular one is its root with a prefix.

@@ -28,7 +28,7 @@ DictionaryCheck::~DictionaryCheck() = default;
 
 QString DictionaryCheck::missing() const
 {
-    return QStringLiteral("スペイン語の辞書 (%1 と .aff。Debian の hunspell-es にあります) がないため、"
+    return QStringLiteral("スペイン語の辞書（%1 と .aff。Debian の hunspell-es にあります）がないため、"
                           "形を辞書で確かめていません")
         .arg(m_dic);
 }

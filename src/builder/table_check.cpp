@@ -76,7 +76,7 @@ QStringList TableCheck::problems(QByteArrayView table)
     const qsizetype records = table.size() / VerbRecord::Size;
     if (table.size() % VerbRecord::Size != 0) {
         problems << QStringLiteral(
-                        "大きさ %1 バイトが %2 バイトのレコードの整数倍ではありません (%3 レコードと %4 バイト)")
+                        "大きさ %1 バイトが %2 バイトのレコードの整数倍ではありません（%3 レコードと %4 バイト）")
                         .arg(table.size())
                         .arg(VerbRecord::Size)
                         .arg(records)
@@ -101,12 +101,12 @@ QStringList TableCheck::problems(QByteArrayView table)
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
                 continue;
             const QByteArrayView bytes = record.fieldBytes(field);
-            const QString where = QStringLiteral("レコード %1, %2").arg(n).arg(fieldName(field));
+            const QString where = QStringLiteral("レコード %1、%2").arg(n).arg(fieldName(field));
             const QString text = record.field(field).trimmedText();
             if (bytes.contains('\0')) {
                 problems << QStringLiteral("%1: 空白でなく NUL バイトで埋めてあります").arg(where);
             } else if (record.fieldHasEncodingError(field)) {
-                problems << QStringLiteral("%1: Shift_JIS (コードページ 932) として正しくありません").arg(where);
+                problems << QStringLiteral("%1: Shift_JIS（コードページ 932）として正しくありません").arg(where);
             } else if (field != VerbRecord::Infinitive && !isPrintableAscii(bytes)) {
                 problems << QStringLiteral("%1: 「%2」が ASCII 文字だけではありません").arg(where, text);
             } else if (bytes.startsWith(' ') && !text.isEmpty()) {

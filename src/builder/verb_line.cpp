@@ -80,7 +80,7 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
             if (!model.isEmpty())
-                return fail(QStringLiteral("2 つ目の活用モデル「%1」があります (1 つ目は「%2」)").arg(word, model));
+                return fail(QStringLiteral("2 つ目の活用モデル「%1」があります（1 つ目は「%2」）").arg(word, model));
             model = word;
             continue;
         }

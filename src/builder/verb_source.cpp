@@ -43,7 +43,7 @@ QString firstForms(const QList<DictionaryCheck::Unknown> &forms)
     QStringList words;
     for (const DictionaryCheck::Unknown &unknown : forms.first(std::min<qsizetype>(forms.size(), shown))) {
         words << (unknown.otherVerb.isEmpty() ? unknown.form
-                                              : QStringLiteral("%1 (%2 の形)").arg(unknown.form, unknown.otherVerb));
+                                              : QStringLiteral("%1（%2 の形）").arg(unknown.form, unknown.otherVerb));
     }
     return words.join(QStringLiteral(", ")) + (forms.size() > shown ? QStringLiteral("…") : QString());
 }
@@ -56,8 +56,8 @@ QStringList formLines(const DictionaryCheck::Review &review)
         for (const DictionaryCheck::Unknown &unknown : *list) {
             lines << QStringLiteral("  %1: %2%3")
                          .arg(TableCheck::fieldName(unknown.field), unknown.form,
-                              unknown.otherVerb.isEmpty() ? QStringLiteral(" (辞書にない)")
-                                                          : QStringLiteral(" (%1 の形)").arg(unknown.otherVerb));
+                              unknown.otherVerb.isEmpty() ? QStringLiteral("（辞書にない）")
+                                                          : QStringLiteral("（%1 の形）").arg(unknown.otherVerb));
         }
     }
     return lines;
@@ -133,7 +133,7 @@ int takeLevel(QStringList &options, QString *problem)
         return -1;
     }
     if (const auto second = std::find_if(options.begin(), options.end(), isLevel); second != options.end()) {
-        *problem = QStringLiteral("2 つ目のレベル「%1」があります (1 つ目は「%2」)").arg(*second, option);
+        *problem = QStringLiteral("2 つ目のレベル「%1」があります（1 つ目は「%2」）").arg(*second, option);
         return -1;
     }
     return option.back().digitValue();
@@ -207,7 +207,7 @@ void VerbSource::readLine(const QString &text, int number)
                                       [](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
-        error(number, QStringLiteral("制御文字 (U+%1) があります").arg(code));
+        error(number, QStringLiteral("制御文字（U+%1）があります").arg(code));
         return;
     }
     const QStringList words = content.split(space, Qt::SkipEmptyParts);
@@ -231,7 +231,7 @@ void VerbSource::readLine(const QString &text, int number)
     m_lines.insert(infinitive, number);
     if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
         error(number,
-              QStringLiteral("「%1」がアルファベット順になっていません。「%2」(%3 行目) より前です")
+              QStringLiteral("「%1」がアルファベット順になっていません。「%2」（%3 行目）より前です")
                   .arg(infinitive, m_previous)
                   .arg(m_previousLine));
     m_previous = infinitive;
@@ -306,7 +306,7 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
         if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
             warning(number,
-                    QStringLiteral("%1: %2 と同じ活用にしました (%3)。確かなら行を「%4」としてください")
+                    QStringLiteral("%1: %2 と同じ活用にしました（%3）。確かなら行を「%4」としてください")
                             .arg(infinitive, best.model,
                                  sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
                                  lineWith(infinitive, gloss, best.options))
@@ -324,17 +324,17 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
                 lines << QStringLiteral("「%1」").arg(lineWith(infinitive, gloss, c.options));
         }
         warning(number,
-                QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました (%3)。"
-                               "行にモデルを書いて選んでください: %4")
+                QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました（%3）。"
+                               "行にモデルを書いて選んでください：%4")
                         .arg(infinitive, modelName(best.model), sample(best.conjugation, candidates[1].conjugation),
-                             lines.join(QStringLiteral(" または ")))
+                             lines.join(QStringLiteral("または")))
                     + sharedNote,
                 formLines(sharedOnly));
         return best.conjugation;
     }
     QStringList others;
     for (const ModelFinder::Candidate &c : candidates.sliced(1))
-        others << QStringLiteral("%1 (疑わしい形 %2)").arg(modelName(c.model)).arg(c.review.faults());
+        others << QStringLiteral("%1（疑わしい形 %2）").arg(modelName(c.model)).arg(c.review.faults());
     warning(number,
             QStringLiteral("警告: %1: どの活用モデルでも辞書にない形が残ります。%2で書きました: %3。ほかの候補: %4。"
                            "正しいモデルを行に書くか、正しい形を pp=… のように行に書いてください")
@@ -357,7 +357,7 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
     });
     if (better != candidates.end()) {
         warning(number,
-                QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形 (%5) を知っています。"
+                QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形（%5）を知っています。"
                                "行を「%6」としてください")
                     .arg(infinitive, modelName(model), firstForms(doubted(review)), modelName(better->model),
                          sample(better->conjugation, conjugation), lineWith(infinitive, gloss, better->options)),
@@ -389,7 +389,7 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     bool glossOk = false;
     Cp932::encode(gloss, &glossOk);
     if (!glossOk) {
-        error(number, QStringLiteral("訳語「%1」は Shift_JIS (コードページ 932) で書けません").arg(gloss));
+        error(number, QStringLiteral("訳語「%1」は Shift_JIS（コードページ 932）で書けません").arg(gloss));
         return;
     }
     // The gloss is shown beside the verb only when both fit.
@@ -404,7 +404,7 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
             error(number,
-                  QStringLiteral("形「%1」(%2) が %3 文字を超えています")
+                  QStringLiteral("形「%1」（%2）が %3 文字を超えています")
                       .arg(form, TableCheck::fieldName(field))
                       .arg(VerbRecord::FieldLength));
             return;

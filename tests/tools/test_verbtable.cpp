@@ -337,38 +337,38 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
     QTest::newRow("empty") << QByteArray() << "表が空です";
     QTest::newRow("part of a record")
         << good + QByteArray(100, ' ')
-        << "大きさ 5400 バイトが 1060 バイトのレコードの整数倍ではありません (5 レコードと 100 バイト)";
+        << "大きさ 5400 バイトが 1060 バイトのレコードの整数倍ではありません（5 レコードと 100 バイト）";
     QTest::newRow("cut short") << good.chopped(
-        1) << "大きさ 5299 バイトが 1060 バイトのレコードの整数倍ではありません (4 レコードと 1059 バイト)";
+        1) << "大きさ 5299 バイトが 1060 バイトのレコードの整数倍ではありません（4 レコードと 1059 バイト）";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
-                                       << "レコード 2, 不定詞: Shift_JIS (コードページ 932) として正しくありません";
+                                       << "レコード 2、不定詞: Shift_JIS（コードページ 932）として正しくありません";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
-                                        << "レコード 3, 直説法現在 1人称単数: 「話」が ASCII 文字だけではありません";
+                                        << "レコード 3、直説法現在 1人称単数: 「話」が ASCII 文字だけではありません";
     QTest::newRow("latin-1 accent in a form")
         << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
-        << "レコード 3, 直説法過去 3人称単数: Shift_JIS (コードページ 932) として正しくありません";
+        << "レコード 3、直説法過去 3人称単数: Shift_JIS（コードページ 932）として正しくありません";
     QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
                                               QByteArray("hable'").leftJustified(20, '\0'))
-                                 << "レコード 3, 直説法過去 1人称単数: 空白でなく NUL バイトで埋めてあります";
+                                 << "レコード 3、直説法過去 1人称単数: 空白でなく NUL バイトで埋めてあります";
     QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
-                                  << "レコード 1, 直説法未来 3人称複数: 空です";
+                                  << "レコード 1、直説法未来 3人称複数: 空です";
     // Spaces where the imperative has its forms: hablar's tú, nosotros
     // and vosotros are not in use in any other tense.
     QByteArray halfImperative = good;
     for (int p : {1, 3, 4})
         halfImperative.replace(at(3, VerbRecord::formField(7, p)), 20, QByteArray(20, ' '));
-    QTest::newRow("part of a tense") << halfImperative << "レコード 3, 命令法 2人称単数: 空です";
+    QTest::newRow("part of a tense") << halfImperative << "レコード 3、命令法 2人称単数: 空です";
     QByteArray noPresentYo = good;
     for (int t = 0; t < 7; ++t) {
         if (t != 4)
             noPresentYo.replace(at(3, VerbRecord::formField(t, 0)), 20, QByteArray(20, ' '));
     }
-    QTest::newRow("part of a person") << noPresentYo << "レコード 3, 直説法現在 1人称単数: 空です";
+    QTest::newRow("part of a person") << noPresentYo << "レコード 3、直説法現在 1人称単数: 空です";
     QByteArray noForms = good;
     noForms.replace(at(2, VerbRecord::FirstForm), 48 * 20, QByteArray(48 * 20, ' '));
     QTest::newRow("no form at all") << noForms << "レコード 2: 使う形が 1 つもありません";
     QTest::newRow("not left-aligned") << withField(1, VerbRecord::PastParticiple, " abierto")
-                                      << "レコード 1, 過去分詞: 「 abierto」が空白で始まっています";
+                                      << "レコード 1、過去分詞: 「 abierto」が空白で始まっています";
     QByteArray twice = good;
     twice.replace(at(4, 0), VerbRecord::Size, good.mid(at(3, 0), VerbRecord::Size));
     QTest::newRow("infinitive twice") << twice << "レコード 4: 不定詞「hablar」はもうレコード 3 にあります";
@@ -409,7 +409,7 @@ void TestVerbtableTool::buildRefusesBadSources_data()
                                          << ":1: 形「Abierto」がスペイン語の小文字ではありません";
     QTest::newRow("form too long")
         << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
-        << ":2: 形「internacionaliza'bamos」(直説法不完了過去 1人称複数) が 20 文字を超えています";
+        << ":2: 形「internacionaliza'bamos」（直説法不完了過去 1人称複数）が 20 文字を超えています";
     QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
                                        << ":1: 「2=soleré」: 使わない時制に形は書けません。2=- と書いてください";
     QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n")
@@ -420,37 +420,37 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
                                          << ":1: 「ser」の形が 1 つも残りません";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
-                                       << ":1: 形「abiertoabiertoabiertoo」(過去分詞) が 20 文字を超えています";
+                                       << ":1: 形「abiertoabiertoabiertoo」（過去分詞）が 20 文字を超えています";
     QTest::newRow("gloss not in code page 932")
-        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS (コードページ 932) で書けません";
+        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS（コードページ 932）で書けません";
     QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
                            << ":3: 「hablar」はもう 2 行目にあります";
     QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
-                                  << ":2: 「comer」がアルファベット順になっていません。「hablar」(1 行目) より前です";
+                                  << ":2: 「comer」がアルファベット順になっていません。「hablar」（1 行目）より前です";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
-                                << ":2: 「anudar」がアルファベット順になっていません。「añadir」(1 行目) より前です";
+                                << ":2: 「anudar」がアルファベット順になっていません。「añadir」（1 行目）より前です";
     QTest::newRow("pronominal before its base")
         << QByteArray("irse 立ち去る ir\nir 行く ir\n")
-        << ":2: 「ir」がアルファベット順になっていません。「irse」(1 行目) より前です";
+        << ":2: 「ir」がアルファベット順になっていません。「irse」（1 行目）より前です";
     QTest::newRow("pronominal after the next verb")
         << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
-        << ":3: 「irse」がアルファベット順になっていません。「irritar」(2 行目) より前です";
+        << ":3: 「irse」がアルファベット順になっていません。「irritar」（2 行目）より前です";
     QTest::newRow("pronominal form too long")
         << QByteArray("acostumbrarse 慣れる\n")
-        << ":1: 形「nos acostumbrari'amos」(直説法過去未来 1人称複数) が 20 文字を超えています";
+        << ":1: 形「nos acostumbrari'amos」（直説法過去未来 1人称複数）が 20 文字を超えています";
     QTest::newRow("level not a number") << QByteArray("hablar 話す level=uno\n")
                                         << ":1: 「level=uno」: レベルは level=1 のように 1 から 9 の数です";
     QTest::newRow("level zero") << QByteArray("hablar 話す level=0\n") << ":1: 「level=0」: レベルは";
     QTest::newRow("two levels") << QByteArray("hablar 話す level=1 level=2\n")
-                                << ":1: 2 つ目のレベル「level=2」があります (1 つ目は「level=1」)";
+                                << ":1: 2 つ目のレベル「level=2」があります（1 つ目は「level=1」）";
     QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": 動詞がありません";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: UTF-8 ではありません";
     QTest::newRow("cut UTF-8") << QByteArray("hablar \xe8\xa9\n") << ":1: UTF-8 ではありません";
     // Control characters would reach the table, where the check refuses them
     // without saying which line they came from.
-    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: 制御文字 (U+0000) があります";
-    QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: 制御文字 (U+001B) があります";
+    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: 制御文字（U+0000）があります";
+    QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: 制御文字（U+001B）があります";
 }
 
 void TestVerbtableTool::buildRefusesBadSources()
@@ -561,6 +561,8 @@ void TestVerbtableTool::wrongUsageIsRefused()
     QFETCH(QStringList, arguments);
     const Run run = verbtable(arguments);
     QCOMPARE(run.exitCode, 2);
+    // A teacher reads why in Japanese, and where to look, before the usage line.
+    QVERIFY2(run.err.contains("コマンドラインが正しくありません"), qPrintable(run.err));
     QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
 }
 
@@ -714,7 +716,7 @@ void TestVerbtableTool::unknownFormsAreReported()
 
     const Run verbose = verbtable({"build", "--verbose", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(verbose.exitCode, 0);
-    QVERIFY2(verbose.err.contains("\n  直説法過去 3人称単数: hablió (辞書にない)\n  直説法過去 3人称複数: hablieron"),
+    QVERIFY2(verbose.err.contains("\n  直説法過去 3人称単数: hablió（辞書にない）\n  直説法過去 3人称複数: hablieron"),
              qPrintable(verbose.err));
     QCOMPARE(verbose.err.count(u'\n'), 5);
 
@@ -722,9 +724,9 @@ void TestVerbtableTool::unknownFormsAreReported()
     QCOMPARE(check.exitCode, 1);
     QVERIFY2(
         check.err.contains(path("esp_verb.dat")
-                           + ": レコード 1, hablar, 直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
+                           + ": レコード 1、hablar、直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
         qPrintable(check.err));
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3, quejarse, 直説法過去 3人称複数: 「quejieron」"),
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3、quejarse、直説法過去 3人称複数: 「quejieron」"),
              qPrintable(check.err));
     QCOMPARE(check.err.count("スペイン語の辞書にありません"), 3);
 }
@@ -777,10 +779,10 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
 
     QTest::newRow("e → i")
         << QByteArray("medir 測る\n") << "mido"
-        << ":1: medir: pedir と同じ活用にしました (mido, midió)。確かなら行を「medir 測る pedir」としてください";
+        << ":1: medir: pedir と同じ活用にしました（mido, midió）。確かなら行を「medir 測る pedir」としてください";
     // competo and escozo are words, of competer and escozar.
     QTest::newRow("a word of another verb") << QByteArray("competir 競う\n") << "compito"
-                                            << ":1: competir: pedir と同じ活用にしました (compito, compitió)";
+                                            << ":1: competir: pedir と同じ活用にしました（compito, compitió）";
     QTest::newRow("o → ue before z") << QByteArray("escocer ひりひりする\n") << "escuezo"
                                      << "「escocer ひりひりする mover」";
     QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo"
@@ -798,8 +800,8 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
     // apostar is two verbs: apuesto (to bet) and aposto (to post).
     QTest::newRow("two verbs in one")
         << QByteArray("apostar 賭ける\n") << "aposto"
-        << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました "
-           "(aposto, aposte)。行にモデルを書いて選んでください: 「apostar 賭ける」 または "
+        << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました"
+           "（aposto, aposte）。行にモデルを書いて選んでください：「apostar 賭ける」または"
            "「apostar 賭ける contar」";
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
@@ -839,7 +841,7 @@ void TestVerbtableTool::aNamedModelIsObeyed()
     const Run build = verbtable({"build", "--lexicon", path("mine.txt"), path("mine.txt"), "-o", path("t.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
     QVERIFY2(build.err.contains(":1: 警告: competir: sentir 型では辞書にない形があります: ")
-                 && build.err.contains("辞書は pedir 型の形 (compito, compita) を知っています。"
+                 && build.err.contains("辞書は pedir 型の形（compito, compita）を知っています。"
                                        "行を「competir 競う pedir」としてください"),
              qPrintable(build.err));
     QCOMPARE(build.err.count(u'\n'), 1);
@@ -915,7 +917,7 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QVERIFY(writeFile(path("verbs.txt"), UnknownFormsSource));
     const Run build = verbtable({"build", "--dictionary", nowhere, path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
-    QVERIFY2(build.err.contains("警告: スペイン語の辞書 (" + nowhere + "/es_ES.dic"), qPrintable(build.err));
+    QVERIFY2(build.err.contains("警告: スペイン語の辞書（" + nowhere + "/es_ES.dic"), qPrintable(build.err));
     QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
     QByteArray table = readFile(path("esp_verb.dat"));
     QCOMPARE(table.size(), 3 * VerbRecord::Size);
@@ -933,7 +935,7 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     const Run broken = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(broken.exitCode, 1);
     QVERIFY2(broken.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(broken.err));
-    QVERIFY2(broken.err.contains("レコード 1, 過去分詞: 空白でなく NUL バイトで埋めてあります"),
+    QVERIFY2(broken.err.contains("レコード 1、過去分詞: 空白でなく NUL バイトで埋めてあります"),
              qPrintable(broken.err));
     QVERIFY2(!broken.err.contains("hablió"), qPrintable(broken.err));
 }
