@@ -29,7 +29,7 @@ depends=$(field Depends)
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libhunspell-1.7-0 qt6-qpa-plugins fonts-ipafont-gothic fonts-ipafont-mincho; do
     grep -Eq "(^|, )$package( |,|$)" <<<"$depends" || fail "Depends lacks $package: $depends"
 done
-[ "$(field Recommends)" = "hunspell-es, xdg-utils" ] || fail "Recommends: $(field Recommends)"
+[ "$(field Recommends)" = "hunspell-es, xdg-utils, qt6-translations-l10n" ] || fail "Recommends: $(field Recommends)"
 field Description | grep -q 'スペイン語' || fail "no Japanese line in the description"
 ok "control fields"
 
