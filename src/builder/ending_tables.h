@@ -1,6 +1,9 @@
 #pragma once
 
+#include "spanish_accents.h"
 #include "words/grammar.h"
+
+#include <QString>
 
 #include <array>
 #include <string_view>
@@ -40,5 +43,17 @@ inline constexpr Endings Future = {u"é", u"ás", u"á", u"emos", u"éis", u"án
 inline constexpr Endings Conditional = {u"ía", u"ías", u"ía", u"íamos", u"íais", u"ían"};
 // Added to the base of the preterite's third plural (hablaron: habla-).
 inline constexpr Endings PastSubjunctive = {u"ra", u"ras", u"ra", u"ramos", u"rais", u"ran"};
+
+// The -ra subjunctive of every verb is its preterite's "-ron" form with -ra
+// endings, the nosotros form stressed (tuvieron: tuviera, tuviéramos).
+inline std::array<QString, Grammar::PersonCount> pastSubjunctiveOf(const QString &preteriteThirdPlural)
+{
+    const QString base = preteriteThirdPlural.chopped(3);
+    const QString stressedBase = base.chopped(1) + SpanishAccents::accented(base.back());
+    std::array<QString, Grammar::PersonCount> forms;
+    for (const Grammar::Person p : Grammar::Persons)
+        forms[p] = (p == Grammar::FirstPlural ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
+    return forms;
+}
 
 } // namespace EndingTables

@@ -234,12 +234,7 @@ Conjugation ModelVerb::conjugate() const
                 join(p == Grammar::ThirdSingular || p == Grammar::ThirdPlural ? m_weak : m_stem, Preterite[m_kind][p]);
     }
 
-    // The -ra subjunctive is the preterite's "-ron" form with -ra endings.
-    const QString base = f[T::Preterite][Grammar::ThirdPlural].chopped(3);
-    const QString stressedBase = base.chopped(1) + accented(base.back());
-    for (int p = 0; p < Grammar::PersonCount; ++p)
-        f[T::PastSubjunctive][p] =
-            (p == Grammar::FirstPlural ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
+    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::ThirdPlural]);
 
     if (m_model.imperative) {
         fill(T::Imperative, m_model.imperative);

@@ -37,11 +37,7 @@ std::optional<Conjugation> PlainEndings::conjugate(const QString &infinitive)
         f[T::Conditional][p] = future + Conditional[p];
         f[T::Preterite][p] = stem + Preterite[kind][p];
     }
-    const QString base = f[T::Preterite][Grammar::ThirdPlural].chopped(3);
-    for (const Grammar::Person p : Grammar::Persons) {
-        const QString b = p == Grammar::FirstPlural ? base.chopped(1) + SpanishAccents::accented(base.back()) : base;
-        f[T::PastSubjunctive][p] = b + PastSubjunctive[p];
-    }
+    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::ThirdPlural]);
     const auto &s = f[T::PresentSubjunctive];
     f[T::Imperative] = {QString(),
                         f[T::Present][Grammar::ThirdSingular],
