@@ -172,7 +172,14 @@ def main(argv):
         return
     target = control(w, name)
     if rest:
-        target = item(target, rest[0])
+        in_list = target
+        target = item(in_list, rest[0])
+        # A click at an item scrolled out of the list's view lands on another
+        # control: say so instead of clicking there.
+        _, list_height, _, list_y = rect(w, in_list)
+        _, item_height, _, item_y = rect(w, target)
+        if command == "click" and not list_y <= item_y + item_height // 2 < list_y + list_height:
+            sys.exit(f"the item {rest[0]} is out of view in the list {in_list.name}")
     if command == "click":
         click(w, target)
     else:
