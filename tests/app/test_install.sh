@@ -36,7 +36,7 @@ ok "launcher names the prefix installed into"
 # The launcher's action opens the conjugation reference in the browser.
 reference=$prefix/share/laparta/reference
 [ -s "$reference/index.html" ] && [ -s "$reference/verbs/hablar.html" ] || fail "no conjugation reference in share/laparta"
-[ "$(key Name[ja] 'Desktop Action reference')" = 活用表を見る ] || fail "no action 活用表を見る"
+[ "$(key Name[ja] 'Desktop Action reference')" = 活用一覧を見る ] || fail "no action 活用一覧を見る"
 [ "$(key Exec 'Desktop Action reference')" = "xdg-open \"$reference/index.html\"" ] ||
     fail "the action runs $(key Exec 'Desktop Action reference')"
 ok "the launcher's action opens the installed reference"

@@ -4,7 +4,9 @@
 # every groff warning on: any warning fails. A Japanese sentence carried on
 # to the next source line fails too, since groff puts a space between the
 # two lines in the middle of the sentence, and so does a line that ends in an
-# opening bracket, away from what the bracket opens.
+# opening bracket, away from what the bracket opens. So does an escape that
+# man shows as it stands (\[uFF08], \(lq, \&), where groff did not read it as
+# one: the backslash of an example's printf '\n' is no escape of groff's.
 # Usage: test_man_pages.sh MAN_FOLDER  (packaging/man)
 set -euo pipefail
 folder=$1
@@ -28,6 +30,8 @@ render() {
             fail "$page at $width columns: $(cat "$err")"
         elif ! grep -q "^$heading" <<<"$out"; then
             fail "$page at $width columns: no $heading section in what man shows"
+        elif grep -qE '\\([[(&*fs-]|$)' <<<"$out"; then
+            fail "$page at $width columns: an escape shows as it stands:"$'\n'"$(grep -E '\\([[(&*fs-]|$)' <<<"$out")"
         elif grep -q '[（「『]$' <<<"$out"; then
             fail "$page at $width columns: a line ends in an opening bracket:"$'\n'"$(grep '[（「『]$' <<<"$out")"
         else

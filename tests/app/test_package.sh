@@ -55,7 +55,7 @@ desktop-file-validate "$desktop" || fail "desktop-file-validate"
 [ "$(launcher_key "$desktop" Exec)" = '"/usr/bin/laparta"' ] || fail "Exec=$(launcher_key "$desktop" Exec)"
 [ "$(launcher_key "$desktop" Path)" = /usr/share/laparta ] || fail "Path=$(launcher_key "$desktop" Path)"
 [ "$(launcher_key "$desktop" Exec 'Desktop Action reference')" = 'xdg-open "/usr/share/laparta/reference/index.html"' ] ||
-    fail "the action 活用表を見る runs $(launcher_key "$desktop" Exec 'Desktop Action reference')"
+    fail "the action 活用一覧を見る runs $(launcher_key "$desktop" Exec 'Desktop Action reference')"
 [ "$(launcher_key "$desktop" Exec 'Desktop Action common-verbs')" = 'env -C "/usr/share/laparta/nivel1" "/usr/bin/laparta"' ] ||
     fail "the action よく使う動詞で練習 runs $(launcher_key "$desktop" Exec 'Desktop Action common-verbs')"
 ok "launcher names /usr/bin/laparta and /usr/share/laparta, its actions the first level and the reference"
