@@ -7,6 +7,7 @@
 #include "builder/html_reference.h"
 #include "builder/lexicon.h"
 #include "builder/table_check.h"
+#include "builder/teacher_messages.h"
 #include "builder/verb_source.h"
 #include "words/verb_record.h"
 
@@ -28,12 +29,26 @@
 
 namespace {
 
-// The exit status of a check that found no problem without the dictionary.
+namespace Say = TeacherMessages;
+
+// The exit statuses besides 0 and 1 (a problem in the source or the
+// table): a command line not understood, and a check that found no problem
+// without the dictionary.
+constexpr int UsageError = 2;
 constexpr int Incomplete = 3;
+
+const QStringList Commands = {QStringLiteral("build"), QStringLiteral("dump"), QStringLiteral("check"),
+                              QStringLiteral("html")};
 
 QTextStream &err()
 {
     static QTextStream stream(stderr);
+    return stream;
+}
+
+QTextStream &out()
+{
+    static QTextStream stream(stdout);
     return stream;
 }
 
@@ -44,11 +59,19 @@ int fail(const QStringList &messages)
     return 1;
 }
 
+// "path: message" for each message.
+QStringList about(const QString &path, QStringList messages)
+{
+    for (QString &message : messages)
+        message.prepend(path + QStringLiteral(": "));
+    return messages;
+}
+
 bool readTable(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail({QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())});
+        fail({Say::cannotRead(path, file.errorString())});
         return false;
     }
     *bytes = file.readAll();
@@ -86,14 +109,24 @@ QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
     return found == places.end() ? QString() : *found;
 }
 
+// The exceptions file that is looked for beside the source or table.
+QString exceptionsBeside(const QString &besidePath)
+{
+    return QFileInfo(besidePath).dir().filePath(QStringLiteral("dictionary-exceptions.txt"));
+}
+
+// Whether the exceptions are neither named nor beside the source or table:
+// right forms such as oíd are then reported, and the teacher is told why.
+bool exceptionsMissing(const Lookup &lookup, const QString &besidePath)
+{
+    return lookup.exceptions.isEmpty() && !QFileInfo::exists(exceptionsBeside(besidePath));
+}
+
 bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QString &besidePath, QStringList *errors)
 {
-    QString path = lookup.exceptions;
-    if (path.isEmpty()) {
-        path = QFileInfo(besidePath).dir().filePath(QStringLiteral("dictionary-exceptions.txt"));
-        if (!QFileInfo::exists(path))
-            return true;
-    }
+    if (exceptionsMissing(lookup, besidePath))
+        return true;
+    const QString path = lookup.exceptions.isEmpty() ? exceptionsBeside(besidePath) : lookup.exceptions;
     return dictionary.readExceptions(path, errors);
 }
 
@@ -101,13 +134,6 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
 QString spanishInfinitive(const VerbRecord &record)
 {
     return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
-}
-
-// "argüir、直説法過去 3人称単数: 「argüió」はスペイン語の辞書にありません"
-QString unknownForm(const VerbRecord &record, const DictionaryCheck::Unknown &unknown)
-{
-    return QStringLiteral("%1、%2: 「%3」はスペイン語の辞書にありません")
-        .arg(spanishInfinitive(record), TableCheck::fieldName(unknown.field), unknown.form);
 }
 
 // Which verbs of the source a table takes: those of the levels up to
@@ -126,7 +152,7 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *errors << QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
+        *errors << Say::cannotRead(path, file.errorString());
         return false;
     }
     static const QRegularExpression space(QStringLiteral("\\s+"));
@@ -137,42 +163,18 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
             if (known.contains(verb))
                 verbs->insert(verb);
             else
-                *errors << QStringLiteral("%1:%2: 「%3」は %4 の動詞ではありません")
-                               .arg(path)
-                               .arg(number)
-                               .arg(word, sourcePath);
+                *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(Say::notInSource(word, sourcePath));
         }
     }
     if (errors->isEmpty() && verbs->isEmpty())
-        *errors << QStringLiteral("%1: 動詞がありません").arg(path);
+        *errors << Say::noVerbs(path);
     return errors->isEmpty();
 }
 
-int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
+// The records of the source that the selection takes, in its order.
+std::vector<std::size_t> chosenRecords(const VerbSource &source, const Selection &selection,
+                                       const QSet<QString> &listed)
 {
-    DictionaryCheck dictionary(lookup.dictionaryFolder);
-    if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
-        return fail(errors);
-    Lexicon lexicon;
-    const QString lexiconFile = lexiconPath(lookup, sourcePath);
-    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
-        return fail({error});
-
-    VerbSource source;
-    if (!lexiconFile.isEmpty())
-        source.setLexicon(&lexicon);
-    source.setDictionary(&dictionary, lookup.verbose);
-    if (!source.read(sourcePath))
-        return fail(source.errors());
-    QSet<QString> listed;
-    if (!selection.list.isEmpty()) {
-        const QList<QString> infinitives = source.glosses().keys();
-        const QSet<QString> known(infinitives.begin(), infinitives.end());
-        if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
-            return fail(errors);
-    }
-
-    // The records chosen, in the order of the source.
     std::vector<std::size_t> chosen;
     for (std::size_t i = 0; i < source.records().size(); ++i) {
         const int level = source.recordLevels()[i];
@@ -182,8 +184,39 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
             continue;
         chosen.push_back(i);
     }
+    return chosen;
+}
+
+int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
+{
+    // Whatever stops the build, the teacher is told that no table was written.
+    const auto refuse = [&tablePath](const QStringList &errors) {
+        return fail(errors + about(tablePath, {Say::notBuilt()}));
+    };
+    DictionaryCheck dictionary(lookup.dictionaryFolder);
+    if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
+        return refuse(errors);
+    Lexicon lexicon;
+    const QString lexiconFile = lexiconPath(lookup, sourcePath);
+    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
+        return refuse({error});
+
+    VerbSource source;
+    if (!lexiconFile.isEmpty())
+        source.setLexicon(&lexicon);
+    source.setDictionary(&dictionary, lookup.verbose);
+    if (!source.read(sourcePath))
+        return refuse(source.errors());
+    QSet<QString> listed;
+    if (!selection.list.isEmpty()) {
+        const QList<QString> infinitives = source.glosses().keys();
+        const QSet<QString> known(infinitives.begin(), infinitives.end());
+        if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
+            return refuse(errors);
+    }
+    const std::vector<std::size_t> chosen = chosenRecords(source, selection, listed);
     if (chosen.empty())
-        return fail({QStringLiteral("%1: レベル %2 以下の動詞がありません").arg(sourcePath).arg(selection.level)});
+        return refuse(about(sourcePath, {Say::noVerbsAtLevel(selection.level)}));
 
     QByteArray table;
     for (const std::size_t i : chosen)
@@ -191,23 +224,34 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
-        return fail(problems);
+        return refuse(about(tablePath, problems));
 
     // QSaveFile writes beside the target and renames only on commit, so a
     // failed build leaves no table, or the old one, behind.
     QSaveFile file(tablePath);
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
-        return fail({QStringLiteral("%1: 書けません: %2").arg(tablePath, file.errorString())});
+        return refuse({Say::cannotWrite(tablePath, file.errorString())});
 
     // What the dictionary doubts is for the teacher to look at, and does
-    // not stop the build.
+    // not stop the build; a warning's detail lines (--verbose) are indented.
+    QStringList lines;
     if (!dictionary.hasDictionary())
-        err() << QStringLiteral("警告: %1").arg(dictionary.missing()) << Qt::endl;
+        lines << QStringLiteral("警告: ") + dictionary.missing();
+    for (const std::size_t i : chosen)
+        lines << source.recordWarnings()[i];
+    if (lines.size() > 0 && dictionary.hasDictionary() && exceptionsMissing(lookup, sourcePath))
+        lines << about(sourcePath, {Say::noExceptions(exceptionsBeside(sourcePath))});
     for (const std::size_t i : chosen) {
-        for (const QString &warning : source.recordWarnings()[i])
-            err() << warning << Qt::endl;
+        const VerbRecord &record = source.records()[i];
+        const QString gloss = source.glosses().value(spanishInfinitive(record));
+        if (!gloss.isEmpty() && !record.infinitive().trimmedText().contains(u' '))
+            lines << about(sourcePath, {Say::glossLeftOut(spanishInfinitive(record), gloss)});
     }
-    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(chosen.size()) << Qt::endl;
+    for (const QString &line : lines)
+        err() << line << Qt::endl;
+    const auto warningCount =
+        std::count_if(lines.begin(), lines.end(), [](const QString &line) { return line.contains(u"警告: "); });
+    out() << tablePath << QStringLiteral(": ") << Say::built(qsizetype(chosen.size()), warningCount) << Qt::endl;
     return 0;
 }
 
@@ -216,21 +260,17 @@ int dump(const QString &tablePath, bool accents)
     QByteArray table;
     if (!readTable(tablePath, &table))
         return 1;
-    QTextStream out(stdout);
-    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size) {
-        const VerbRecord record = VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size));
+    for (const VerbRecord &record : TableCheck::records(table)) {
         QStringList fields;
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             const QString text = record.field(field).trimmedText();
             fields << (accents ? AsciiSpelling::toSpanish(text) : text);
         }
-        out << fields.join(u'\t') << '\n';
+        out() << fields.join(u'\t') << '\n';
     }
-    out.flush();
-    if (table.size() % VerbRecord::Size != 0)
-        return fail({QStringLiteral("%1: 最後がレコードの一部（%2 バイト）で終わっています。その部分は出していません")
-                         .arg(tablePath)
-                         .arg(table.size() % VerbRecord::Size)});
+    out().flush();
+    if (const qsizetype rest = table.size() % VerbRecord::Size; rest != 0)
+        return fail(about(tablePath, {Say::dumpCutShort(rest)}));
     return 0;
 }
 
@@ -242,32 +282,32 @@ int check(const QString &tablePath, const Lookup &lookup)
     QStringList problems = TableCheck::problems(table);
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (!dictionary.hasDictionary())
-        err() << QStringLiteral("%1: %2").arg(tablePath, dictionary.missing()) << Qt::endl;
-    if (QStringList errors; !readExceptions(dictionary, lookup, tablePath, &errors))
-        problems << errors;
-    for (qsizetype n = 1; n * VerbRecord::Size <= table.size(); ++n) {
-        const VerbRecord record =
-            VerbRecord::fromBytes(QByteArrayView(table).sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
-        for (const DictionaryCheck::Unknown &unknown : dictionary.review(record).unknown)
-            problems << QStringLiteral("レコード %1、%2").arg(n).arg(unknownForm(record, unknown));
+        err() << tablePath << QStringLiteral(": ") << dictionary.missing() << Qt::endl;
+    readExceptions(dictionary, lookup, tablePath, &problems);
+    const qsizetype tableProblems = problems.size();
+    const std::vector<VerbRecord> records = TableCheck::records(table);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QString infinitive = spanishInfinitive(records[i]);
+        const qsizetype number = qsizetype(i) + 1;
+        // A misspelt verb is one fault, not one for each of its forms.
+        if (!dictionary.knowsInfinitive(infinitive)) {
+            problems << Say::unknownInfinitiveInTable(number, infinitive);
+            continue;
+        }
+        for (const DictionaryCheck::Unknown &unknown : dictionary.review(records[i]).unknown)
+            problems << Say::unknownInTable(number, infinitive, unknown.field, unknown.form);
     }
-    if (!problems.isEmpty()) {
-        for (QString &problem : problems)
-            problem.prepend(tablePath + QStringLiteral(": "));
-        return fail(problems);
-    }
-    const qsizetype verbs = table.size() / VerbRecord::Size;
+    if (problems.size() > tableProblems && exceptionsMissing(lookup, tablePath))
+        problems << Say::noExceptions(exceptionsBeside(tablePath));
+    if (!problems.isEmpty())
+        return fail(about(tablePath, problems));
     // No problem found is no clean bill without the dictionary: a script
     // that only asks whether the check passed must not take it for one.
-    if (!dictionary.hasDictionary()) {
-        QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし。ただし辞書がないので、確認は完全ではありません")
-                                   .arg(tablePath)
-                                   .arg(verbs)
-                            << Qt::endl;
-        return Incomplete;
-    }
-    QTextStream(stdout) << QStringLiteral("%1: %2 動詞、問題なし").arg(tablePath).arg(verbs) << Qt::endl;
-    return 0;
+    const bool complete = dictionary.hasDictionary();
+    const qsizetype verbs = qsizetype(records.size());
+    out() << tablePath << QStringLiteral(": ")
+          << (complete ? Say::checked(verbs) : Say::checkedWithoutDictionary(verbs)) << Qt::endl;
+    return complete ? 0 : Incomplete;
 }
 
 // The HTML reference of every verb of the table; the glosses come whole
@@ -277,20 +317,15 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     QByteArray table;
     if (!readTable(tablePath, &table))
         return 1;
-    // A broken table would make pages of broken forms.
-    QStringList problems = TableCheck::problems(table);
-    if (!problems.isEmpty()) {
-        for (QString &problem : problems)
-            problem.prepend(tablePath + QStringLiteral(": "));
-        return fail(problems);
-    }
-    std::vector<VerbRecord> records;
-    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size)
-        records.push_back(VerbRecord::fromBytes(QByteArrayView(table).sliced(offset, VerbRecord::Size)));
+    // A broken record would make pages of broken forms. The dictionary is
+    // not asked: a form it lacks is shown as the table has it.
+    if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
+        return fail(about(tablePath, problems) + about(folder, {Say::referenceNotWritten()}));
+    const std::vector<VerbRecord> records = TableCheck::records(table);
 
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
-        return fail(source.errors());
+        return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
     HtmlReference::Sources sources{source.glosses(), source.models(), {}};
     // The glosses' readings, for a search in kana.
     QStringList glosses;
@@ -303,12 +338,93 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     QString warning;
     sources.readings = GlossReadings::read(glosses, &warning);
     if (!warning.isEmpty())
-        QTextStream(stderr) << tablePath << QStringLiteral(": ") << warning << Qt::endl;
+        err() << tablePath << QStringLiteral(": ") << warning << Qt::endl;
     QString error;
     if (!HtmlReference(records, sources).write(folder, &error))
         return fail({error});
-    QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(folder).arg(records.size()) << Qt::endl;
+    out() << folder << QStringLiteral(": ") << Say::referenceWritten(qsizetype(records.size())) << Qt::endl;
     return 0;
+}
+
+// The options of every command; each command takes its own.
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}};
+    QCommandLineOption output{{QStringLiteral("o"), QStringLiteral("output")}, QString(), QStringLiteral("file")};
+    QCommandLineOption level{QStringLiteral("level"), QString(), QStringLiteral("N")};
+    QCommandLineOption verbs{QStringLiteral("verbs"), QString(), QStringLiteral("file")};
+    QCommandLineOption accents{QStringLiteral("accents")};
+    QCommandLineOption dictionary{QStringLiteral("dictionary"), QString(), QStringLiteral("folder"),
+                                  QStringLiteral("/usr/share/hunspell")};
+    QCommandLineOption exceptions{QStringLiteral("exceptions"), QString(), QStringLiteral("file")};
+    QCommandLineOption lexicon{QStringLiteral("lexicon"), QString(), QStringLiteral("file")};
+    QCommandLineOption verbose{QStringLiteral("verbose")};
+    QCommandLineOption source{QStringLiteral("source"), QString(), QStringLiteral("file")};
+
+    // The commands that take each option, where not every one does.
+    QList<std::pair<const QCommandLineOption *, QStringList>> owners() const
+    {
+        const QStringList lookup = {QStringLiteral("build"), QStringLiteral("check")};
+        return {{&level, {QStringLiteral("build")}},
+                {&verbs, {QStringLiteral("build")}},
+                {&lexicon, {QStringLiteral("build")}},
+                {&verbose, {QStringLiteral("build")}},
+                {&accents, {QStringLiteral("dump")}},
+                {&source, {QStringLiteral("html")}},
+                {&dictionary, lookup},
+                {&exceptions, lookup}};
+    }
+};
+
+// "-o", "--level": an option as it is typed.
+QString optionName(const QString &name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// What is wrong with a command line that parsed, or nothing.
+QString usageProblem(const QCommandLineParser &parser, const Options &options)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const QString command = arguments.value(0);
+    if (command.isEmpty())
+        return Say::noCommand();
+    if (!Commands.contains(command))
+        return Say::unknownCommand(command);
+    if (arguments.size() != 2)
+        return Say::fileCount(command, arguments.size() - 1);
+    const bool writes = command == u"build" || command == u"html";
+    if (writes && !parser.isSet(options.output))
+        return Say::outputMissing(command);
+    if (!writes && parser.isSet(options.output))
+        return Say::outputNotTaken(command);
+    for (const auto &[option, commands] : options.owners()) {
+        if (parser.isSet(*option) && !commands.contains(command))
+            return Say::optionOfOtherCommand(optionName(option->names().constFirst()), commands.join(u'、'));
+    }
+    if (parser.isSet(options.level) && parser.isSet(options.verbs))
+        return Say::levelAndList();
+    // A level is a number from 1 (toInt gives 0 for anything else).
+    if (parser.isSet(options.level) && parser.value(options.level).toInt() < 1)
+        return Say::badLevelOption(parser.value(options.level));
+    return {};
+}
+
+int run(const QCommandLineParser &parser, const Options &options)
+{
+    const QStringList arguments = parser.positionalArguments();
+    const QString &command = arguments[0];
+    const QString &file = arguments[1];
+    const Lookup lookup{parser.value(options.dictionary), parser.value(options.exceptions),
+                        parser.value(options.lexicon), parser.isSet(options.verbose)};
+    if (command == u"build")
+        return build(file, parser.value(options.output), lookup,
+                     {parser.value(options.level).toInt(), parser.value(options.verbs)});
+    if (command == u"html")
+        return html(file, parser.value(options.source), parser.value(options.output));
+    if (command == u"dump")
+        return dump(file, parser.isSet(options.accents));
+    return check(file, lookup);
 }
 
 } // namespace
@@ -317,105 +433,34 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
-    // The tool speaks Japanese, so Qt's own lines of --help ("Usage:",
-    // "Options:") do too, where Qt's translations are installed.
+    // Qt's own words on a missing option value are Japanese too, where Qt's
+    // translations are installed.
     QTranslator qtLines;
     if (qtLines.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtLines);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
-                       "  build SOURCE -o TABLE  元データ SOURCE（data/verbs.txt など）の動詞を活用させて\n"
-                       "                         表 TABLE に書きます。--level か --verbs で一部の動詞だけを書きます\n"
-                       "  dump TABLE             表のレコードを1行に1つ、53のフィールドをタブで区切って表示します\n"
-                       "  check TABLE            表の問題と、スペイン語のつづり辞書にない形をすべて報告します\n"
-                       "                         （build はそれらを警告として示します）\n"
-                       "  html TABLE -o FOLDER   表の動詞の活用表（HTML のページ）をフォルダー FOLDER に書きます\n\n"
-                       "活用モデルを書かない行は、語彙（元データと同じフォルダーか、インストールされた\n"
-                       "verbs.txt）のその動詞の行に従って活用させます。語彙にない動詞は、当てはまりうる\n"
-                       "モデルのうち辞書がこの動詞の形と認めるものを選び、そのことを1行で知らせます。\n\n"
-                       "終了ステータス：元データか表に問題があれば 1、コマンドラインが正しくなければ 2 です。\n"
-                       "check は、ほかに問題がなくても、辞書がなくて形を引けなかったときは 3 で終わります。"));
-    // Qt's own help option explains itself in English only.
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("この説明を表示します。"));
-    parser.addOption(help);
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("build、dump、check、html のどれか"));
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("元データか表"));
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
-                                    QStringLiteral("build が書く表、html が書くフォルダー。"), QStringLiteral("file"));
-    const QCommandLineOption accents(QStringLiteral("accents"),
-                                     QStringLiteral("dump：a'、n~、u: の代わりに á、ñ、ü を表示します。"));
-    const QCommandLineOption dictionary(QStringLiteral("dictionary"),
-                                        QStringLiteral("build・check：hunspell の辞書 es_ES のあるフォルダー。"),
-                                        QStringLiteral("folder"), QStringLiteral("/usr/share/hunspell"));
-    const QCommandLineOption exceptions(
-        QStringLiteral("exceptions"),
-        QStringLiteral("build・check：辞書にない正しい形の一覧"
-                       "（既定は、元データか表と同じフォルダーの dictionary-exceptions.txt）。"),
-        QStringLiteral("file"));
-    const QCommandLineOption lexicon(
-        QStringLiteral("lexicon"),
-        QStringLiteral(
-            "build：モデルを書かない行に使う語彙（既定は、元データと同じフォルダーかインストール先の verbs.txt）。"),
-        QStringLiteral("file"));
-    const QCommandLineOption verbose(QStringLiteral("verbose"),
-                                     QStringLiteral("build：警告のあとに、疑わしい形を1行に1つずつ示します。"));
-    const QCommandLineOption source(QStringLiteral("source"),
-                                    QStringLiteral("html：訳語を、表を作った元データから省略なしで取ります。"),
-                                    QStringLiteral("source"));
-    const QCommandLineOption level(
-        QStringLiteral("level"), QStringLiteral("build：レベル1から N までの動詞だけを書きます（元データの level=）。"),
-        QStringLiteral("N"));
-    const QCommandLineOption verbs(
-        QStringLiteral("verbs"),
-        QStringLiteral("build：ファイルに並べた不定詞の動詞だけを書きます（授業の動詞など。# はコメント）。"),
-        QStringLiteral("file"));
-    parser.addOption(output);
-    parser.addOption(level);
-    parser.addOption(verbs);
-    parser.addOption(accents);
-    parser.addOption(dictionary);
-    parser.addOption(exceptions);
-    parser.addOption(lexicon);
-    parser.addOption(verbose);
-    parser.addOption(source);
+    const Options options;
+    parser.addOptions({options.help, options.output, options.level, options.verbs, options.accents, options.dictionary,
+                       options.exceptions, options.lexicon, options.verbose, options.source});
     // Not process(): it ends with status 1 on an unknown option or a missing
     // value, and every command line not understood ends with 2.
-    const bool understood = parser.parse(QCoreApplication::arguments());
-    if (understood && parser.isSet(help))
-        parser.showHelp(0);
-
-    const QStringList arguments = parser.positionalArguments();
-    const QString command = arguments.value(0);
-    const bool known = command == u"build" || command == u"dump" || command == u"check" || command == u"html";
-    const bool writes = command == u"build" || command == u"html";
-    // A level is a number from 1 (toInt gives 0 for anything else); only
-    // build chooses verbs, by level or by a list, not both.
-    const int levelValue = parser.value(level).toInt();
-    const bool chooses = parser.isSet(level) || parser.isSet(verbs);
-    const bool choiceOk = (!chooses || command == u"build") && !(parser.isSet(level) && parser.isSet(verbs))
-        && (!parser.isSet(level) || levelValue >= 1);
-    if (!understood || !known || arguments.size() != 2 || writes != parser.isSet(output) || !choiceOk) {
-        if (!understood)
-            err() << QStringLiteral("verbtable: ") << parser.errorText() << Qt::endl;
-        err() << QStringLiteral("verbtable: コマンドラインが正しくありません。使い方は verbtable --help にあります。")
-              << Qt::endl;
-        err() << QStringLiteral("usage: verbtable build [--level N | --verbs FILE] [--lexicon FILE] [--verbose]"
-                                " SOURCE -o TABLE"
-                                " | dump [--accents] TABLE | check TABLE | html [--source SOURCE] TABLE -o FOLDER")
-              << Qt::endl;
-        return 2;
+    const bool parsed = parser.parse(QCoreApplication::arguments());
+    const QString command = parser.positionalArguments().value(0);
+    const QString topic = Commands.contains(command) ? command : QString();
+    if (parsed && parser.isSet(options.help)) {
+        out() << Say::help(topic);
+        return 0;
     }
-    const Lookup lookup{parser.value(dictionary), parser.value(exceptions), parser.value(lexicon),
-                        parser.isSet(verbose)};
-    if (command == u"build")
-        return build(arguments[1], parser.value(output), lookup, {levelValue, parser.value(verbs)});
-    if (command == u"html")
-        return html(arguments[1], parser.value(source), parser.value(output));
-    if (command == u"dump")
-        return dump(arguments[1], parser.isSet(accents));
-    return check(arguments[1], lookup);
+    const QString problem = !parsed ? (parser.unknownOptionNames().isEmpty()
+                                           ? parser.errorText()
+                                           : Say::unknownOption(optionName(parser.unknownOptionNames().constFirst())))
+                                    : usageProblem(parser, options);
+    if (!problem.isEmpty()) {
+        err() << QStringLiteral("verbtable: ") << problem << Qt::endl
+              << QStringLiteral("verbtable: ") << Say::seeHelp(topic) << Qt::endl;
+        return UsageError;
+    }
+    return run(parser, options);
 }

@@ -3,6 +3,7 @@
 #include "conjugation_model.h"
 #include "model_verb.h"
 #include "spanish_accents.h"
+#include "teacher_messages.h"
 
 #include <QStringList>
 
@@ -56,15 +57,14 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     if (!name.isEmpty()) {
         const ConjugationModel *model = ConjugationModel::find(name);
         if (!model) {
-            *problem = QStringLiteral("活用モデル「%1」はありません").arg(name);
+            *problem = TeacherMessages::unknownModel(name);
             return nullptr;
         }
         // A class of the same change gives the same forms (erguir pedir).
         const bool sameClass = builtOn.size() == 1 && !builtOn.front()->root && !model->root
             && builtOn.front()->change == model->change && builtOn.front()->stressedOnly == model->stressedOnly;
         if (!builtOn.isEmpty() && !builtOn.contains(model) && !sameClass) {
-            *problem = QStringLiteral("「%1」は「%3」でなく %2 と同じ活用です。そのモデルを書いてください")
-                           .arg(infinitive, names.join(u"、"), name);
+            *problem = TeacherMessages::builtOnOther(infinitive, names, name);
             return nullptr;
         }
         return model;
@@ -79,8 +79,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const QString &name,
     });
     if (own != builtOn.end())
         return *own;
-    *problem = QStringLiteral("「%1」は %2 のどれかと同じ活用です。どれか 1 つをモデルとして書いてください")
-                   .arg(infinitive, names.join(u"、"));
+    *problem = TeacherMessages::builtOnSeveral(infinitive, names);
     return nullptr;
 }
 
@@ -106,7 +105,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     };
     const QString verb = baseVerb(infinitive);
     if (!isInfinitive(verb))
-        return fail(QStringLiteral("「%1」は -ar, -er, -ir で終わる不定詞ではありません").arg(infinitive));
+        return fail(TeacherMessages::notInfinitive(infinitive));
 
     QString problem;
     const ConjugationModel *model = modelFor(verb, modelName, &problem);
@@ -114,8 +113,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return fail(problem);
     const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
     if (verb.endsWith(u"ír"_s) && !root.endsWith(u"ír"_s))
-        return fail(QStringLiteral("「%1」: -ír で終わる動詞で規則が知っているのは -eír（reír）と -oír（oír）だけです")
-                        .arg(verb));
+        return fail(TeacherMessages::unknownIrVerb(verb));
 
     // A verb built on an irregular one is its root with a prefix.
     QString prefix;
@@ -123,8 +121,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     const QString otherRoot = QString::fromUtf16(model->otherRoot ? model->otherRoot : u"");
     const QString written = !otherRoot.isEmpty() && verb.endsWith(otherRoot) ? otherRoot : root;
     if (!verb.endsWith(written))
-        return fail(
-            QStringLiteral("「%1」はモデル「%3」のように「%2」で終わっていません").arg(verb, written, modelName));
+        return fail(TeacherMessages::wrongEnding(verb, written, modelName));
     if (model->root) {
         prefix = verb.chopped(written.size());
         conjugated = root;

@@ -3,6 +3,7 @@
 #include "ascii_spelling.h"
 #include "conjugator.h"
 #include "spanish_accents.h"
+#include "teacher_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,16 +29,14 @@ DictionaryCheck::~DictionaryCheck() = default;
 
 QString DictionaryCheck::missing() const
 {
-    return QStringLiteral("スペイン語の辞書（%1 と .aff。Debian の hunspell-es にあります）がないため、"
-                          "形を辞書で確かめていません")
-        .arg(m_dic);
+    return TeacherMessages::noDictionary(m_dic);
 }
 
 bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *errors << QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
+        *errors << TeacherMessages::cannotRead(path, file.errorString());
         return false;
     }
     static const QRegularExpression line(QStringLiteral("^([a-záéíóúüñ]+):((?: +[a-záéíóúüñ]+)+) +-- *(.*)$"));
@@ -48,15 +47,12 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
             continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch()) {
-            *errors << QStringLiteral("%1:%2: 「動詞: 形 形 ... -- 理由」の形で書いてください。「%3」とあります")
-                           .arg(path)
-                           .arg(number)
-                           .arg(text);
+            *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(TeacherMessages::exceptionShape(text));
         } else if (match.captured(3).trimmed().isEmpty()) {
-            *errors << QStringLiteral("%1:%2: %3 の形には -- のあとに理由を書いてください")
+            *errors << QStringLiteral("%1:%2: %3")
                            .arg(path)
                            .arg(number)
-                           .arg(match.captured(1));
+                           .arg(TeacherMessages::exceptionReason(match.captured(1)));
         } else {
             QSet<QString> &forms = m_exceptions[match.captured(1)];
             for (const QString &form : match.captured(2).split(u' ', Qt::SkipEmptyParts))
@@ -64,6 +60,12 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
         }
     }
     return errors->size() == before;
+}
+
+bool DictionaryCheck::knowsInfinitive(const QString &infinitive) const
+{
+    const QString verb = Conjugator::baseVerb(infinitive);
+    return !m_hunspell || m_exceptions.value(infinitive).contains(verb) || knows(verb);
 }
 
 bool DictionaryCheck::knows(const QString &word) const

@@ -61,6 +61,11 @@ public:
     // not of that shape or gives no reason.
     bool readExceptions(const QString &path, QStringList *errors);
 
+    // Whether the dictionary or the exceptions know the verb (in Spanish
+    // letters, without its pronoun): a verb it lacks is most likely
+    // misspelt, which no model mends. True without a dictionary.
+    bool knowsInfinitive(const QString &infinitive) const;
+
     // The dictionary's word on a record's forms, or on the forms of
     // infinitive (in Spanish letters) that the conjugator gave; all empty
     // without a dictionary.

@@ -1,6 +1,7 @@
 #include "model_verb.h"
 
 #include "spanish_accents.h"
+#include "teacher_messages.h"
 
 #include <QStringList>
 
@@ -76,8 +77,7 @@ QString ModelVerb::misfit() const
     }
     if (fits)
         return {};
-    return QStringLiteral("「%1」の語幹には、モデル「%2」が変える母音がありません")
-        .arg(m_infinitive, QString::fromUtf16(m_model.name));
+    return TeacherMessages::noChangingVowel(m_infinitive, QString::fromUtf16(m_model.name));
 }
 
 QString ModelVerb::strongStem() const

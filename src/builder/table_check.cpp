@@ -1,5 +1,6 @@
 #include "table_check.h"
 
+#include "teacher_messages.h"
 #include "words/grammar.h"
 #include "words/verb_record.h"
 #include "words/verb_table.h"
@@ -54,45 +55,32 @@ bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
 
 } // namespace
 
-QString TableCheck::fieldName(int field)
+std::vector<VerbRecord> TableCheck::records(QByteArrayView table)
 {
-    switch (field) {
-    case VerbRecord::Infinitive: return QStringLiteral("不定詞");
-    case VerbRecord::PastParticiple: return QStringLiteral("過去分詞");
-    case VerbRecord::PresentParticiple: return QStringLiteral("現在分詞");
-    case VerbRecord::Reserved1:
-    case VerbRecord::Reserved2: return QStringLiteral("予備");
-    }
-    const int form = field - VerbRecord::FirstForm;
-    return Grammar::tenseCaption(Grammar::Tense(form / Grammar::PersonCount)) + u' '
-        + Grammar::personName(Grammar::Person(form % Grammar::PersonCount));
+    std::vector<VerbRecord> records;
+    for (qsizetype offset = 0; offset + VerbRecord::Size <= table.size(); offset += VerbRecord::Size)
+        records.push_back(VerbRecord::fromBytes(table.sliced(offset, VerbRecord::Size)));
+    return records;
 }
 
 QStringList TableCheck::problems(QByteArrayView table)
 {
     QStringList problems;
     if (table.isEmpty())
-        return {QStringLiteral("表が空です")};
-    const qsizetype records = table.size() / VerbRecord::Size;
-    if (table.size() % VerbRecord::Size != 0) {
-        problems << QStringLiteral(
-                        "大きさ %1 バイトが %2 バイトのレコードの整数倍ではありません（%3 レコードと %4 バイト）")
-                        .arg(table.size())
-                        .arg(VerbRecord::Size)
-                        .arg(records)
-                        .arg(table.size() % VerbRecord::Size);
-    }
-    if (records > VerbTable::MaxRecords)
-        problems << QStringLiteral("%1 レコードあります。一覧に出せるのは %2 までです")
-                        .arg(records)
-                        .arg(VerbTable::MaxRecords);
+        return {TeacherMessages::emptyTable()};
+    const qsizetype wholeRecords = table.size() / VerbRecord::Size;
+    if (table.size() % VerbRecord::Size != 0)
+        problems << TeacherMessages::cutShort(table.size(), wholeRecords, table.size() % VerbRecord::Size);
+    if (wholeRecords > VerbTable::MaxRecords)
+        problems << TeacherMessages::tooManyRecords(wholeRecords, VerbTable::MaxRecords);
 
     QHash<QString, qsizetype> seen; // infinitive → record
-    for (qsizetype n = 1; n <= records; ++n) {
-        const VerbRecord record = VerbRecord::fromBytes(table.sliced((n - 1) * VerbRecord::Size, VerbRecord::Size));
+    qsizetype n = 0;
+    for (const VerbRecord &record : records(table)) {
+        ++n;
         const EmptyForms empty = emptyForms(record);
         if (allEmpty(empty))
-            problems << QStringLiteral("レコード %1: 使う形が 1 つもありません").arg(n);
+            problems << TeacherMessages::noFormInUse(n);
         const auto emptyOnPurpose = [&empty](int field) {
             const int form = field - VerbRecord::FirstForm;
             return form >= 0 && mayBeEmpty(empty, form / Grammar::PersonCount, form % Grammar::PersonCount);
@@ -101,18 +89,17 @@ QStringList TableCheck::problems(QByteArrayView table)
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)
                 continue;
             const QByteArrayView bytes = record.fieldBytes(field);
-            const QString where = QStringLiteral("レコード %1、%2").arg(n).arg(fieldName(field));
             const QString text = record.field(field).trimmedText();
             if (bytes.contains('\0')) {
-                problems << QStringLiteral("%1: 空白でなく NUL バイトで埋めてあります").arg(where);
+                problems << TeacherMessages::nulPadding(n, field);
             } else if (record.fieldHasEncodingError(field)) {
-                problems << QStringLiteral("%1: Shift_JIS（コードページ 932）として正しくありません").arg(where);
+                problems << TeacherMessages::notCp932(n, field);
             } else if (field != VerbRecord::Infinitive && !isPrintableAscii(bytes)) {
-                problems << QStringLiteral("%1: 「%2」が ASCII 文字だけではありません").arg(where, text);
+                problems << TeacherMessages::notAscii(n, field, text);
             } else if (bytes.startsWith(' ') && !text.isEmpty()) {
-                problems << QStringLiteral("%1: 「%2」が空白で始まっています").arg(where, text);
+                problems << TeacherMessages::leadingSpace(n, field, text);
             } else if (text.isEmpty() && !emptyOnPurpose(field)) {
-                problems << QStringLiteral("%1: 空です").arg(where);
+                problems << TeacherMessages::emptyField(n, field);
             }
         }
 
@@ -120,10 +107,7 @@ QStringList TableCheck::problems(QByteArrayView table)
         if (infinitive.isEmpty())
             continue;
         if (const qsizetype first = seen.value(infinitive); first != 0)
-            problems << QStringLiteral("レコード %1: 不定詞「%2」はもうレコード %3 にあります")
-                            .arg(n)
-                            .arg(infinitive)
-                            .arg(first);
+            problems << TeacherMessages::duplicateRecord(n, infinitive, first);
         else
             seen.insert(infinitive, n);
     }

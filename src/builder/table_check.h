@@ -1,7 +1,11 @@
 #pragma once
 
+#include "words/verb_record.h"
+
 #include <QByteArrayView>
 #include <QStringList>
+
+#include <vector>
 
 // Checks the bytes of a verb table file: whole 1060-byte records, fields
 // that decode as code page 932 and are padded with spaces, forms in plain
@@ -16,6 +20,7 @@ public:
     // empty for a sound table.
     static QStringList problems(QByteArrayView table);
 
-    // "不定詞", "過去分詞", "直説法過去 3人称単数"...
-    static QString fieldName(int field);
+    // The whole records of a table, in order; a part-record at its end,
+    // which problems() reports, is left out.
+    static std::vector<VerbRecord> records(QByteArrayView table);
 };

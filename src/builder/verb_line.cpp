@@ -1,5 +1,6 @@
 #include "verb_line.h"
 
+#include "teacher_messages.h"
 #include "words/grammar.h"
 
 #include <QRegularExpression>
@@ -80,7 +81,7 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
             if (!model.isEmpty())
-                return fail(QStringLiteral("2 つ目の活用モデル「%1」があります（1 つ目は「%2」）").arg(word, model));
+                return fail(TeacherMessages::secondModel(word, model));
             model = word;
             continue;
         }
@@ -88,17 +89,14 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         const QString value = word.mid(equals + 1);
         if (const int tense = tenseKey(key); tense >= 0) {
             if (value != u"-")
-                return fail(
-                    QStringLiteral("「%1」: 使わない時制に形は書けません。%2=- と書いてください").arg(word, key));
+                return fail(TeacherMessages::formForUnusedTense(word, key));
             tenseInUse[tense] = false;
             continue;
         }
         if (key == u"persons") {
             static const QRegularExpression list(QStringLiteral("^[0-%1](,[0-%1])*$").arg(Grammar::PersonCount - 1));
             if (!list.match(value).hasMatch())
-                return fail(QStringLiteral("「%1」: 使う人称を 0 から %2 で persons=2,5 のように書いてください")
-                                .arg(word)
-                                .arg(Grammar::PersonCount - 1));
+                return fail(TeacherMessages::badPersons(word));
             personInUse.fill(false);
             for (const QString &person : value.split(u','))
                 personInUse[person.toInt()] = true;
@@ -106,11 +104,11 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         }
         Conjugation keyOnly; // the key is checked now, the form set once conjugated
         if (!overridden(keyOnly, key))
-            return fail(QStringLiteral("「%1」という形の指定はありません。pp、ger、6.2 のような 時制.人称、"
-                                       "2=- のような使わない時制、persons= のどれかです")
-                            .arg(key));
+            return fail(TeacherMessages::unknownKey(word));
+        if (value.isEmpty())
+            return fail(TeacherMessages::emptyForm(key));
         if (!isSpanishWord(value))
-            return fail(QStringLiteral("形「%1」がスペイン語の小文字ではありません").arg(value));
+            return fail(TeacherMessages::formNotSpanish(word, value));
         overrides.append({key, value});
     }
 
@@ -134,6 +132,6 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
     });
     if (!anyInUse)
-        return fail(QStringLiteral("「%1」の形が 1 つも残りません").arg(infinitive));
+        return fail(TeacherMessages::nothingLeft(infinitive));
     return conjugation;
 }

@@ -6,7 +6,7 @@
 #include "lexicon.h"
 #include "model_finder.h"
 #include "spanish_order.h"
-#include "table_check.h"
+#include "teacher_messages.h"
 #include "verb_line.h"
 #include "words/cp932.h"
 
@@ -36,29 +36,23 @@ QStringList merged(const QStringList &lexicon, const QStringList &line)
     return options + line;
 }
 
-// "a, b, c…": the first few forms of a list.
-QString firstForms(const QList<DictionaryCheck::Unknown> &forms)
+// The forms of a list as a message shows them: "competo（competer の形）".
+QStringList formsOf(const QList<DictionaryCheck::Unknown> &forms)
 {
-    constexpr int shown = 3;
     QStringList words;
-    for (const DictionaryCheck::Unknown &unknown : forms.first(std::min<qsizetype>(forms.size(), shown))) {
-        words << (unknown.otherVerb.isEmpty() ? unknown.form
-                                              : QStringLiteral("%1（%2 の形）").arg(unknown.form, unknown.otherVerb));
+    for (const DictionaryCheck::Unknown &unknown : forms) {
+        words << TeacherMessages::formOf(unknown.form, unknown.otherVerb);
     }
-    return words.join(QStringLiteral(", ")) + (forms.size() > shown ? QStringLiteral("…") : QString());
+    return words;
 }
 
-// The forms of a review, one a line: "  直説法現在 1人称単数: competo (competer の形)".
+// The forms of a review, one a line: "  直説法現在 １人称 単数：competo（competer の形）".
 QStringList formLines(const DictionaryCheck::Review &review)
 {
     QStringList lines;
     for (const auto *list : {&review.unknown, &review.others}) {
-        for (const DictionaryCheck::Unknown &unknown : *list) {
-            lines << QStringLiteral("  %1: %2%3")
-                         .arg(TableCheck::fieldName(unknown.field), unknown.form,
-                              unknown.otherVerb.isEmpty() ? QStringLiteral("（辞書にない）")
-                                                          : QStringLiteral("（%1 の形）").arg(unknown.otherVerb));
-        }
+        for (const DictionaryCheck::Unknown &unknown : *list)
+            lines << TeacherMessages::formLine(unknown.field, unknown.form, unknown.otherVerb);
     }
     return lines;
 }
@@ -66,16 +60,6 @@ QStringList formLines(const DictionaryCheck::Review &review)
 QList<DictionaryCheck::Unknown> doubted(const DictionaryCheck::Review &review)
 {
     return review.unknown + review.others;
-}
-
-// "辞書にない形が 2 個あります: hablió, hablieron。…": forms that no model
-// of the verb mends, and what to do about them.
-QString unknownMessage(const QList<DictionaryCheck::Unknown> &unknown)
-{
-    return QStringLiteral("辞書にない形が %1 個あります: %2。正しければ dictionary-exceptions.txt に"
-                          "理由を添えて書き、誤りなら行に正しい形を書いてください")
-        .arg(unknown.size())
-        .arg(firstForms(unknown));
 }
 
 // Two forms that show a model, where it differs from another conjugation
@@ -102,13 +86,7 @@ QString sample(const Conjugation &conjugation, const Conjugation &against)
         forms << conjugation.pastParticiple;
     if (forms.isEmpty())
         forms << conjugation.forms[Present][FirstSingular];
-    return forms.join(QStringLiteral(", "));
-}
-
-// "pedir 型" or "規則活用".
-QString modelName(const QString &model)
-{
-    return model.isEmpty() ? QStringLiteral("規則活用") : QStringLiteral("%1 型").arg(model);
+    return forms.join(u'、');
 }
 
 // The line as a teacher would write it with those options.
@@ -129,11 +107,11 @@ int takeLevel(QStringList &options, QString *problem)
     options.erase(found);
     static const QRegularExpression number(QStringLiteral("^level=[1-9]$"));
     if (!number.match(option).hasMatch()) {
-        *problem = QStringLiteral("「%1」: レベルは level=1 のように 1 から 9 の数です").arg(option);
+        *problem = TeacherMessages::badLevel(option);
         return -1;
     }
     if (const auto second = std::find_if(options.begin(), options.end(), isLevel); second != options.end()) {
-        *problem = QStringLiteral("2 つ目のレベル「%1」があります（1 つ目は「%2」）").arg(*second, option);
+        *problem = TeacherMessages::secondLevel(*second, option);
         return -1;
     }
     return option.back().digitValue();
@@ -164,7 +142,7 @@ bool VerbSource::read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         m_records.clear();
-        m_errors = QStringList{QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())};
+        m_errors = QStringList{TeacherMessages::cannotRead(path, file.errorString())};
         return false;
     }
     return read(file, path);
@@ -188,12 +166,12 @@ bool VerbSource::read(QIODevice &device, const QString &name)
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString line = utf8.decode(device.readLine());
         if (utf8.hasError())
-            error(number, QStringLiteral("UTF-8 ではありません。UTF-8 で保存してください"));
+            error(number, TeacherMessages::notUtf8());
         else
             readLine(line, number);
     }
     if (m_errors.isEmpty() && m_records.empty())
-        m_errors << QStringLiteral("%1: 動詞がありません").arg(name);
+        m_errors << TeacherMessages::noVerbs(name);
     return m_errors.isEmpty();
 }
 
@@ -207,35 +185,38 @@ void VerbSource::readLine(const QString &text, int number)
                                       [](QChar c) { return c.category() == QChar::Other_Control && !c.isSpace(); });
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
-        error(number, QStringLiteral("制御文字（U+%1）があります").arg(code));
+        error(number, TeacherMessages::controlCharacter(code));
         return;
     }
     const QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return;
     if (words.size() < 2) {
-        error(number, QStringLiteral("不定詞と訳語を書いてください。「%1」しかありません").arg(words.join(u' ')));
+        error(number, TeacherMessages::onlyOneWord(words.join(u' ')));
         return;
     }
     const QString &infinitive = words[0];
     const QString &gloss = words[1];
     if (!VerbLine::isSpanishWord(infinitive)) {
-        error(number, QStringLiteral("「%1」はスペイン語の小文字で書いた動詞ではありません").arg(infinitive));
+        error(number, TeacherMessages::notSpanishWord(infinitive));
         return;
     }
 
     if (const int line = m_lines.value(infinitive); line != 0) {
-        error(number, QStringLiteral("「%1」はもう %2 行目にあります").arg(infinitive).arg(line));
+        error(number, TeacherMessages::duplicateLine(infinitive, line));
         return;
     }
+    if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0) {
+        // Its place is before the first verb above that sorts after it.
+        QString next = m_previous;
+        for (auto line = m_lines.cbegin(); line != m_lines.cend(); ++line) {
+            if (SpanishOrder::compare(infinitive, line.key()) < 0 && SpanishOrder::compare(line.key(), next) < 0)
+                next = line.key();
+        }
+        error(number, TeacherMessages::outOfOrder(infinitive, next, m_lines.value(next)));
+    }
     m_lines.insert(infinitive, number);
-    if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0)
-        error(number,
-              QStringLiteral("「%1」がアルファベット順になっていません。「%2」（%3 行目）より前です")
-                  .arg(infinitive, m_previous)
-                  .arg(m_previousLine));
     m_previous = infinitive;
-    m_previousLine = number;
 
     // A model the line names is obeyed; else the lexicon's line of the
     // verb is; else the dictionary chooses.
@@ -254,7 +235,12 @@ void VerbSource::readLine(const QString &text, int number)
 
     m_warnings.clear();
     std::optional<Conjugation> conjugation;
-    if (dictionary && !named && !known) {
+    if (dictionary && !m_dictionary->knowsInfinitive(infinitive)) {
+        // A misspelt verb: no model mends it, and its forms say nothing.
+        conjugation = conjugate(infinitive, options, number);
+        if (conjugation)
+            warning(number, TeacherMessages::unknownInfinitive(infinitive, VerbLine::model(options)));
+    } else if (dictionary && !named && !known) {
         conjugation = choose(infinitive, gloss, options, number);
     } else {
         conjugation = conjugate(infinitive, options, number);
@@ -295,7 +281,8 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
         if (everywhere)
             shared << unknown;
     }
-    const QString sharedNote = shared.isEmpty() ? QString() : u' ' + unknownMessage(shared);
+    const QString sharedNote =
+        shared.isEmpty() ? QString() : QStringLiteral("。") + TeacherMessages::unknownFormsNote(formsOf(shared));
     const bool fits = best.review.faults() == shared.size();
     // What the line gives by itself: the regular pattern, or the model
     // that the verb is built on.
@@ -306,14 +293,14 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
         if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
             warning(number,
-                    QStringLiteral("%1: %2 と同じ活用にしました（%3）。確かなら行を「%4」としてください")
-                            .arg(infinitive, best.model,
-                                 sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
-                                 lineWith(infinitive, gloss, best.options))
+                    TeacherMessages::modelChosen(
+                        infinitive, best.model,
+                        sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
+                        lineWith(infinitive, gloss, best.options))
                         + sharedNote,
                     formLines(sharedOnly));
         } else if (!shared.isEmpty()) {
-            warning(number, QStringLiteral("警告: %1:").arg(infinitive) + sharedNote, formLines(sharedOnly));
+            warning(number, TeacherMessages::unknownForms(infinitive, formsOf(shared)), formLines(sharedOnly));
         }
         return best.conjugation;
     }
@@ -321,25 +308,19 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
         QStringList lines;
         for (const ModelFinder::Candidate &c : candidates) {
             if (ModelFinder::tie(best, c))
-                lines << QStringLiteral("「%1」").arg(lineWith(infinitive, gloss, c.options));
+                lines << lineWith(infinitive, gloss, c.options);
         }
         warning(number,
-                QStringLiteral("警告: %1: 辞書ではいくつかの活用が当てはまります。%2で書きました（%3）。"
-                               "行にモデルを書いて選んでください：%4")
-                        .arg(infinitive, modelName(best.model), sample(best.conjugation, candidates[1].conjugation),
-                             lines.join(QStringLiteral("または")))
+                TeacherMessages::modelsTie(infinitive, best.model, sample(best.conjugation, candidates[1].conjugation),
+                                           lines)
                     + sharedNote,
                 formLines(sharedOnly));
         return best.conjugation;
     }
     QStringList others;
     for (const ModelFinder::Candidate &c : candidates.sliced(1))
-        others << QStringLiteral("%1（疑わしい形 %2）").arg(modelName(c.model)).arg(c.review.faults());
-    warning(number,
-            QStringLiteral("警告: %1: どの活用モデルでも辞書にない形が残ります。%2で書きました: %3。ほかの候補: %4。"
-                           "正しいモデルを行に書くか、正しい形を pp=… のように行に書いてください")
-                .arg(infinitive, modelName(best.model), firstForms(doubted(best.review)),
-                     others.isEmpty() ? QStringLiteral("なし") : others.join(QStringLiteral("、"))),
+        others << TeacherMessages::candidate(c.model, c.review.faults());
+    warning(number, TeacherMessages::noModelFits(infinitive, best.model, formsOf(doubted(best.review)), others),
             formLines(best.review));
     return best.conjugation;
 }
@@ -357,10 +338,9 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
     });
     if (better != candidates.end()) {
         warning(number,
-                QStringLiteral("警告: %1: %2では辞書にない形があります: %3。辞書は %4の形（%5）を知っています。"
-                               "行を「%6」としてください")
-                    .arg(infinitive, modelName(model), firstForms(doubted(review)), modelName(better->model),
-                         sample(better->conjugation, conjugation), lineWith(infinitive, gloss, better->options)),
+                TeacherMessages::betterModel(infinitive, model, formsOf(doubted(review)), better->model,
+                                             sample(better->conjugation, conjugation),
+                                             lineWith(infinitive, gloss, better->options)),
                 formLines(review));
         return;
     }
@@ -368,7 +348,7 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
     // no other model does better: fui, ve and sé are of several verbs.
     if (review.unknown.isEmpty())
         return;
-    warning(number, QStringLiteral("警告: %1: ").arg(infinitive) + unknownMessage(review.unknown),
+    warning(number, TeacherMessages::unknownForms(infinitive, formsOf(review.unknown)),
             formLines({review.unknown, {}, 0}));
 }
 
@@ -389,13 +369,13 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     bool glossOk = false;
     Cp932::encode(gloss, &glossOk);
     if (!glossOk) {
-        error(number, QStringLiteral("訳語「%1」は Shift_JIS（コードページ 932）で書けません").arg(gloss));
+        error(number, TeacherMessages::glossNotCp932(gloss));
         return;
     }
     // The gloss is shown beside the verb only when both fit.
     if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss)
         && !record.setField(VerbRecord::Infinitive, verb)) {
-        error(number, QStringLiteral("不定詞「%1」が %2 文字を超えています").arg(verb).arg(VerbRecord::FieldLength));
+        error(number, TeacherMessages::infinitiveTooLong(infinitive));
         return;
     }
     for (int field = VerbRecord::PastParticiple; field < VerbRecord::FieldCount; ++field) {
@@ -403,10 +383,7 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             continue;
         const QString form = AsciiSpelling::fromSpanish(fields[field]);
         if (!record.setField(field, form)) {
-            error(number,
-                  QStringLiteral("形「%1」（%2）が %3 文字を超えています")
-                      .arg(form, TableCheck::fieldName(field))
-                      .arg(VerbRecord::FieldLength));
+            error(number, TeacherMessages::formTooLong(fields[field], field));
             return;
         }
     }

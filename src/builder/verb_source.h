@@ -80,7 +80,6 @@ private:
     QStringList m_errors;
     QStringList m_warnings; // the line's, until its record is added
     QString m_previous;     // the infinitive of the last verb, for the order
-    int m_previousLine = 0;
     QHash<QString, int> m_lines; // infinitive → its line
     QHash<QString, QString> m_glosses;
     QHash<QString, QString> m_models;

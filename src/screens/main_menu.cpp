@@ -115,6 +115,7 @@ bool MainMenu::load()
             m_context.showMessage(TableMessages::recordsLeftOut(m_verbTable));
         return true;
     }
+    std::fprintf(stderr, "%s\n", qPrintable(TableMessages::noRecords(m_verbTable)));
     m_context.showMessage(NoDataMessage);
     m_verbTable.close();
     // Without verbs there is nothing to drill: the program has failed its job.

@@ -1,5 +1,7 @@
 #include "table_messages.h"
 
+#include <QFileInfo>
+
 using Kind = VerbTable::ErrorKind;
 
 QString TableMessages::error(const VerbTable::Error &e)
@@ -44,4 +46,14 @@ QString TableMessages::recordsLeftOut(const VerbTable &table)
         .arg(table.path())
         .arg(table.countedRecords())
         .arg(VerbTable::MaxRecords);
+}
+
+QString TableMessages::noRecords(const VerbTable &table)
+{
+    const QFileInfo file(table.path());
+    if (table.created())
+        return QStringLiteral("動詞表 %1 がないため、空のファイルを作りました。動詞表は、起動したフォルダー %2 "
+                              "だけで探します。動詞表のあるフォルダーで起動してください。")
+            .arg(file.fileName(), file.absolutePath());
+    return QStringLiteral("動詞表 %1 は空です（レコードが 1 つもありません）。").arg(file.absoluteFilePath());
 }

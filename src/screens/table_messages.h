@@ -14,6 +14,9 @@ public:
     // Notes for standard error about a table that opened but is not quite
     // sound (a part-record at its end, records left out); empty when it is.
     static QStringList notes(const VerbTable &table);
+    // For standard error, beside the message box's fixed text: which file
+    // was tried and found empty, or made empty in which folder.
+    static QString noRecords(const VerbTable &table);
     // That records beyond VerbTable::MaxRecords are left out.
     static QString recordsLeftOut(const VerbTable &table);
 };

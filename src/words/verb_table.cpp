@@ -43,6 +43,7 @@ bool VerbTable::fail(ErrorKind kind, const QString &systemText)
 bool VerbTable::open()
 {
     m_error = {.fileName = m_path};
+    m_created = false;
     QFileInfo info(m_path);
     if (!info.exists()) {
         if (info.isSymLink())
@@ -51,6 +52,7 @@ bool VerbTable::open()
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(m_path))
             return fail(ErrorKind::CannotCreate, created.errorString());
+        m_created = created.isOpen();
         created.close();
         info.refresh();
     }

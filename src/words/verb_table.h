@@ -82,6 +82,8 @@ public:
     // What the last open() found beyond the records it lists: the bytes of a
     // part-record at the end, whether the count includes it, and how many
     // records the length counts before the cap.
+    // Whether open() found no file and made the empty one.
+    bool created() const { return m_created; }
     qint64 partRecordBytes() const { return m_fileLength % VerbRecord::Size; }
     bool partRecordCounts() const { return countedRecords(m_fileLength) > m_fileLength / VerbRecord::Size; }
     qint64 countedRecords() const { return countedRecords(m_fileLength); }
@@ -105,6 +107,7 @@ private:
     // Handles of earlier opens: left open, unread, until the table goes.
     std::vector<std::unique_ptr<QIODevice>> m_retiredFiles;
     qint64 m_fileLength = 0;
+    bool m_created = false;
     qint16 m_recordCount = 0;
     VerbRecord m_record;
 

@@ -278,7 +278,7 @@ void TestVerbtableTool::buildTakesLevelsOrALesson()
     for (const auto &[choice, verbs] : cases) {
         const Run build = verbtable(QStringList{"build", path("verbs.txt"), "-o", path("esp_verb.dat")} + choice);
         QVERIFY2(build.exitCode == 0, qPrintable(build.err));
-        QVERIFY2(build.out.contains(QStringLiteral("%1 動詞").arg(verbs.size())), qPrintable(build.out));
+        QCOMPARE(build.out, path("esp_verb.dat") + QStringLiteral(": %1 語を書きました（警告なし）\n").arg(verbs.size()));
         QVERIFY2(!build.err.contains(u"hablió"), qPrintable(build.err));
         QStringList listed;
         for (const QString &line : verbtable({"dump", path("esp_verb.dat")}).out.split(u'\n', Qt::SkipEmptyParts))
@@ -288,7 +288,7 @@ void TestVerbtableTool::buildTakesLevelsOrALesson()
     }
     // Without a choice, every verb.
     const Run all = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
-    QVERIFY(all.out.contains(u"5 動詞"));
+    QVERIFY2(all.out.contains(u"5 語を書きました"), qPrintable(all.out));
 }
 
 // A lesson's list naming a verb that the source lacks, or levels that hold
@@ -305,15 +305,17 @@ void TestVerbtableTool::buildRefusesBadChoices()
         QString error;
     } cases[] = {
         {{path("verbs.txt"), "--verbs", path("lesson.txt")},
-         path("lesson.txt") + ":2: 「hablr」は " + path("verbs.txt") + " の動詞ではありません"},
-        {{path("verbs.txt"), "--verbs", path("empty.txt")}, path("empty.txt") + ": 動詞がありません"},
+         path("lesson.txt") + ":2: 「hablr」は元データ " + path("verbs.txt") + " にない動詞です"},
+        {{path("verbs.txt"), "--verbs", path("empty.txt")}, path("empty.txt") + ": 動詞の行が 1 つもありません"},
         {{path("verbs.txt"), "--verbs", path("missing.txt")}, path("missing.txt") + ": 読めません"},
-        {{path("nolevels.txt"), "--level", "3"}, path("nolevels.txt") + ": レベル 3 以下の動詞がありません"},
+        {{path("nolevels.txt"), "--level", "3"},
+         path("nolevels.txt") + ": レベル 1〜3 の動詞がありません。元データの行に level=1〜3 を書いてください"},
     };
     for (const auto &[arguments, error] : cases) {
         const Run run = verbtable(QStringList{"build", "-o", path("esp_verb.dat")} + arguments);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(path("esp_verb.dat") + ": 問題があるため表は書きませんでした\n"), qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(path("esp_verb.dat")));
     }
 }
@@ -337,33 +339,34 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
     QTest::newRow("empty") << QByteArray() << "表が空です";
     QTest::newRow("part of a record")
         << good + QByteArray(100, ' ')
-        << "大きさ 5400 バイトが 1060 バイトのレコードの整数倍ではありません（5 レコードと 100 バイト）";
-    QTest::newRow("cut short") << good.chopped(
-        1) << "大きさ 5299 バイトが 1060 バイトのレコードの整数倍ではありません（4 レコードと 1059 バイト）";
+        << "ファイルが途中で切れています（5400 バイトは、1060 バイトのレコード 5 個と 100 バイト）。"
+           "表を作り直してください";
+    QTest::newRow("cut short") << good.chopped(1)
+                               << "ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 バイト）";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
                                        << "レコード 2、不定詞: Shift_JIS（コードページ 932）として正しくありません";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
-                                        << "レコード 3、直説法現在 1人称単数: 「話」が ASCII 文字だけではありません";
+                                        << "レコード 3、直説法現在 １人称 単数: 「話」が ASCII 文字だけではありません";
     QTest::newRow("latin-1 accent in a form")
         << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
-        << "レコード 3、直説法過去 3人称単数: Shift_JIS（コードページ 932）として正しくありません";
+        << "レコード 3、直説法過去 ３人称 単数: Shift_JIS（コードページ 932）として正しくありません";
     QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
                                               QByteArray("hable'").leftJustified(20, '\0'))
-                                 << "レコード 3、直説法過去 1人称単数: 空白でなく NUL バイトで埋めてあります";
+                                 << "レコード 3、直説法過去 １人称 単数: 空白でなく NUL バイトで埋めてあります";
     QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
-                                  << "レコード 1、直説法未来 3人称複数: 空です";
+                                  << "レコード 1、直説法未来 ３人称 複数: 空です";
     // Spaces where the imperative has its forms: hablar's tú, nosotros
     // and vosotros are not in use in any other tense.
     QByteArray halfImperative = good;
     for (int p : {1, 3, 4})
         halfImperative.replace(at(3, VerbRecord::formField(7, p)), 20, QByteArray(20, ' '));
-    QTest::newRow("part of a tense") << halfImperative << "レコード 3、命令法 2人称単数: 空です";
+    QTest::newRow("part of a tense") << halfImperative << "レコード 3、命令法 ２人称 単数: 空です";
     QByteArray noPresentYo = good;
     for (int t = 0; t < 7; ++t) {
         if (t != 4)
             noPresentYo.replace(at(3, VerbRecord::formField(t, 0)), 20, QByteArray(20, ' '));
     }
-    QTest::newRow("part of a person") << noPresentYo << "レコード 3、直説法現在 1人称単数: 空です";
+    QTest::newRow("part of a person") << noPresentYo << "レコード 3、直説法現在 １人称 単数: 空です";
     QByteArray noForms = good;
     noForms.replace(at(2, VerbRecord::FirstForm), 48 * 20, QByteArray(48 * 20, ' '));
     QTest::newRow("no form at all") << noForms << "レコード 2: 使う形が 1 つもありません";
@@ -371,7 +374,7 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
                                       << "レコード 1、過去分詞: 「 abierto」が空白で始まっています";
     QByteArray twice = good;
     twice.replace(at(4, 0), VerbRecord::Size, good.mid(at(3, 0), VerbRecord::Size));
-    QTest::newRow("infinitive twice") << twice << "レコード 4: 不定詞「hablar」はもうレコード 3 にあります";
+    QTest::newRow("infinitive twice") << twice << "レコード 4: 不定詞「hablar」はレコード 3 にもあります";
 }
 
 void TestVerbtableTool::checkFindsBrokenTables()
@@ -390,66 +393,71 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::addColumn<QString>("error");
 
     QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n")
-                              << ":2: 不定詞と訳語を書いてください。「comer」しかありません";
+                              << ":2: 「comer」しかありません。不定詞と訳語を空白で区切って書いてください";
     QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")
                                 << ":2: 「Hablar」はスペイン語の小文字で書いた動詞ではありません";
     QTest::newRow("not an infinitive") << QByteArray("casa 家\n")
-                                       << ":1: 「casa」は -ar, -er, -ir で終わる不定詞ではありません";
+                                       << ":1: 「casa」は -ar、-er、-ir で終わる不定詞ではありません";
     QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n")
-                                   << ":2: 活用モデル「hablador」はありません";
+                                   << ":2: 活用モデル「hablador」はありません。使えるモデルは man verbtable の「元データの書式」にあります";
     QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n")
-                                        << ":1: 「comer」はモデル「pensar」のように「ar」で終わっていません";
+                                        << ":1: 「comer」は「ar」で終わらないので、モデル pensar は使えません";
     QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n")
-                                << ":1: 2 つ目の活用モデル「contar」があります";
+                                << ":1: 活用モデルが 2 つあります（「pensar」と「contar」）。1 つにしてください";
     QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n")
-                                      << ":1: 「p」という形の指定はありません";
+                                      << ":1: 「p=abierto」という指定はありません。使えるのは、pp=（過去分詞）、ger=（現在分詞）、"
+                                         "時制.人称=（6.2=anduvo など。時制は 0〜7、人称は 0〜5）、"
+                                         "時制=-（使わない時制。2=- など）、persons=（使う人称。persons=2,5 など）、"
+                                         "level=（レベル 1〜9）です\n";
     QTest::newRow("override out of range")
-        << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0」という形の指定はありません";
+        << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0=abro」という指定はありません。使えるのは、";
     QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n")
-                                         << ":1: 形「Abierto」がスペイン語の小文字ではありません";
+                                         << ":1: 「pp=Abierto」：形「Abierto」はスペイン語の小文字ではありません";
     QTest::newRow("form too long")
         << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
-        << ":2: 形「internacionaliza'bamos」（直説法不完了過去 1人称複数）が 20 文字を超えています";
+        << ":2: 直説法不完了過去 １人称 複数の形「internacionalizábamos」が長すぎます。"
+           "表のフィールドに入るのは 20 バイトまでです";
     QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
-                                       << ":1: 「2=soleré」: 使わない時制に形は書けません。2=- と書いてください";
+                                       << ":1: 「2=soleré」：時制だけの指定は、使わない時制を示す 2=- だけです。"
+                                          "1 つの形なら 2.0= のように人称も書いてください";
     QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n")
-                                         << ":1: 形「-」がスペイン語の小文字ではありません";
+                                         << ":1: 「2.0=-」：形「-」はスペイン語の小文字ではありません";
     QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
-                                         << ":1: 「persons=2,6」: 使う人称を 0 から 5 で";
-    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 「persons=」: 使う人称を";
+                                         << ":1: 「persons=2,6」：使う人称を、0〜5 の数で persons=2,5 のように書いてください";
+    QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 「persons=」：使う人称を";
     QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
-                                         << ":1: 「ser」の形が 1 つも残りません";
+                                         << ":1: 「ser」の形が 1 つも残りません。使わない時制と人称の指定を確かめてください";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
-                                       << ":1: 形「abiertoabiertoabiertoo」（過去分詞）が 20 文字を超えています";
+                                       << ":1: 過去分詞の形「abiertoabiertoabiertoo」が長すぎます";
     QTest::newRow("gloss not in code page 932")
-        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS（コードページ 932）で書けません";
+        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
     QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
-                           << ":3: 「hablar」はもう 2 行目にあります";
+                           << ":3: 「hablar」は 2 行目にもあります。どちらか一方を消してください";
     QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
-                                  << ":2: 「comer」がアルファベット順になっていません。「hablar」（1 行目）より前です";
+                                  << ":2: 「comer」がアルファベット順の位置にありません。「hablar」（1 行目）の前に移してください";
     QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
-                                << ":2: 「anudar」がアルファベット順になっていません。「añadir」（1 行目）より前です";
+                                << ":2: 「anudar」がアルファベット順の位置にありません。「añadir」（1 行目）の前に移してください";
     QTest::newRow("pronominal before its base")
         << QByteArray("irse 立ち去る ir\nir 行く ir\n")
-        << ":2: 「ir」がアルファベット順になっていません。「irse」（1 行目）より前です";
+        << ":2: 「ir」がアルファベット順の位置にありません。「irse」（1 行目）の前に移してください";
     QTest::newRow("pronominal after the next verb")
         << QByteArray("ir 行く ir\nirritar 苛立たせる\nirse 立ち去る ir\n")
-        << ":3: 「irse」がアルファベット順になっていません。「irritar」（2 行目）より前です";
+        << ":3: 「irse」がアルファベット順の位置にありません。「irritar」（2 行目）の前に移してください";
     QTest::newRow("pronominal form too long")
         << QByteArray("acostumbrarse 慣れる\n")
-        << ":1: 形「nos acostumbrari'amos」（直説法過去未来 1人称複数）が 20 文字を超えています";
+        << ":1: 直説法過去未来 １人称 複数の形「nos acostumbraríamos」が長すぎます";
     QTest::newRow("level not a number") << QByteArray("hablar 話す level=uno\n")
-                                        << ":1: 「level=uno」: レベルは level=1 のように 1 から 9 の数です";
-    QTest::newRow("level zero") << QByteArray("hablar 話す level=0\n") << ":1: 「level=0」: レベルは";
+                                        << ":1: 「level=uno」：レベルは level=1 のように、1〜9 の数で書いてください";
+    QTest::newRow("level zero") << QByteArray("hablar 話す level=0\n") << ":1: 「level=0」：レベルは";
     QTest::newRow("two levels") << QByteArray("hablar 話す level=1 level=2\n")
-                                << ":1: 2 つ目のレベル「level=2」があります（1 つ目は「level=1」）";
-    QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": 動詞がありません";
+                                << ":1: レベルが 2 つあります（「level=1」と「level=2」）。1 つにしてください";
+    QTest::newRow("no verbs") << QByteArray("# nothing yet\n\n") << ": 動詞の行が 1 つもありません";
     // A source saved in Shift-JIS, or cut in the middle of a character.
     QTest::newRow("not UTF-8") << QByteArray("comer 食べる\nhablar \x98\x62\x82\xb7\n") << ":2: UTF-8 ではありません";
     QTest::newRow("cut UTF-8") << QByteArray("hablar \xe8\xa9\n") << ":1: UTF-8 ではありません";
     // Control characters would reach the table, where the check refuses them
     // without saying which line they came from.
-    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: 制御文字（U+0000）があります";
+    QTest::newRow("NUL as gloss") << QByteArray("decir \0\n", 8) << ":1: 制御文字（U+0000）があります。消してください";
     QTest::newRow("escape in a gloss") << QByteArray("hablar 話\x1bす\n") << ":1: 制御文字（U+001B）があります";
 }
 
@@ -528,55 +536,112 @@ void TestVerbtableTool::htmlRefusesABrokenTable()
     QVERIFY(writeFile(path("broken.dat"), table));
     const Run run = verbtable({"html", path("broken.dat"), "-o", path("reference")});
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(path("broken.dat")), qPrintable(run.err));
+    QCOMPARE(run.err, path("broken.dat") + ": ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 "
+                                           "バイト）。表を作り直してください\n"
+                          + path("reference") + ": 表のレコードに問題があるため、活用一覧は書きませんでした\n");
     QVERIFY(!QFileInfo::exists(path("reference")));
 }
 
 void TestVerbtableTool::wrongUsageIsRefused_data()
 {
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("nothing") << QStringList();
-    QTest::newRow("unknown command") << QStringList({"make", "verbs.txt"});
-    QTest::newRow("build without output") << QStringList({"build", "verbs.txt"});
-    QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"});
-    QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"});
-    QTest::newRow("html without output") << QStringList({"html", "esp_verb.dat"});
-    QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"});
-    QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"});
-    QTest::newRow("check without table") << QStringList({"check"});
-    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"});
-    QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"});
-    QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"});
-    QTest::newRow("html, source without a value") << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"});
-    QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"});
-    QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"});
-    QTest::newRow("level and a list") << QStringList(
-        {"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"});
-    QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"});
-    QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"});
+    QTest::addColumn<QString>("fault"); // the first line, after "verbtable: "
+    QTest::addColumn<QString>("help");  // the command whose help the second line names
+
+    const QString lookupOptions = "--dictionary は build、check のオプションです";
+    QTest::newRow("nothing") << QStringList() << "コマンドがありません。build、dump、check、html のどれかを書いてください"
+                             << "";
+    QTest::newRow("unknown command") << QStringList({"make", "verbs.txt"})
+                                     << "「make」というコマンドはありません。build、dump、check、html のどれかです" << "";
+    QTest::newRow("build without output")
+        << QStringList({"build", "verbs.txt"}) << "build には、書く表を -o で指定してください（-o esp_verb.dat）"
+        << "build";
+    QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"})
+                                       << "check は何も書かないので、-o は使えません" << "check";
+    QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"})
+                                << "dump に書ける表は 1 つだけです（2 つあります）" << "dump";
+    QTest::newRow("html without output") << QStringList({"html", "esp_verb.dat"})
+                                         << "html には、書くフォルダーを -o で指定してください（-o reference）"
+                                         << "html";
+    QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"})
+                                 << "build に書ける元データは 1 つだけです（2 つあります）" << "build";
+    QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"})
+                                          << "build には元データを 1 つ書いてください" << "build";
+    QTest::newRow("check without table") << QStringList({"check"}) << "check には表を 1 つ書いてください" << "check";
+    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"}) << "" << "build";
+    QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"})
+                                         << "「--accent」というオプションはありません" << "dump";
+    QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"})
+                                          << "「-x」というオプションはありません" << "check";
+    QTest::newRow("html, source without a value")
+        << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"}) << "" << "html";
+    QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"})
+                                << "--level「0」：レベルは 1 以上の数で書いてください" << "build";
+    QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"})
+                                        << "--level「uno」：レベルは 1 以上の数で書いてください" << "build";
+    QTest::newRow("level and a list")
+        << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"})
+        << "--level と --verbs は一緒には使えません。どちらか一方にしてください" << "build";
+    QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"})
+                                    << "--level は build のオプションです" << "dump";
+    QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"})
+                                    << "--verbs は build のオプションです" << "check";
+    QTest::newRow("dictionary for html")
+        << QStringList({"html", "--dictionary", "/tmp", "esp_verb.dat", "-o", "ref"}) << lookupOptions << "html";
 }
 
+// A command line not understood ends with 2, the fault named in Japanese
+// on the first line and the help to read on the second.
 void TestVerbtableTool::wrongUsageIsRefused()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, fault);
+    QFETCH(QString, help);
     const Run run = verbtable(arguments);
     QCOMPARE(run.exitCode, 2);
-    // A teacher reads why in Japanese, and where to look, before the usage line.
-    QVERIFY2(run.err.contains("コマンドラインが正しくありません"), qPrintable(run.err));
-    QVERIFY2(run.err.contains("usage: verbtable"), qPrintable(run.err));
+    const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 2);
+    // A missing value is Qt's own sentence, in Japanese where Qt's
+    // translations are installed.
+    if (!fault.isEmpty())
+        QCOMPARE(lines[0], "verbtable: " + fault);
+    QCOMPARE(lines[1], help.isEmpty() ? QString("verbtable: 使い方は verbtable --help で見られます")
+                                      : "verbtable: 使い方は verbtable " + help + " --help で見られます");
+    QVERIFY(run.out.isEmpty());
 }
 
+// The general help lists the commands; each command's help gives its own
+// line of use and options, in the manual's Japanese names.
 void TestVerbtableTool::helpIsNoMistake()
 {
-    for (const char *option : {"-h", "--help"}) {
-        const Run run = verbtable({option});
+    const struct
+    {
+        QStringList arguments;
+        QString usage;
+        QStringList options;
+    } cases[] = {
+        {{"-h"}, "使い方：verbtable コマンド [オプション] ファイル", {"build 元データ -o 表", "html 表 -o フォルダー"}},
+        {{"--help"}, "使い方：verbtable コマンド [オプション] ファイル", {"dump 表", "check 表"}},
+        {{"build", "--help"}, "使い方：verbtable build [オプション] 元データ -o 表", {"--level", "--verbs", "--lexicon"}},
+        {{"dump", "-h"}, "使い方：verbtable dump [--accents] 表", {"--accents"}},
+        {{"check", "--help"}, "使い方：verbtable check [オプション] 表", {"--dictionary", "--exceptions"}},
+        {{"html", "x.dat", "--help"}, "使い方：verbtable html [--source 元データ] 表 -o フォルダー", {"--source"}},
+    };
+    QSet<QString> texts;
+    for (const auto &[arguments, usage, options] : cases) {
+        const Run run = verbtable(arguments);
         QCOMPARE(run.exitCode, 0);
-        QVERIFY2(run.out.contains("build SOURCE -o TABLE"), qPrintable(run.out));
-        // A Japanese teacher reads all of it, Qt's own lines included.
-        for (const char *english : {"Usage:", "Options:", "Arguments:", "Displays"})
+        QVERIFY2(run.out.startsWith(usage + "\n"), qPrintable(run.out));
+        for (const QString &option : options)
+            QVERIFY2(run.out.contains(option), qPrintable(run.out));
+        // A Japanese teacher reads all of it: no English placeholder.
+        for (const char *english : {"Usage", "Options", "SOURCE", "TABLE", "FOLDER", "<", "file"})
             QVERIFY2(!run.out.contains(english), qPrintable(run.out));
+        texts.insert(run.out);
     }
+    QCOMPARE(texts.size(), 5);
 }
+
 
 void TestVerbtableTool::shippedTableIsSoundAndLarge()
 {
@@ -707,26 +772,33 @@ void TestVerbtableTool::unknownFormsAreReported()
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
     QVERIFY2(
-        build.err.contains(path("verbs.txt") + ":1: 警告: hablar: 辞書にない形が 2 個あります: hablió, hablieron。"),
+        build.err.contains(path("verbs.txt") + ":1: 警告: hablar: 辞書にない形が 2 件あります（hablió、hablieron）。"),
         qPrintable(build.err));
-    QVERIFY2(build.err.contains(path("verbs.txt") + ":3: 警告: quejarse: 辞書にない形が 1 個あります: quejieron。"),
+    QVERIFY2(build.err.contains(path("verbs.txt") + ":3: 警告: quejarse: 辞書にない形が 1 件あります（quejieron）。"),
              qPrintable(build.err));
-    QCOMPARE(build.err.count(u'\n'), 2);
+    // No exceptions beside the source: the teacher is told why right forms
+    // may be among these.
+    QVERIFY2(build.err.contains(path("verbs.txt") + ": 辞書にない正しい形の一覧 " + path("dictionary-exceptions.txt")
+                                + " がないため"),
+             qPrintable(build.err));
+    QCOMPARE(build.err.count(u'\n'), 3);
+    QCOMPARE(build.out, path("esp_verb.dat") + ": 3 語を書きました（警告 2 件）\n");
     QCOMPARE(readFile(path("esp_verb.dat")).size(), 3 * VerbRecord::Size);
 
     const Run verbose = verbtable({"build", "--verbose", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(verbose.exitCode, 0);
-    QVERIFY2(verbose.err.contains("\n  直説法過去 3人称単数: hablió（辞書にない）\n  直説法過去 3人称複数: hablieron"),
-             qPrintable(verbose.err));
-    QCOMPARE(verbose.err.count(u'\n'), 5);
+    QVERIFY2(
+        verbose.err.contains("\n  直説法過去 ３人称 単数：hablió（辞書にない）\n  直説法過去 ３人称 複数：hablieron"),
+        qPrintable(verbose.err));
+    QCOMPARE(verbose.err.count(u'\n'), 6);
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
     QVERIFY2(
         check.err.contains(path("esp_verb.dat")
-                           + ": レコード 1、hablar、直説法過去 3人称単数: 「hablió」はスペイン語の辞書にありません"),
+                           + ": レコード 1、hablar、直説法過去 ３人称 単数：「hablió」はスペイン語の辞書にありません"),
         qPrintable(check.err));
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3、quejarse、直説法過去 3人称複数: 「quejieron」"),
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3、quejarse、直説法過去 ３人称 複数：「quejieron」"),
              qPrintable(check.err));
     QCOMPARE(check.err.count("スペイン語の辞書にありません"), 3);
 }
@@ -779,10 +851,11 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
 
     QTest::newRow("e → i")
         << QByteArray("medir 測る\n") << "mido"
-        << ":1: medir: pedir と同じ活用にしました（mido, midió）。確かなら行を「medir 測る pedir」としてください";
+        << ":1: 警告: medir: 辞書に合うように、pedir と同じ活用にしました（mido、midió）。"
+           "これでよければ、行を「medir 測る pedir」としてください\n";
     // competo and escozo are words, of competer and escozar.
     QTest::newRow("a word of another verb") << QByteArray("competir 競う\n") << "compito"
-                                            << ":1: competir: pedir と同じ活用にしました（compito, compitió）";
+                                            << ":1: 警告: competir: 辞書に合うように、pedir と同じ活用にしました（compito、compitió）";
     QTest::newRow("o → ue before z") << QByteArray("escocer ひりひりする\n") << "escuezo"
                                      << "「escocer ひりひりする mover」";
     QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo"
@@ -800,14 +873,15 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
     // apostar is two verbs: apuesto (to bet) and aposto (to post).
     QTest::newRow("two verbs in one")
         << QByteArray("apostar 賭ける\n") << "aposto"
-        << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました"
-           "（aposto, aposte）。行にモデルを書いて選んでください：「apostar 賭ける」または"
+        << "警告: apostar: 辞書に合う活用が複数あります。規則活用で書きました"
+           "（aposto、aposte）。行にモデルを書いて選んでください：「apostar 賭ける」、または"
            "「apostar 賭ける contar」";
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
-                                          << "警告: hablar: 辞書にない形が 1 個あります: hablió。";
+                                          << "警告: hablar: 辞書にない形が 1 件あります（hablió）。";
     QTest::newRow("no word at all") << QByteArray("zurbar 作る\n") << "zurbo"
-                                    << "警告: zurbar: 辞書にない形が 50 個あります: zurbar, zurbado, zurbando…";
+                                    << "警告: 不定詞「zurbar」はスペイン語の辞書にありません。つづりを確かめてください。"
+                                       "表には規則活用で書きました。";
 }
 
 // A verb that the lexicon lacks gets the model whose forms the dictionary
@@ -822,7 +896,8 @@ void TestVerbtableTool::theDictionaryFindsTheModel()
     QFETCH(QString, message);
     QVERIFY(writeFile(path("lexicon.txt"), "# no verbs\n"));
     QVERIFY(writeFile(path("mine.txt"), line));
-    const Run build = verbtable({"build", "--lexicon", path("lexicon.txt"), path("mine.txt"), "-o", path("t.dat")});
+    const Run build = verbtable({"build", "--lexicon", path("lexicon.txt"), "--exceptions", ShippedExceptions,
+                                 path("mine.txt"), "-o", path("t.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
     if (message.isEmpty())
         QVERIFY2(build.err.isEmpty(), qPrintable(build.err));
@@ -838,10 +913,11 @@ void TestVerbtableTool::aNamedModelIsObeyed()
 {
     QVERIFY2(hasDictionary(), NoDictionary);
     QVERIFY(writeFile(path("mine.txt"), "competir 競う sentir\n"));
-    const Run build = verbtable({"build", "--lexicon", path("mine.txt"), path("mine.txt"), "-o", path("t.dat")});
+    const Run build = verbtable({"build", "--lexicon", path("mine.txt"), "--exceptions", ShippedExceptions,
+                                 path("mine.txt"), "-o", path("t.dat")});
     QVERIFY2(build.exitCode == 0, qPrintable(build.err));
-    QVERIFY2(build.err.contains(":1: 警告: competir: sentir 型では辞書にない形があります: ")
-                 && build.err.contains("辞書は pedir 型の形（compito, compita）を知っています。"
+    QVERIFY2(build.err.contains(":1: 警告: competir: sentir 型では辞書にない形があります（compieto、")
+                 && build.err.contains("辞書にあるのは、pedir 型の形（compito、compita）です。"
                                        "行を「competir 競う pedir」としてください"),
              qPrintable(build.err));
     QCOMPARE(build.err.count(u'\n'), 1);
@@ -862,7 +938,7 @@ void TestVerbtableTool::exceptionsAcceptTheirFormsOnly()
     const Run build = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QCOMPARE(build.exitCode, 0);
     QVERIFY2(!build.err.contains("hablió"), qPrintable(build.err));
-    QVERIFY2(build.err.contains("quejarse: 辞書にない形が 1 個あります: quejieron"), qPrintable(build.err));
+    QVERIFY2(build.err.contains("quejarse: 辞書にない形が 1 件あります（quejieron）"), qPrintable(build.err));
 
     const Run check = verbtable({"check", path("esp_verb.dat")});
     QCOMPARE(check.exitCode, 1);
@@ -881,7 +957,7 @@ void TestVerbtableTool::exceptionsNeedTheirShapeAndReason_data()
     QTest::newRow("no reason") << QByteArray("hablar: hablió\n")
                                << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください。「hablar: hablió」とあります";
     QTest::newRow("empty reason") << QByteArray("# a comment\nhablar: hablió --  \n")
-                                  << ":2: hablar の形には -- のあとに理由を書いてください";
+                                  << ":2: hablar の形には、-- のあとに理由を書いてください";
     QTest::newRow("no verb") << QByteArray("hablió -- a reason\n")
                              << ":1: 「動詞: 形 形 ... -- 理由」の形で書いてください";
     QTest::newRow("no form") << QByteArray("hablar: -- a reason\n")
@@ -927,7 +1003,7 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     const Run sound = verbtable({"check", "--dictionary", nowhere, path("esp_verb.dat")});
     QCOMPARE(sound.exitCode, 3);
     QVERIFY2(sound.err.contains(path("esp_verb.dat") + ": スペイン語の辞書"), qPrintable(sound.err));
-    QCOMPARE(sound.out, path("esp_verb.dat") + ": 3 動詞、問題なし。ただし辞書がないので、確認は完全ではありません\n");
+    QCOMPARE(sound.out, path("esp_verb.dat") + ": 3 語、問題なし。ただし辞書がないため、形は確かめていません\n");
 
     table.replace(VerbRecord::fieldOffset(VerbRecord::PastParticiple), 20,
                   QByteArray("hablado").leftJustified(20, '\0'));
