@@ -397,8 +397,8 @@ QString notBuilt()
 
 QString glossLeftOut(const QString &infinitive, const QString &gloss)
 {
-    return QStringLiteral("%1: 訳語「%2」は、不定詞と合わせると %3 バイトを超えるため一覧には出ません"
-                          "（漢字・かなは 1 字 2 バイト）。訳語は活用一覧に出ます")
+    return QStringLiteral("%1: 訳語「%2」は長すぎて一覧に入らないため、表には不定詞だけを書きました"
+                          "（不定詞と訳語で %3 バイトまで。漢字・かなは 1 字 2 バイト）。訳語は活用一覧に出ます")
         .arg(infinitive, gloss)
         .arg(VerbRecord::FieldLength);
 }

@@ -63,7 +63,7 @@ QList<DictionaryCheck::Unknown> doubted(const DictionaryCheck::Review &review)
 }
 
 // Two forms that show a model, where it differs from another conjugation
-// of the verb: "mido, midió" for pedir against the regular pattern.
+// of the verb: "mido、midió" for pedir against the regular pattern.
 QString sample(const Conjugation &conjugation, const Conjugation &against)
 {
     using namespace Grammar;

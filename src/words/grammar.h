@@ -54,15 +54,6 @@ inline QString personCaption(Person person)
     return personLabel(person) + (isPlural(person) ? QStringLiteral(" 複数") : QStringLiteral(" 単数"));
 }
 
-// "1人称単数": a person as the guide for teachers names it, and the table
-// tool's messages after it.
-inline QString personName(Person person)
-{
-    return QStringLiteral("%1人称%2")
-        .arg(personNumber(person))
-        .arg(isPlural(person) ? QStringLiteral("複数") : QStringLiteral("単数"));
-}
-
 // "yo", "tú", "él, ella, usted": the subject pronouns, in Spanish letters.
 inline QString subjectPronouns(Person person)
 {

@@ -110,6 +110,7 @@ private slots:
     void exceptionsNeedTheirShapeAndReason_data();
     void exceptionsNeedTheirShapeAndReason();
     void withoutDictionaryTheRestIsChecked();
+    void aTeachersSessionIsToldEveryLine();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -278,7 +279,8 @@ void TestVerbtableTool::buildTakesLevelsOrALesson()
     for (const auto &[choice, verbs] : cases) {
         const Run build = verbtable(QStringList{"build", path("verbs.txt"), "-o", path("esp_verb.dat")} + choice);
         QVERIFY2(build.exitCode == 0, qPrintable(build.err));
-        QCOMPARE(build.out, path("esp_verb.dat") + QStringLiteral(": %1 語を書きました（警告なし）\n").arg(verbs.size()));
+        QCOMPARE(build.out,
+                 path("esp_verb.dat") + QStringLiteral(": %1 語を書きました（警告なし）\n").arg(verbs.size()));
         QVERIFY2(!build.err.contains(u"hablió"), qPrintable(build.err));
         QStringList listed;
         for (const QString &line : verbtable({"dump", path("esp_verb.dat")}).out.split(u'\n', Qt::SkipEmptyParts))
@@ -315,7 +317,8 @@ void TestVerbtableTool::buildRefusesBadChoices()
         const Run run = verbtable(QStringList{"build", "-o", path("esp_verb.dat")} + arguments);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.err.contains(error), qPrintable(run.err));
-        QVERIFY2(run.err.endsWith(path("esp_verb.dat") + ": 問題があるため表は書きませんでした\n"), qPrintable(run.err));
+        QVERIFY2(run.err.endsWith(path("esp_verb.dat") + ": 問題があるため表は書きませんでした\n"),
+                 qPrintable(run.err));
         QVERIFY(!QFileInfo::exists(path("esp_verb.dat")));
     }
 }
@@ -341,8 +344,8 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
         << good + QByteArray(100, ' ')
         << "ファイルが途中で切れています（5400 バイトは、1060 バイトのレコード 5 個と 100 バイト）。"
            "表を作り直してください";
-    QTest::newRow("cut short") << good.chopped(1)
-                               << "ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 バイト）";
+    QTest::newRow("cut short") << good.chopped(
+        1) << "ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 バイト）";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
                                        << "レコード 2、不定詞: Shift_JIS（コードページ 932）として正しくありません";
     QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
@@ -398,45 +401,51 @@ void TestVerbtableTool::buildRefusesBadSources_data()
                                 << ":2: 「Hablar」はスペイン語の小文字で書いた動詞ではありません";
     QTest::newRow("not an infinitive") << QByteArray("casa 家\n")
                                        << ":1: 「casa」は -ar、-er、-ir で終わる不定詞ではありません";
-    QTest::newRow("unknown model") << QByteArray("# verbs\nhablar 話す hablador\n")
-                                   << ":2: 活用モデル「hablador」はありません。使えるモデルは man verbtable の「元データの書式」にあります";
+    QTest::newRow("unknown model")
+        << QByteArray("# verbs\nhablar 話す hablador\n")
+        << ":2: 活用モデル「hablador」はありません。使えるモデルは man verbtable の「元データの書式」にあります";
     QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n")
                                         << ":1: 「comer」は「ar」で終わらないので、モデル pensar は使えません";
     QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n")
                                 << ":1: 活用モデルが 2 つあります（「pensar」と「contar」）。1 つにしてください";
-    QTest::newRow("unknown override") << QByteArray("abrir 開ける p=abierto\n")
-                                      << ":1: 「p=abierto」という指定はありません。使えるのは、pp=（過去分詞）、ger=（現在分詞）、"
-                                         "時制.人称=（6.2=anduvo など。時制は 0〜7、人称は 0〜5）、"
-                                         "時制=-（使わない時制。2=- など）、persons=（使う人称。persons=2,5 など）、"
-                                         "level=（レベル 1〜9）です\n";
+    QTest::newRow("unknown override")
+        << QByteArray("abrir 開ける p=abierto\n")
+        << ":1: 「p=abierto」という指定はありません。使えるのは、pp=（過去分詞）、ger=（現在分詞）、"
+           "時制.人称=（6.2=anduvo など。時制は 0〜7、人称は 0〜5）、"
+           "時制=-（使わない時制。2=- など）、persons=（使う人称。persons=2,5 など）、"
+           "level=（レベル 1〜9）です\n";
     QTest::newRow("override out of range")
         << QByteArray("abrir 開ける 8.0=abro\n") << ":1: 「8.0=abro」という指定はありません。使えるのは、";
     QTest::newRow("override not a word") << QByteArray("abrir 開ける pp=Abierto\n")
                                          << ":1: 「pp=Abierto」：形「Abierto」はスペイン語の小文字ではありません";
-    QTest::newRow("form too long")
-        << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
-        << ":2: 直説法不完了過去 １人称 複数の形「internacionalizábamos」が長すぎます。"
-           "表のフィールドに入るのは 20 バイトまでです";
+    QTest::newRow("form too long") << QByteArray("hablar 話す\ninternacionalizar 国際化する\n")
+                                   << ":2: 直説法不完了過去 １人称 複数の形「internacionalizábamos」が長すぎます。"
+                                      "表のフィールドに入るのは 20 バイトまでです";
     QTest::newRow("tense with a form") << QByteArray("soler 常とする mover 2=soleré\n")
                                        << ":1: 「2=soleré」：時制だけの指定は、使わない時制を示す 2=- だけです。"
                                           "1 つの形なら 2.0= のように人称も書いてください";
     QTest::newRow("one form not in use") << QByteArray("soler 常とする mover 2.0=-\n")
                                          << ":1: 「2.0=-」：形「-」はスペイン語の小文字ではありません";
-    QTest::newRow("person out of range") << QByteArray("llover 雨が降る mover persons=2,6\n")
-                                         << ":1: 「persons=2,6」：使う人称を、0〜5 の数で persons=2,5 のように書いてください";
+    QTest::newRow("person out of range")
+        << QByteArray("llover 雨が降る mover persons=2,6\n")
+        << ":1: 「persons=2,6」：使う人称を、0〜5 の数で persons=2,5 のように書いてください";
     QTest::newRow("no persons") << QByteArray("llover 雨が降る mover persons=\n") << ":1: 「persons=」：使う人称を";
-    QTest::newRow("nothing left in use") << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
-                                         << ":1: 「ser」の形が 1 つも残りません。使わない時制と人称の指定を確かめてください";
+    QTest::newRow("nothing left in use")
+        << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
+        << ":1: 「ser」の形が 1 つも残りません。使わない時制と人称の指定を確かめてください";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
                                        << ":1: 過去分詞の形「abiertoabiertoabiertoo」が長すぎます";
     QTest::newRow("gloss not in code page 932")
-        << QByteArray("hablar 話す😀\n") << ":1: 訳語「話す😀」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
+        << QByteArray("hablar 話す😀\n")
+        << ":1: 訳語「話す😀」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
     QTest::newRow("twice") << QByteArray("comer 食べる\nhablar 話す\nhablar 言う\n")
                            << ":3: 「hablar」は 2 行目にもあります。どちらか一方を消してください";
-    QTest::newRow("out of order") << QByteArray("hablar 話す\ncomer 食べる\n")
-                                  << ":2: 「comer」がアルファベット順の位置にありません。「hablar」（1 行目）の前に移してください";
-    QTest::newRow("ñ before n") << QByteArray("añadir 加える\nanudar 結ぶ\n")
-                                << ":2: 「anudar」がアルファベット順の位置にありません。「añadir」（1 行目）の前に移してください";
+    QTest::newRow("out of order")
+        << QByteArray("hablar 話す\ncomer 食べる\n")
+        << ":2: 「comer」がアルファベット順の位置にありません。「hablar」（1 行目）の前に移してください";
+    QTest::newRow("ñ before n")
+        << QByteArray("añadir 加える\nanudar 結ぶ\n")
+        << ":2: 「anudar」がアルファベット順の位置にありません。「añadir」（1 行目）の前に移してください";
     QTest::newRow("pronominal before its base")
         << QByteArray("irse 立ち去る ir\nir 行く ir\n")
         << ":2: 「ir」がアルファベット順の位置にありません。「irse」（1 行目）の前に移してください";
@@ -536,9 +545,11 @@ void TestVerbtableTool::htmlRefusesABrokenTable()
     QVERIFY(writeFile(path("broken.dat"), table));
     const Run run = verbtable({"html", path("broken.dat"), "-o", path("reference")});
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.err, path("broken.dat") + ": ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 "
-                                           "バイト）。表を作り直してください\n"
-                          + path("reference") + ": 表のレコードに問題があるため、活用一覧は書きませんでした\n");
+    QCOMPARE(run.err,
+             path("broken.dat")
+                 + ": ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 "
+                   "バイト）。表を作り直してください\n"
+                 + path("reference") + ": 表のレコードに問題があるため、活用一覧は書きませんでした\n");
     QVERIFY(!QFileInfo::exists(path("reference")));
 }
 
@@ -549,45 +560,61 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
     QTest::addColumn<QString>("help");  // the command whose help the second line names
 
     const QString lookupOptions = "--dictionary は build、check のオプションです";
-    QTest::newRow("nothing") << QStringList() << "コマンドがありません。build、dump、check、html のどれかを書いてください"
+    QTest::newRow("nothing") << QStringList()
+                             << "コマンドがありません。build、dump、check、html のどれかを書いてください"
                              << "";
     QTest::newRow("unknown command") << QStringList({"make", "verbs.txt"})
-                                     << "「make」というコマンドはありません。build、dump、check、html のどれかです" << "";
+                                     << "「make」というコマンドはありません。build、dump、check、html のどれかです"
+                                     << "";
     QTest::newRow("build without output")
         << QStringList({"build", "verbs.txt"}) << "build には、書く表を -o で指定してください（-o esp_verb.dat）"
         << "build";
     QTest::newRow("check with output") << QStringList({"check", "esp_verb.dat", "-o", "x"})
-                                       << "check は何も書かないので、-o は使えません" << "check";
+                                       << "check は何も書かないので、-o は使えません"
+                                       << "check";
     QTest::newRow("two tables") << QStringList({"dump", "a.dat", "b.dat"})
-                                << "dump に書ける表は 1 つだけです（2 つあります）" << "dump";
+                                << "dump に書ける表は 1 つだけです（2 つあります）"
+                                << "dump";
     QTest::newRow("html without output") << QStringList({"html", "esp_verb.dat"})
                                          << "html には、書くフォルダーを -o で指定してください（-o reference）"
                                          << "html";
     QTest::newRow("two sources") << QStringList({"build", "a.txt", "b.txt", "-o", "x.dat"})
-                                 << "build に書ける元データは 1 つだけです（2 つあります）" << "build";
-    QTest::newRow("build without source") << QStringList({"build", "-o", "x.dat"})
-                                          << "build には元データを 1 つ書いてください" << "build";
-    QTest::newRow("check without table") << QStringList({"check"}) << "check には表を 1 つ書いてください" << "check";
-    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"}) << "" << "build";
+                                 << "build に書ける元データは 1 つだけです（2 つあります）"
+                                 << "build";
+    QTest::newRow("build without source")
+        << QStringList({"build", "-o", "x.dat"}) << "build には元データを 1 つ書いてください"
+        << "build";
+    QTest::newRow("check without table") << QStringList({"check"}) << "check には表を 1 つ書いてください"
+                                         << "check";
+    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"}) << ""
+                                            << "build";
     QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"})
-                                         << "「--accent」というオプションはありません" << "dump";
-    QTest::newRow("unknown short option") << QStringList({"-x", "check", "a.dat"})
-                                          << "「-x」というオプションはありません" << "check";
+                                         << "「--accent」というオプションはありません"
+                                         << "dump";
+    QTest::newRow("unknown short option")
+        << QStringList({"-x", "check", "a.dat"}) << "「-x」というオプションはありません"
+        << "check";
     QTest::newRow("html, source without a value")
-        << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"}) << "" << "html";
+        << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"}) << ""
+        << "html";
     QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"})
-                                << "--level「0」：レベルは 1 以上の数で書いてください" << "build";
+                                << "--level「0」：レベルは 1 以上の数で書いてください"
+                                << "build";
     QTest::newRow("level not a number") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "uno"})
-                                        << "--level「uno」：レベルは 1 以上の数で書いてください" << "build";
-    QTest::newRow("level and a list")
-        << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"})
-        << "--level と --verbs は一緒には使えません。どちらか一方にしてください" << "build";
+                                        << "--level「uno」：レベルは 1 以上の数で書いてください"
+                                        << "build";
+    QTest::newRow("level and a list") << QStringList(
+        {"build", "verbs.txt", "-o", "x.dat", "--level", "1", "--verbs", "lesson.txt"})
+                                      << "--level と --verbs は一緒には使えません。どちらか一方にしてください"
+                                      << "build";
     QTest::newRow("level for dump") << QStringList({"dump", "--level", "1", "esp_verb.dat"})
-                                    << "--level は build のオプションです" << "dump";
+                                    << "--level は build のオプションです"
+                                    << "dump";
     QTest::newRow("list for check") << QStringList({"check", "--verbs", "lesson.txt", "esp_verb.dat"})
-                                    << "--verbs は build のオプションです" << "check";
-    QTest::newRow("dictionary for html")
-        << QStringList({"html", "--dictionary", "/tmp", "esp_verb.dat", "-o", "ref"}) << lookupOptions << "html";
+                                    << "--verbs は build のオプションです"
+                                    << "check";
+    QTest::newRow("dictionary for html") << QStringList({"html", "--dictionary", "/tmp", "esp_verb.dat", "-o", "ref"})
+                                         << lookupOptions << "html";
 }
 
 // A command line not understood ends with 2, the fault named in Japanese
@@ -605,8 +632,9 @@ void TestVerbtableTool::wrongUsageIsRefused()
     // translations are installed.
     if (!fault.isEmpty())
         QCOMPARE(lines[0], "verbtable: " + fault);
-    QCOMPARE(lines[1], help.isEmpty() ? QString("verbtable: 使い方は verbtable --help で見られます")
-                                      : "verbtable: 使い方は verbtable " + help + " --help で見られます");
+    QCOMPARE(lines[1],
+             help.isEmpty() ? QString("verbtable: 使い方は verbtable --help で見られます")
+                            : "verbtable: 使い方は verbtable " + help + " --help で見られます");
     QVERIFY(run.out.isEmpty());
 }
 
@@ -622,7 +650,9 @@ void TestVerbtableTool::helpIsNoMistake()
     } cases[] = {
         {{"-h"}, "使い方：verbtable コマンド [オプション] ファイル", {"build 元データ -o 表", "html 表 -o フォルダー"}},
         {{"--help"}, "使い方：verbtable コマンド [オプション] ファイル", {"dump 表", "check 表"}},
-        {{"build", "--help"}, "使い方：verbtable build [オプション] 元データ -o 表", {"--level", "--verbs", "--lexicon"}},
+        {{"build", "--help"},
+         "使い方：verbtable build [オプション] 元データ -o 表",
+         {"--level", "--verbs", "--lexicon"}},
         {{"dump", "-h"}, "使い方：verbtable dump [--accents] 表", {"--accents"}},
         {{"check", "--help"}, "使い方：verbtable check [オプション] 表", {"--dictionary", "--exceptions"}},
         {{"html", "x.dat", "--help"}, "使い方：verbtable html [--source 元データ] 表 -o フォルダー", {"--source"}},
@@ -641,7 +671,6 @@ void TestVerbtableTool::helpIsNoMistake()
     }
     QCOMPARE(texts.size(), 5);
 }
-
 
 void TestVerbtableTool::shippedTableIsSoundAndLarge()
 {
@@ -849,13 +878,13 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
     QTest::addColumn<QString>("yo");
     QTest::addColumn<QString>("message"); // empty where the tool says nothing
 
-    QTest::newRow("e → i")
-        << QByteArray("medir 測る\n") << "mido"
-        << ":1: 警告: medir: 辞書に合うように、pedir と同じ活用にしました（mido、midió）。"
-           "これでよければ、行を「medir 測る pedir」としてください\n";
+    QTest::newRow("e → i") << QByteArray("medir 測る\n") << "mido"
+                           << ":1: 警告: medir: 辞書に合うように、pedir と同じ活用にしました（mido、midió）。"
+                              "これでよければ、行を「medir 測る pedir」としてください\n";
     // competo and escozo are words, of competer and escozar.
-    QTest::newRow("a word of another verb") << QByteArray("competir 競う\n") << "compito"
-                                            << ":1: 警告: competir: 辞書に合うように、pedir と同じ活用にしました（compito、compitió）";
+    QTest::newRow("a word of another verb")
+        << QByteArray("competir 競う\n") << "compito"
+        << ":1: 警告: competir: 辞書に合うように、pedir と同じ活用にしました（compito、compitió）";
     QTest::newRow("o → ue before z") << QByteArray("escocer ひりひりする\n") << "escuezo"
                                      << "「escocer ひりひりする mover」";
     QTest::newRow("accent after a silent h") << QByteArray("ahumar いぶす\n") << "ahúmo"
@@ -879,9 +908,10 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
                                           << "警告: hablar: 辞書にない形が 1 件あります（hablió）。";
-    QTest::newRow("no word at all") << QByteArray("zurbar 作る\n") << "zurbo"
-                                    << "警告: 不定詞「zurbar」はスペイン語の辞書にありません。つづりを確かめてください。"
-                                       "表には規則活用で書きました。";
+    QTest::newRow("no word at all")
+        << QByteArray("zurbar 作る\n") << "zurbo"
+        << "警告: 不定詞「zurbar」はスペイン語の辞書にありません。つづりを確かめてください。"
+           "表には規則活用で書きました。";
 }
 
 // A verb that the lexicon lacks gets the model whose forms the dictionary
@@ -1014,6 +1044,92 @@ void TestVerbtableTool::withoutDictionaryTheRestIsChecked()
     QVERIFY2(broken.err.contains("レコード 1、過去分詞: 空白でなく NUL バイトで埋めてあります"),
              qPrintable(broken.err));
     QVERIFY2(!broken.err.contains("hablió"), qPrintable(broken.err));
+}
+
+// A teacher's own lines, as the tool meets them: a build refused for a
+// wrong model, a line out of order, a duplicate, an empty pp= and a bad
+// key; then the lines mended, with a bare verb, a misspelt one and a gloss
+// too long for the list, and no exceptions file beside them; then the
+// check. Every line printed is compared whole.
+void TestVerbtableTool::aTeachersSessionIsToldEveryLine()
+{
+    QVERIFY2(hasDictionary(), NoDictionary);
+    QVERIFY(writeFile(path("lexicon.txt"), "# no verbs\n"));
+    const QStringList build = {"build", "--lexicon", path("lexicon.txt"), path("mine.txt"), "-o", path("esp_verb.dat")};
+    const QString source = path("mine.txt") + ":";
+    const QString table = path("esp_verb.dat") + ": ";
+    const QString noExceptions = ": 辞書にない正しい形の一覧 " + path("dictionary-exceptions.txt")
+        + " がないため、oíd のような正しい形も辞書にない形として示しています。付属の一覧 "
+          "/usr/share/laparta/dictionary-exceptions.txt をそこにコピーするか、--exceptions で一覧を指定してください";
+    const auto lines = [](const QString &text) { return text.split(u'\n', Qt::SkipEmptyParts); };
+
+    QVERIFY(writeFile(path("mine.txt"),
+                      "abrir 開ける\n"
+                      "comer 食べる tener\n"
+                      "comprer 買う\n"
+                      "concentrar 集中させる\n"
+                      "hablar 話す\n"
+                      "beber 飲む\n"
+                      "medir 測る\n"
+                      "hablar 話す\n"
+                      "romper 壊す pp=\n"
+                      "tener 持つ\n"
+                      "vivir 生きる 9.9=viví\n"));
+    const Run refused = verbtable(build);
+    QCOMPARE(refused.exitCode, 1);
+    QCOMPARE(refused.out, QString());
+    QCOMPARE(lines(refused.err),
+             QStringList({
+                 source + "2: 「comer」は「tener」で終わらないので、モデル tener は使えません",
+                 source + "6: 「beber」がアルファベット順の位置にありません。「comer」（2 行目）の前に移してください",
+                 source + "8: 「hablar」は 5 行目にもあります。どちらか一方を消してください",
+                 source + "9: 「pp=」に形がありません。pp=roto のように、= のあとに形を書いてください",
+                 source
+                     + "11: 「9.9=viví」という指定はありません。使えるのは、pp=（過去分詞）、ger=（現在分詞）、"
+                       "時制.人称=（6.2=anduvo など。時制は 0〜7、人称は 0〜5）、時制=-（使わない時制。2=- など）、"
+                       "persons=（使う人称。persons=2,5 など）、level=（レベル 1〜9）です",
+                 table + "問題があるため表は書きませんでした",
+             }));
+    QVERIFY(!QFileInfo::exists(path("esp_verb.dat")));
+
+    QVERIFY(writeFile(path("mine.txt"),
+                      "abrir 開ける\n"
+                      "beber 飲む\n"
+                      "comer 食べる\n"
+                      "comprer 買う\n"
+                      "concentrar 集中させる\n"
+                      "hablar 話す\n"
+                      "medir 測る\n"
+                      "romper 壊す pp=roto\n"
+                      "tener 持つ tener\n"
+                      "vivir 生きる\n"));
+    const Run built = verbtable(build);
+    QCOMPARE(built.exitCode, 0);
+    QCOMPARE(built.out, table + "10 語を書きました（警告 2 件）\n");
+    QCOMPARE(lines(built.err),
+             QStringList({
+                 source
+                     + "4: 警告: 不定詞「comprer」はスペイン語の辞書にありません。つづりを確かめてください。"
+                       "表には規則活用で書きました。正しい動詞なら、辞書にない形を dictionary-exceptions.txt に"
+                       "理由を添えて書いてください",
+                 source
+                     + "7: 警告: medir: 辞書に合うように、pedir と同じ活用にしました（mido、midió）。"
+                       "これでよければ、行を「medir 測る pedir」としてください",
+                 path("mine.txt") + noExceptions,
+                 path("mine.txt")
+                     + ": concentrar: 訳語「集中させる」は長すぎて一覧に入らないため、"
+                       "表には不定詞だけを書きました（不定詞と訳語で 20 バイトまで。漢字・かなは 1 字 2 "
+                       "バイト）。訳語は活用一覧に出ます",
+             }));
+
+    const Run check = verbtable({"check", path("esp_verb.dat")});
+    QCOMPARE(check.exitCode, 1);
+    QCOMPARE(check.out, QString());
+    QCOMPARE(lines(check.err),
+             QStringList({
+                 table + "レコード 4：不定詞「comprer」はスペイン語の辞書にありません（形は引いていません）",
+                 path("esp_verb.dat") + noExceptions,
+             }));
 }
 
 QTEST_GUILESS_MAIN(TestVerbtableTool)
