@@ -187,6 +187,37 @@ std::vector<std::size_t> chosenRecords(const VerbSource &source, const Selection
     return chosen;
 }
 
+// What a build tells the teacher besides its closing line: what the
+// dictionary doubts, which does not stop the build (a warning's detail
+// lines, with --verbose, are indented), and the glosses too long for the list.
+struct BuildNotes
+{
+    QStringList lines;
+    qsizetype warnings = 0;
+};
+
+BuildNotes buildNotes(const VerbSource &source, const std::vector<std::size_t> &chosen,
+                      const DictionaryCheck &dictionary, const Lookup &lookup, const QString &sourcePath)
+{
+    BuildNotes notes;
+    if (!dictionary.hasDictionary())
+        notes.lines << Say::warning(dictionary.missing());
+    for (const std::size_t i : chosen)
+        notes.lines << source.recordWarnings()[i];
+    notes.warnings = notes.lines.size()
+        - std::count_if(notes.lines.begin(), notes.lines.end(),
+                        [](const QString &line) { return line.startsWith(u' '); });
+    if (notes.warnings > 0 && dictionary.hasDictionary() && exceptionsMissing(lookup, sourcePath))
+        notes.lines << about(sourcePath, {Say::noExceptions(exceptionsBeside(sourcePath))});
+    for (const std::size_t i : chosen) {
+        const VerbRecord &record = source.records()[i];
+        const QString gloss = source.glosses().value(spanishInfinitive(record));
+        if (!gloss.isEmpty() && !record.infinitive().trimmedText().contains(u' '))
+            notes.lines << about(sourcePath, {Say::glossLeftOut(spanishInfinitive(record), gloss)});
+    }
+    return notes;
+}
+
 int build(const QString &sourcePath, const QString &tablePath, const Lookup &lookup, const Selection &selection)
 {
     // Whatever stops the build, the teacher is told that no table was written.
@@ -232,26 +263,10 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
         return refuse({Say::cannotWrite(tablePath, file.errorString())});
 
-    // What the dictionary doubts is for the teacher to look at, and does
-    // not stop the build; a warning's detail lines (--verbose) are indented.
-    QStringList lines;
-    if (!dictionary.hasDictionary())
-        lines << QStringLiteral("警告: ") + dictionary.missing();
-    for (const std::size_t i : chosen)
-        lines << source.recordWarnings()[i];
-    if (lines.size() > 0 && dictionary.hasDictionary() && exceptionsMissing(lookup, sourcePath))
-        lines << about(sourcePath, {Say::noExceptions(exceptionsBeside(sourcePath))});
-    for (const std::size_t i : chosen) {
-        const VerbRecord &record = source.records()[i];
-        const QString gloss = source.glosses().value(spanishInfinitive(record));
-        if (!gloss.isEmpty() && !record.infinitive().trimmedText().contains(u' '))
-            lines << about(sourcePath, {Say::glossLeftOut(spanishInfinitive(record), gloss)});
-    }
-    for (const QString &line : lines)
+    const BuildNotes notes = buildNotes(source, chosen, dictionary, lookup, sourcePath);
+    for (const QString &line : notes.lines)
         err() << line << Qt::endl;
-    const auto warningCount =
-        std::count_if(lines.begin(), lines.end(), [](const QString &line) { return line.contains(u"警告: "); });
-    out() << tablePath << QStringLiteral(": ") << Say::built(qsizetype(chosen.size()), warningCount) << Qt::endl;
+    out() << tablePath << QStringLiteral(": ") << Say::built(qsizetype(chosen.size()), notes.warnings) << Qt::endl;
     return 0;
 }
 
@@ -382,6 +397,18 @@ QString optionName(const QString &name)
     return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
 }
 
+// Why a command line did not parse: an unknown option, or an option whose
+// value is missing, which can only be the last argument.
+QString parseProblem(const QCommandLineParser &parser)
+{
+    if (!parser.unknownOptionNames().isEmpty())
+        return Say::unknownOption(optionName(parser.unknownOptionNames().constFirst()));
+    const QString last = QCoreApplication::arguments().constLast();
+    if (last.startsWith(u'-'))
+        return Say::missingValue(last);
+    return parser.errorText();
+}
+
 // What is wrong with a command line that parsed, or nothing.
 QString usageProblem(const QCommandLineParser &parser, const Options &options)
 {
@@ -433,8 +460,8 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("verbtable"));
-    // Qt's own words on a missing option value are Japanese too, where Qt's
-    // translations are installed.
+    // Qt's own words, for a command line that parseProblem() does not tell
+    // apart, are Japanese too where Qt's translations are installed.
     QTranslator qtLines;
     if (qtLines.load(QLocale(QLocale::Japanese), QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
@@ -453,10 +480,7 @@ int main(int argc, char *argv[])
         out() << Say::help(topic);
         return 0;
     }
-    const QString problem = !parsed ? (parser.unknownOptionNames().isEmpty()
-                                           ? parser.errorText()
-                                           : Say::unknownOption(optionName(parser.unknownOptionNames().constFirst())))
-                                    : usageProblem(parser, options);
+    const QString problem = parsed ? usageProblem(parser, options) : parseProblem(parser);
     if (!problem.isEmpty()) {
         err() << QStringLiteral("verbtable: ") << problem << Qt::endl
               << QStringLiteral("verbtable: ") << Say::seeHelp(topic) << Qt::endl;

@@ -194,6 +194,11 @@ QString noVerbs(const QString &path)
     return QStringLiteral("%1: 動詞の行が 1 つもありません").arg(path);
 }
 
+QString warning(const QString &message)
+{
+    return QStringLiteral("警告: ") + message;
+}
+
 QString unknownInfinitive(const QString &infinitive, const QString &model)
 {
     return QStringLiteral(
@@ -442,6 +447,11 @@ QString unknownCommand(const QString &command)
 QString unknownOption(const QString &option)
 {
     return QStringLiteral("「%1」というオプションはありません").arg(option);
+}
+
+QString missingValue(const QString &option)
+{
+    return QStringLiteral("%1 のあとに値を書いてください").arg(option);
 }
 
 QString fileCount(const QString &command, qsizetype given)

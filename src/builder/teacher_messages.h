@@ -45,6 +45,8 @@ QString formTooLong(const QString &form, int field);
 QString noVerbs(const QString &path);
 
 // The dictionary's word on a line, a warning that does not stop the build.
+// "警告: " and the message.
+QString warning(const QString &message);
 QString unknownInfinitive(const QString &infinitive, const QString &model);
 QString unknownForms(const QString &infinitive, const QStringList &forms);
 // The same, as a sentence after another warning of the verb.
@@ -102,6 +104,7 @@ QString referenceNotWritten();
 QString noCommand();
 QString unknownCommand(const QString &command);
 QString unknownOption(const QString &option);
+QString missingValue(const QString &option);
 QString fileCount(const QString &command, qsizetype given);
 QString outputMissing(const QString &command);
 QString outputNotTaken(const QString &command);

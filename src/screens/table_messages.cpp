@@ -55,5 +55,9 @@ QString TableMessages::noRecords(const VerbTable &table)
         return QStringLiteral("動詞表 %1 がないため、空のファイルを作りました。動詞表は、起動したフォルダー %2 "
                               "だけで探します。動詞表のあるフォルダーで起動してください。")
             .arg(file.fileName(), file.absolutePath());
-    return QStringLiteral("動詞表 %1 は空です（レコードが 1 つもありません）。").arg(file.absoluteFilePath());
+    if (file.size() == 0)
+        return QStringLiteral("動詞表 %1 は空です（0 バイト）。").arg(file.absoluteFilePath());
+    return QStringLiteral("動詞表 %1 には、レコードが 1 つもありません（%2 バイト）。")
+        .arg(file.absoluteFilePath())
+        .arg(file.size());
 }

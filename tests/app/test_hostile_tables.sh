@@ -46,7 +46,7 @@ cases=(
     "a link to itself|ln -s esp_verb.dat esp_verb.dat|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/esp_verb.dat）。|"
     "a loop of two links|ln -s a esp_verb.dat; ln -s esp_verb.dat a|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/a → \$dir/esp_verb.dat）。|"
     "a chain of links to a missing file|ln -s a esp_verb.dat; ln -s nowhere.dat a|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
-    "an empty file|: > esp_verb.dat|empty|"
+    "an empty file|: > esp_verb.dat|empty|動詞表 \$dir/esp_verb.dat は空です（0 バイト）。"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
     "531 bytes|cp \"\$sample\" esp_verb.dat; truncate -s 531 esp_verb.dat|menu|足りない部分は空白として読みます"
     "one and a half records|cp \"\$sample\" esp_verb.dat; truncate -s 1590 esp_verb.dat|drill|足りない部分は空白として読みます"
@@ -207,7 +207,7 @@ for entry in "${cases[@]}"; do
         grep -qF "${reason//\$dir/$dir}" "$dir.err" || problem="no reason on standard error: $(cat "$dir.err")"
     fi
     if [ -z "$problem" ] && [ -n "$warning" ]; then
-        grep -qF "$warning" "$dir.err" || problem="no warning on standard error: $(cat "$dir.err")"
+        grep -qF "${warning//\$dir/$dir}" "$dir.err" || problem="no warning on standard error: $(cat "$dir.err")"
     fi
     if [ -z "$problem" ] && [ "$before" != "$(cd "$dir" && folder_state)" ]; then
         problem="the folder changed"

@@ -369,7 +369,7 @@ void TestHtmlReference::blankFormsGiveTheirReason()
     const Row imperativeUsted = llover.tables.value(Captions[8])[2];
     QCOMPARE(imperativeUsted.rowClass, u"unused"_s);
     QVERIFY(llover.texts.value(first.link).contains(u"天候"));
-    QVERIFY(llover.texts.value(imperativeYo.link).contains(u"命令法に 1 人称単数"));
+    QVERIFY(llover.texts.value(imperativeYo.link).contains(u"命令法に１人称 単数"));
     QCOMPARE(imperativeUsted.link, first.link);
 
     // A verb with every form in use has only the imperative's note.

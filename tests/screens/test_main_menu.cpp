@@ -1,9 +1,11 @@
 #include "screens/main_menu.h"
+#include "screens/table_messages.h"
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 #include "ui/message_box.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -153,9 +155,15 @@ void TestMainMenu::closeRequestClosesTheTableAndEnds()
 void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu_data()
 {
     QTest::addColumn<int>("bytes"); // -1: no file at all
-    QTest::newRow("no file") << -1;
-    QTest::newRow("empty file") << 0;
-    QTest::newRow("half a record") << 530;
+    // The note for standard error, beside the message box's fixed text;
+    // FOLDER and FILE stand for the table's folder and path.
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no file")
+        << -1
+        << "動詞表 esp_verb.dat がないため、空のファイルを作りました。動詞表は、起動したフォルダー "
+           "FOLDER だけで探します。動詞表のあるフォルダーで起動してください。";
+    QTest::newRow("empty file") << 0 << "動詞表 FILE は空です（0 バイト）。";
+    QTest::newRow("half a record") << 530 << "動詞表 FILE には、レコードが 1 つもありません（530 バイト）。";
 }
 
 void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
@@ -170,6 +178,10 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     MainMenu menu(recorder.context, table, key);
     menu.showWindow();
     QCOMPARE(recorder.messages, QStringList{QStringLiteral("活用表データがありません")});
+    QFETCH(QString, note);
+    const QFileInfo file(folder.table());
+    QCOMPARE(TableMessages::noRecords(table),
+             note.replace(u"FOLDER", file.absolutePath()).replace(u"FILE", file.absoluteFilePath()));
     QCOMPARE(recorder.ends.size(), 1);
     QVERIFY(recorder.ends.first() != 0);
     QVERIFY(!menu.isVisible());

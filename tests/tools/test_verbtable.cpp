@@ -516,7 +516,7 @@ void TestVerbtableTool::htmlWritesTheReference()
 
     const Run run = verbtable({"html", "--source", path("verbs.txt"), path("esp_verb.dat"), "-o", path("reference")});
     QVERIFY2(run.exitCode == 0, qPrintable(run.err));
-    QVERIFY(run.out.contains(u"5 動詞"));
+    QCOMPARE(run.out, path("reference") + ": 5 語の活用一覧を書きました\n");
     QVERIFY(QString::fromUtf8(readFile(path("reference/index.html"))).contains(u"満足させるための動詞"));
     for (const char *page : {"abrir", "ensenar", "hablar", "reir", "satisfacer"})
         QVERIFY2(QFile::exists(path(QStringLiteral("reference/verbs/%1.html").arg(QLatin1StringView(page)))), page);
@@ -586,8 +586,9 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
         << "build";
     QTest::newRow("check without table") << QStringList({"check"}) << "check には表を 1 つ書いてください"
                                          << "check";
-    QTest::newRow("output without a value") << QStringList({"build", "verbs.txt", "-o"}) << ""
-                                            << "build";
+    QTest::newRow("output without a value")
+        << QStringList({"build", "verbs.txt", "-o"}) << "-o のあとに値を書いてください"
+        << "build";
     QTest::newRow("unknown long option") << QStringList({"dump", "--accent", "a.dat"})
                                          << "「--accent」というオプションはありません"
                                          << "dump";
@@ -595,7 +596,7 @@ void TestVerbtableTool::wrongUsageIsRefused_data()
         << QStringList({"-x", "check", "a.dat"}) << "「-x」というオプションはありません"
         << "check";
     QTest::newRow("html, source without a value")
-        << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"}) << ""
+        << QStringList({"html", "esp_verb.dat", "-o", "ref", "--source"}) << "--source のあとに値を書いてください"
         << "html";
     QTest::newRow("level zero") << QStringList({"build", "verbs.txt", "-o", "x.dat", "--level", "0"})
                                 << "--level「0」：レベルは 1 以上の数で書いてください"
@@ -628,10 +629,7 @@ void TestVerbtableTool::wrongUsageIsRefused()
     QCOMPARE(run.exitCode, 2);
     const QStringList lines = run.err.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
-    // A missing value is Qt's own sentence, in Japanese where Qt's
-    // translations are installed.
-    if (!fault.isEmpty())
-        QCOMPARE(lines[0], "verbtable: " + fault);
+    QCOMPARE(lines[0], "verbtable: " + fault);
     QCOMPARE(lines[1],
              help.isEmpty() ? QString("verbtable: 使い方は verbtable --help で見られます")
                             : "verbtable: 使い方は verbtable " + help + " --help で見られます");
