@@ -139,7 +139,11 @@ QString unknownModel(const QString &model)
 
 QString builtOnOther(const QString &infinitive, const QStringList &models, const QString &written)
 {
-    return QStringLiteral("「%1」は %2 と同じ活用で、モデル %3 は使えません。%2 と書くか、モデルを書かないでください")
+    if (models.contains(infinitive))
+        return QStringLiteral("「%1」はそれ自体が活用モデルなので、モデル %2 は使えません。モデルを書かないでください")
+            .arg(infinitive, written);
+    return QStringLiteral(
+               "「%1」は %2 と同じ活用なので、モデル %3 は使えません。%2 と書くか、モデルを書かないでください")
         .arg(infinitive, models.join(u'、'), written);
 }
 
@@ -332,14 +336,14 @@ QString duplicateRecord(qsizetype record, const QString &infinitive, qsizetype f
 
 QString unknownInfinitiveInTable(qsizetype record, const QString &infinitive)
 {
-    return QStringLiteral("レコード %1：不定詞「%2」はスペイン語の辞書にありません（形は引いていません）")
+    return QStringLiteral("レコード %1: 不定詞「%2」はスペイン語の辞書にありません（形は引いていません）")
         .arg(record)
         .arg(infinitive);
 }
 
 QString unknownInTable(qsizetype record, const QString &infinitive, int field, const QString &form)
 {
-    return QStringLiteral("レコード %1、%2、%3：「%4」はスペイン語の辞書にありません")
+    return QStringLiteral("レコード %1、%2、%3: 「%4」はスペイン語の辞書にありません")
         .arg(record)
         .arg(infinitive, fieldName(field), form);
 }

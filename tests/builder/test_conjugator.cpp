@@ -1357,63 +1357,70 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("no verb ending") << "casa"
                                     << ""
-                                    << "-ar, -er, -ir で終わる不定詞ではありません";
+                                    << "-ar、-er、-ir で終わる不定詞ではありません";
     QTest::newRow("upper case") << "Hablar"
                                 << ""
-                                << "-ar, -er, -ir で終わる不定詞ではありません";
+                                << "-ar、-er、-ir で終わる不定詞ではありません";
     QTest::newRow("unknown model") << "hablar"
                                    << "hablador"
                                    << "活用モデル「hablador」はありません";
     QTest::newRow("-ir model on -ar verb") << "hablar"
                                            << "pedir"
-                                           << "のように「ir」で終わっていません";
+                                           << "「hablar」は「ir」で終わらないので、モデル pedir は使えません";
     QTest::newRow("not built on the model") << "comer"
                                             << "tener"
-                                            << "のように「tener」で終わっていません";
+                                            << "「comer」は「tener」で終わらないので、モデル tener は使えません";
     QTest::newRow("no o to change") << "pisar"
                                     << "contar"
-                                    << "モデル「contar」が変える母音がありません";
+                                    << "「pisar」の語幹には、モデル contar が変える母音がありません";
     QTest::newRow("no i or u to accent") << "pasar"
                                          << "aislar"
-                                         << "モデル「aislar」が変える母音がありません";
-    QTest::newRow("pronominal, model of another class") << "quejarse"
-                                                        << "pedir"
-                                                        << "のように「ir」で終わっていません";
+                                         << "「pasar」の語幹には、モデル aislar が変える母音がありません";
+    QTest::newRow("pronominal, model of another class")
+        << "quejarse"
+        << "pedir"
+        << "「quejar」は「ir」で終わらないので、モデル pedir は使えません";
     QTest::newRow("pronominal without a verb") << "clase"
                                                << ""
-                                               << "-ar, -er, -ir で終わる不定詞ではありません";
+                                               << "-ar、-er、-ir で終わる不定詞ではありません";
     // A verb built on an irregular one conjugates like it and no other.
-    QTest::newRow("built on tener, another model") << "contener"
-                                                   << "entender"
-                                                   << "「contener」は「entender」でなく tener と同じ活用です";
-    QTest::newRow("-cernir, model of e → ie everywhere") << "discernir"
-                                                         << "sentir"
-                                                         << "「discernir」は「sentir」でなく discernir と同じ活用です";
-    QTest::newRow("a model's own verb, another model") << "pensar"
-                                                       << "contar"
-                                                       << "「pensar」は「contar」でなく pensar と同じ活用です";
+    QTest::newRow("built on tener, another model")
+        << "contener"
+        << "entender"
+        << "「contener」は tener と同じ活用なので、モデル entender は使えません。"
+           "tener と書くか、モデルを書かないでください";
+    QTest::newRow("-cernir, model of e → ie everywhere")
+        << "discernir"
+        << "sentir"
+        << "「discernir」はそれ自体が活用モデルなので、モデル sentir は使えません";
+    QTest::newRow("a model's own verb, another model")
+        << "pensar"
+        << "contar"
+        << "「pensar」はそれ自体が活用モデルなので、モデル contar は使えません";
     QTest::newRow("pronominal, built on tener") << "detenerse"
                                                 << "pensar"
-                                                << "「detener」は「pensar」でなく tener と同じ活用です";
+                                                << "「detener」は tener と同じ活用なので、モデル pensar は使えません";
     QTest::newRow("one of three -decir models") << "maldecir"
                                                 << ""
                                                 << "「maldecir」は decir、predecir、bendecir のどれかと同じ活用です";
-    QTest::newRow("erguir, the Academy's second") << "erguir"
-                                                  << "sentir"
-                                                  << "「erguir」は「sentir」でなく erguir と同じ活用です";
-    QTest::newRow("-ír but not -eír or -oír") << "embaír"
-                                              << ""
-                                              << "-ír で終わる動詞で規則が知っているのは";
+    QTest::newRow("erguir, the Academy's second")
+        << "erguir"
+        << "sentir"
+        << "「erguir」はそれ自体が活用モデルなので、モデル sentir は使えません";
+    QTest::newRow("-ír but not -eír or -oír")
+        << "embaír"
+        << ""
+        << "「embaír」：-ír で終わる動詞で規則が活用できるのは、-eír（reír）と -oír（oír）だけです";
     // An accent falls on an i or u in hiatus, never on one alone.
     QTest::newRow("lone i to accent") << "pisar"
                                       << "aislar"
-                                      << "モデル「aislar」が変える母音がありません";
+                                      << "「pisar」の語幹には、モデル aislar が変える母音がありません";
     QTest::newRow("the u of gu to accent") << "averiguar"
                                            << "actuar"
-                                           << "モデル「actuar」が変える母音がありません";
+                                           << "「averiguar」の語幹には、モデル actuar が変える母音がありません";
     QTest::newRow("the u of -uir to accent") << "construir"
                                              << "reunir"
-                                             << "モデル「reunir」が変える母音がありません";
+                                             << "「construir」の語幹には、モデル reunir が変える母音がありません";
 }
 
 void TestConjugator::refusesWhatItCannotConjugate()

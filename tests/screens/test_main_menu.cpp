@@ -181,7 +181,8 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     QFETCH(QString, note);
     const QFileInfo file(folder.table());
     QCOMPARE(TableMessages::noRecords(table),
-             note.replace(u"FOLDER", file.absolutePath()).replace(u"FILE", file.absoluteFilePath()));
+             note.replace(QStringLiteral("FOLDER"), file.absolutePath())
+                 .replace(QStringLiteral("FILE"), file.absoluteFilePath()));
     QCOMPARE(recorder.ends.size(), 1);
     QVERIFY(recorder.ends.first() != 0);
     QVERIFY(!menu.isVisible());

@@ -823,9 +823,9 @@ void TestVerbtableTool::unknownFormsAreReported()
     QCOMPARE(check.exitCode, 1);
     QVERIFY2(
         check.err.contains(path("esp_verb.dat")
-                           + ": レコード 1、hablar、直説法過去 ３人称 単数：「hablió」はスペイン語の辞書にありません"),
+                           + ": レコード 1、hablar、直説法過去 ３人称 単数: 「hablió」はスペイン語の辞書にありません"),
         qPrintable(check.err));
-    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3、quejarse、直説法過去 ３人称 複数：「quejieron」"),
+    QVERIFY2(check.err.contains(path("esp_verb.dat") + ": レコード 3、quejarse、直説法過去 ３人称 複数: 「quejieron」"),
              qPrintable(check.err));
     QCOMPARE(check.err.count("スペイン語の辞書にありません"), 3);
 }
@@ -1125,7 +1125,7 @@ void TestVerbtableTool::aTeachersSessionIsToldEveryLine()
     QCOMPARE(check.out, QString());
     QCOMPARE(lines(check.err),
              QStringList({
-                 table + "レコード 4：不定詞「comprer」はスペイン語の辞書にありません（形は引いていません）",
+                 table + "レコード 4: 不定詞「comprer」はスペイン語の辞書にありません（形は引いていません）",
                  path("esp_verb.dat") + noExceptions,
              }));
 }
