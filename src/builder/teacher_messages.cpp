@@ -538,7 +538,7 @@ QString help(const QString &command)
                               "形を辞書で引くことはしないので、先に check で確かめてください。\n\n"
                               "オプション：\n"
                               "  -o, --output フォルダー  書くフォルダー\n"
-                              "  --source 元データ       訳語を、表を作った元データから省略なしで取ります\n");
+                              "  --source 元データ        訳語を、表を作った元データから省略なしで取ります\n");
     return QStringLiteral("使い方：verbtable コマンド [オプション] ファイル\n\n"
                           "laparta の動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
                           "コマンド：\n"
