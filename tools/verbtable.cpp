@@ -7,6 +7,7 @@
 #include "builder/html_reference.h"
 #include "builder/lexicon.h"
 #include "builder/table_check.h"
+#include "builder/verb_line.h"
 #include "builder/verb_source.h"
 #include "words/verb_record.h"
 
@@ -173,21 +174,20 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     }
 
     // The records chosen, in the order of the source.
-    std::vector<std::size_t> chosen;
-    for (std::size_t i = 0; i < source.records().size(); ++i) {
-        const int level = source.recordLevels()[i];
-        if (selection.level > 0 && (level == 0 || level > selection.level))
+    std::vector<const VerbSource::Verb *> chosen;
+    for (const VerbSource::Verb &verb : source.verbs()) {
+        if (selection.level > 0 && (verb.level == 0 || verb.level > selection.level))
             continue;
-        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(source.records()[i])))
+        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(verb.record)))
             continue;
-        chosen.push_back(i);
+        chosen.push_back(&verb);
     }
     if (chosen.empty())
         return fail({QStringLiteral("%1: レベル %2 以下の動詞がありません").arg(sourcePath).arg(selection.level)});
 
     QByteArray table;
-    for (const std::size_t i : chosen)
-        table.append(source.records()[i].bytes());
+    for (const VerbSource::Verb *verb : chosen)
+        table.append(verb->record.bytes());
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
@@ -203,8 +203,8 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     // not stop the build.
     if (!dictionary.hasDictionary())
         err() << QStringLiteral("警告: %1").arg(dictionary.missing()) << Qt::endl;
-    for (const std::size_t i : chosen) {
-        for (const QString &warning : source.recordWarnings()[i])
+    for (const VerbSource::Verb *verb : chosen) {
+        for (const QString &warning : verb->warnings)
             err() << warning << Qt::endl;
     }
     QTextStream(stdout) << QStringLiteral("%1: %2 動詞").arg(tablePath).arg(chosen.size()) << Qt::endl;
@@ -292,16 +292,16 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors());
     HtmlReference::Sources sources{source.glosses(), source.models(), {}};
-    // The glosses' readings, for a search in kana.
-    QStringList glosses;
+    // The readings of every sense, for a search in kana.
+    QStringList senses;
     for (const VerbRecord &record : records) {
         const ReferenceVerb verb(record);
-        glosses << sources.glosses.value(verb.infinitive(), verb.gloss());
+        senses << VerbLine::senses(sources.glosses.value(verb.infinitive(), verb.gloss()));
     }
-    glosses.removeDuplicates();
-    glosses.removeAll(QString());
+    senses.removeDuplicates();
+    senses.removeAll(QString());
     QString warning;
-    sources.readings = GlossReadings::read(glosses, &warning);
+    sources.readings = GlossReadings::read(senses, &warning);
     if (!warning.isEmpty())
         QTextStream(stderr) << tablePath << QStringLiteral(": ") << warning << Qt::endl;
     QString error;

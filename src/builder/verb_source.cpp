@@ -163,7 +163,7 @@ bool VerbSource::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_records.clear();
+        m_verbs.clear();
         m_errors = QStringList{QStringLiteral("%1: 読めません: %2").arg(path, file.errorString())};
         return false;
     }
@@ -173,9 +173,7 @@ bool VerbSource::read(const QString &path)
 bool VerbSource::read(QIODevice &device, const QString &name)
 {
     m_path = name;
-    m_records.clear();
-    m_recordLevels.clear();
-    m_recordWarnings.clear();
+    m_verbs.clear();
     m_errors.clear();
     m_warnings.clear();
     m_previous.clear();
@@ -192,7 +190,7 @@ bool VerbSource::read(QIODevice &device, const QString &name)
         else
             readLine(line, number);
     }
-    if (m_errors.isEmpty() && m_records.empty())
+    if (m_errors.isEmpty() && m_verbs.empty())
         m_errors << QStringLiteral("%1: 動詞がありません").arg(name);
     return m_errors.isEmpty();
 }
@@ -304,7 +302,21 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     const DictionaryCheck::Review sharedOnly{shared, {}, 0};
 
     if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
-        if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
+        // A second conjugation that the dictionary also accepts, though it
+        // knows fewer of its forms, is often the standard one: errar gives
+        // erro, accepted mostly in the Americas, where yerro is standard.
+        const auto also = std::find_if(candidates.begin() + 1, candidates.end(),
+                                       [&shared](const auto &c) { return c.review.faults() == shared.size(); });
+        if (also != candidates.end()) {
+            warning(number,
+                    QStringLiteral("警告: %1: 辞書は %2（%3）も %4（%5）も認めています。%2で書きました。"
+                                   "%4にするには行を「%6」としてください")
+                            .arg(infinitive, modelName(best.model), sample(best.conjugation, also->conjugation),
+                                 modelName(also->model), sample(also->conjugation, best.conjugation),
+                                 lineWith(infinitive, gloss, also->options))
+                        + sharedNote,
+                    formLines(sharedOnly));
+        } else if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
             warning(number,
                     QStringLiteral("%1: %2 と同じ活用にしました（%3）。確かなら行を「%4」としてください")
                             .arg(infinitive, best.model,
@@ -386,14 +398,22 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
 
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);
+    // Only the list's gloss goes into the table; the reference is Unicode.
+    const QString listGloss = VerbLine::listGloss(gloss);
     bool glossOk = false;
-    Cp932::encode(gloss, &glossOk);
+    Cp932::encode(listGloss, &glossOk);
     if (!glossOk) {
-        error(number, QStringLiteral("訳語「%1」は Shift_JIS（コードページ 932）で書けません").arg(gloss));
+        error(number, QStringLiteral("訳語「%1」は Shift_JIS（コードページ 932）で書けません").arg(listGloss));
         return;
     }
-    // The gloss is shown beside the verb only when both fit.
-    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss)
+    if (VerbLine::senses(gloss).contains(QString())) {
+        error(number,
+              QStringLiteral("訳語「%1」に空の意味があります。意味と意味の間に「・」か「/」を1つずつ書いてください")
+                  .arg(gloss));
+        return;
+    }
+    // The list's gloss is shown beside the verb only when both fit.
+    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + listGloss)
         && !record.setField(VerbRecord::Infinitive, verb)) {
         error(number, QStringLiteral("不定詞「%1」が %2 文字を超えています").arg(verb).arg(VerbRecord::FieldLength));
         return;
@@ -410,8 +430,6 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             return;
         }
     }
-    m_records.push_back(record);
-    m_recordLevels.push_back(level);
-    m_recordWarnings.push_back(m_warnings);
+    m_verbs.push_back({record, level, m_warnings});
     m_glosses.insert(infinitive, gloss);
 }
