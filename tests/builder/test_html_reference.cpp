@@ -777,7 +777,7 @@ void TestHtmlReference::everySenseIsShownAndSearched()
     QVERIFY(found != verbs.end());
     const QString meaning = found->toArray()[4].toString();
     for (const QString &word : {u"思う"_s, u"おもう"_s, u"考える"_s, u"かんがえる"_s, u"…するつもりだ"_s})
-        QVERIFY2(meaning.contains(word), qPrintable(meaning + u" lacks "_s + word));
+        QVERIFY2(meaning.contains(FormIndex::fold(word)), qPrintable(meaning + u" lacks "_s + word));
 }
 
 void TestHtmlReference::everyLevelSenseReadsAsADictionary()

@@ -956,9 +956,14 @@ void TestVerbtableTool::everyExampleOfTheGuideBuilds()
             candidates << match.captured(match.lastCapturedIndex()).simplified();
         }
     }
+    // A code block follows a blank line; deeper lines are a list's.
+    bool inBlock = false;
+    QString previous;
     for (const QString &line : readme.split(u'\n')) {
-        if (line.startsWith(QStringLiteral("    ")) && !line.startsWith(QStringLiteral("     ")))
+        inBlock = line.startsWith(QStringLiteral("    ")) && (inBlock || previous.trimmed().isEmpty());
+        if (inBlock)
             candidates << line.simplified();
+        previous = line;
     }
     static const QRegularExpression infinitive(QStringLiteral("^[a-záéíóúüñ]+(ar|er|ir|ír)(se)?$"));
     static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
@@ -988,14 +993,15 @@ void TestVerbtableTool::everyExampleOfTheGuideBuilds()
 
     for (const QString &example : std::as_const(examples)) {
         QVERIFY(writeFile(path("example.txt"), example.toUtf8() + '\n'));
-        const Run build = verbtable(
-            {"build", "--lexicon", QStringLiteral(VERBS_SOURCE), path("example.txt"), "-o", path("example.dat")});
+        const Run build =
+            verbtable({"build", "--lexicon", QStringLiteral(VERBS_SOURCE), "--exceptions",
+                       QStringLiteral(SHIPPED_EXCEPTIONS), path("example.txt"), "-o", path("example.dat")});
         if (refused.contains(example)) {
             QVERIFY2(build.exitCode == 1, qPrintable(example));
             continue;
         }
         QVERIFY2(build.exitCode == 0 && build.err.isEmpty(), qPrintable(example + QStringLiteral(": ") + build.err));
-        const QString dumped = verbtable({"dump", "--accents", path("example.dat")}).out.trimmed();
+        const QString dumped = verbtable({"dump", "--accents", path("example.dat")}).out.section(u'\n', 0, 0);
         const QString verb = example.section(u' ', 0, 0);
         if (shippedForms.contains(verb))
             QVERIFY2(dumped.section(u'\t', 1) == shippedForms.value(verb), qPrintable(example));
