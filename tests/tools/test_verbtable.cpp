@@ -828,6 +828,12 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
         << "警告: apostar: 辞書ではいくつかの活用が当てはまります。規則活用で書きました"
            "（aposto, aposte）。行にモデルを書いて選んでください：「apostar 賭ける」または"
            "「apostar 賭ける contar」";
+    // erro, accepted mostly in the Americas, is the dictionary's first
+    // choice; yerro, the standard form, is accepted too.
+    QTest::newRow("two accepted conjugations") << QByteArray("errar 誤る\n") << "erro"
+                                               << "警告: errar: 辞書は 規則活用（erro, erre）も pensar 型（yerro, "
+                                                  "yerre）も認めています。規則活用で書きました。"
+                                                  "pensar 型にするには行を「errar 誤る pensar」としてください";
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
                                           << "警告: hablar: 辞書にない形が 1 個あります: hablió。";
