@@ -670,8 +670,11 @@ void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
 {
     const QList<QSet<QString>> synonyms = {
         {"acabar", "terminar"},
+        {"acordarse", "recordar"}, // 思い出す: me acuerdo, recuerdo
+        {"andar", "caminar"},
         {"aparcar", "estacionar"},
         {"arrestar", "detener"}, // 逮捕する, detener's second sense
+        {"callar", "callarse"},
         {"causar", "provocar"},
         {"comenzar", "empezar"},
         {"comportarse", "portarse"},
