@@ -8,6 +8,7 @@
 #include "builder/lexicon.h"
 #include "builder/table_check.h"
 #include "builder/teacher_messages.h"
+#include "builder/verb_line.h"
 #include "builder/verb_source.h"
 #include "words/verb_record.h"
 
@@ -172,17 +173,16 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
 }
 
 // The records of the source that the selection takes, in its order.
-std::vector<std::size_t> chosenRecords(const VerbSource &source, const Selection &selection,
-                                       const QSet<QString> &listed)
+std::vector<const VerbSource::Verb *> chosenRecords(const VerbSource &source, const Selection &selection,
+                                                    const QSet<QString> &listed)
 {
-    std::vector<std::size_t> chosen;
-    for (std::size_t i = 0; i < source.records().size(); ++i) {
-        const int level = source.recordLevels()[i];
-        if (selection.level > 0 && (level == 0 || level > selection.level))
+    std::vector<const VerbSource::Verb *> chosen;
+    for (const VerbSource::Verb &verb : source.verbs()) {
+        if (selection.level > 0 && (verb.level == 0 || verb.level > selection.level))
             continue;
-        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(source.records()[i])))
+        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(verb.record)))
             continue;
-        chosen.push_back(i);
+        chosen.push_back(&verb);
     }
     return chosen;
 }
@@ -196,22 +196,22 @@ struct BuildNotes
     qsizetype warnings = 0;
 };
 
-BuildNotes buildNotes(const VerbSource &source, const std::vector<std::size_t> &chosen,
+BuildNotes buildNotes(const VerbSource &source, const std::vector<const VerbSource::Verb *> &chosen,
                       const DictionaryCheck &dictionary, const Lookup &lookup, const QString &sourcePath)
 {
     BuildNotes notes;
     if (!dictionary.hasDictionary())
         notes.lines << Say::warning(dictionary.missing());
-    for (const std::size_t i : chosen)
-        notes.lines << source.recordWarnings()[i];
+    for (const VerbSource::Verb *verb : chosen)
+        notes.lines << verb->warnings;
     notes.warnings = notes.lines.size()
         - std::count_if(notes.lines.begin(), notes.lines.end(),
                         [](const QString &line) { return line.startsWith(u' '); });
     if (notes.warnings > 0 && dictionary.hasDictionary() && exceptionsMissing(lookup, sourcePath))
         notes.lines << about(sourcePath, {Say::noExceptions(exceptionsBeside(sourcePath))});
-    for (const std::size_t i : chosen) {
-        const VerbRecord &record = source.records()[i];
-        const QString gloss = source.glosses().value(spanishInfinitive(record));
+    for (const VerbSource::Verb *verb : chosen) {
+        const VerbRecord &record = verb->record;
+        const QString gloss = VerbLine::listGloss(source.glosses().value(spanishInfinitive(record)));
         if (!gloss.isEmpty() && !record.infinitive().trimmedText().contains(u' '))
             notes.lines << about(sourcePath, {Say::glossLeftOut(spanishInfinitive(record), gloss)});
     }
@@ -245,13 +245,13 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
         if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
             return refuse(errors);
     }
-    const std::vector<std::size_t> chosen = chosenRecords(source, selection, listed);
+    const std::vector<const VerbSource::Verb *> chosen = chosenRecords(source, selection, listed);
     if (chosen.empty())
         return refuse(about(sourcePath, {Say::noVerbsAtLevel(selection.level)}));
 
     QByteArray table;
-    for (const std::size_t i : chosen)
-        table.append(source.records()[i].bytes());
+    for (const VerbSource::Verb *verb : chosen)
+        table.append(verb->record.bytes());
     // The builder should never make a table that check refuses; if it
     // does, nothing is written.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
@@ -342,16 +342,16 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
     HtmlReference::Sources sources{source.glosses(), source.models(), {}};
-    // The glosses' readings, for a search in kana.
-    QStringList glosses;
+    // The readings of every sense, for a search in kana.
+    QStringList senses;
     for (const VerbRecord &record : records) {
         const ReferenceVerb verb(record);
-        glosses << sources.glosses.value(verb.infinitive(), verb.gloss());
+        senses << VerbLine::senses(sources.glosses.value(verb.infinitive(), verb.gloss()));
     }
-    glosses.removeDuplicates();
-    glosses.removeAll(QString());
+    senses.removeDuplicates();
+    senses.removeAll(QString());
     QString warning;
-    sources.readings = GlossReadings::read(glosses, &warning);
+    sources.readings = GlossReadings::read(senses, &warning);
     if (!warning.isEmpty())
         err() << tablePath << QStringLiteral(": ") << warning << Qt::endl;
     QString error;

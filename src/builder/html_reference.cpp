@@ -6,6 +6,7 @@
 #include "html_template.h"
 #include "spanish_accents.h"
 #include "spanish_order.h"
+#include "verb_line.h"
 #include "words/grammar.h"
 
 #include <QDir>
@@ -224,8 +225,12 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
         ReferenceVerb verb(record);
         const QString infinitive = verb.infinitive();
         const QString gloss = sources.glosses.value(infinitive, verb.gloss());
+        QStringList senses = gloss.isEmpty() ? QStringList() : VerbLine::senses(gloss);
+        QStringList readings;
+        for (const QString &sense : std::as_const(senses))
+            readings << sources.readings.value(sense);
         const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), gloss, sources.readings.value(gloss), model, QString()});
+        m_entries.push_back({std::move(verb), std::move(senses), std::move(readings), model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;
@@ -258,6 +263,11 @@ bool HtmlReference::write(const QString &folder, QString *error) const
             return false;
     }
     return true;
+}
+
+QString HtmlReference::meaning(const Entry &entry)
+{
+    return entry.senses.join(u'・');
 }
 
 QString HtmlReference::indexPage() const
@@ -293,7 +303,7 @@ QString HtmlReference::indexPage() const
             HtmlTemplate(u"entry.html"_s)
                 .setText(u"file"_s, entry.file)
                 .setText(u"infinitive"_s, entry.verb.infinitive())
-                .setText(u"gloss"_s, entry.gloss)
+                .setText(u"gloss"_s, meaning(entry))
                 .setMarkup(u"badge"_s,
                            entry.verb.count(Kind::Irregular) > 0 ? HtmlTemplate(u"badge.html"_s).toString() : QString())
                 .toString();
@@ -311,7 +321,7 @@ QString HtmlReference::formScript() const
     FormIndex index;
     for (const Entry &entry : m_entries) {
         const ReferenceVerb &verb = entry.verb;
-        index.addVerb(verb.infinitive(), u"verbs/"_s + entry.file, entry.gloss, entry.reading);
+        index.addVerb(verb.infinitive(), u"verbs/"_s + entry.file, meaning(entry), entry.readings.join(u'・'));
         index.addForm(verb.pastParticiple().spanish, FormIndex::pastParticipleLabel());
         index.addForm(verb.presentParticiple().spanish, FormIndex::presentParticipleLabel());
         for (const Grammar::Tense t : Grammar::Tenses) {
@@ -449,7 +459,7 @@ QString HtmlReference::verbPage(std::size_t index) const
     };
     return HtmlTemplate(u"verb.html"_s)
         .setText(u"infinitive"_s, verb.infinitive())
-        .setText(u"gloss"_s, entry.gloss)
+        .setText(u"gloss"_s, meaning(entry))
         .setText(u"summary"_s, summary)
         .setMarkup(u"model"_s, model)
         .setMarkup(u"followers"_s, followersMarkup)

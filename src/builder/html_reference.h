@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -24,11 +25,12 @@ public:
     {
         QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
         QHash<QString, QString> models;   // the model each verb's line names
-        QHash<QString, QString> readings; // gloss → its reading in kana
+        QHash<QString, QString> readings; // sense → its reading in kana
     };
 
-    // A verb not in glosses keeps the gloss its table holds; a verb that
-    // names no model follows the irregular verb it is built on, if any.
+    // A verb not in glosses keeps the gloss its table holds; every sense of
+    // a gloss (VerbLine::senses) is shown and searched. A verb that names
+    // no model follows the irregular verb it is built on, if any.
     HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources);
 
     // Writes the reference into folder, made when missing; files already
@@ -40,11 +42,14 @@ private:
     struct Entry
     {
         ReferenceVerb verb;
-        QString gloss;
-        QString reading;
-        QString model; // the verb it conjugates like, or empty
-        QString file;  // the page's name in verbs/
+        QStringList senses;
+        QStringList readings; // each sense's, or empty
+        QString model;        // the verb it conjugates like, or empty
+        QString file;         // the page's name in verbs/
     };
+
+    // Every sense of an entry, as a learner reads them.
+    static QString meaning(const Entry &entry);
 
     QString indexPage() const;
     QString formScript() const;

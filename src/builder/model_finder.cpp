@@ -24,6 +24,12 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
 {
     const QString verb = Conjugator::baseVerb(infinitive);
     QList<const ConjugationModel *> models = ConjugationModel::builtOn(verb);
+    // A model's own verb is that model, whatever the dictionary makes of
+    // its forms: decir is no predecir, though "di" is also dar's.
+    const auto own = std::find_if(models.begin(), models.end(),
+                                  [&verb](const ConjugationModel *m) { return verb == QStringView(m->name); });
+    if (own != models.end())
+        models = {*own};
     if (models.isEmpty())
         models = QList<const ConjugationModel *>{nullptr} + ConjugationModel::mayFit(verb);
 

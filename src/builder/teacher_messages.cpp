@@ -174,6 +174,12 @@ QString noChangingVowel(const QString &infinitive, const QString &model)
     return QStringLiteral("「%1」の語幹には、モデル %2 が変える母音がありません").arg(infinitive, model);
 }
 
+QString emptySense(const QString &gloss)
+{
+    return QStringLiteral("訳語「%1」に空の意味があります。意味と意味の間には「・」か「/」を1つずつ書いてください")
+        .arg(gloss);
+}
+
 QString glossNotCp932(const QString &gloss)
 {
     return QStringLiteral("訳語「%1」は Shift_JIS（コードページ 932）で書けない文字を含んでいます").arg(gloss);
@@ -239,6 +245,14 @@ QString modelChosen(const QString &infinitive, const QString &model, const QStri
     return QStringLiteral(
                "警告: %1: 辞書に合うように、%2 と同じ活用にしました（%3）。これでよければ、行を「%4」としてください")
         .arg(infinitive, model, sample, line);
+}
+
+QString twoConjugations(const QString &infinitive, const QString &model, const QString &sample, const QString &other,
+                        const QString &otherSample, const QString &line)
+{
+    return QStringLiteral("警告: %1: 辞書は %2（%3）も %4（%5）も認めています。%2で書きました。"
+                          "%4にするには、行を「%6」としてください")
+        .arg(infinitive, modelName(model), sample, modelName(other), otherSample, line);
 }
 
 QString modelsTie(const QString &infinitive, const QString &model, const QString &sample, const QStringList &lines)

@@ -39,6 +39,7 @@ QString notInfinitive(const QString &infinitive);
 QString unknownIrVerb(const QString &verb);
 QString wrongEnding(const QString &verb, const QString &ending, const QString &model);
 QString noChangingVowel(const QString &infinitive, const QString &model);
+QString emptySense(const QString &gloss);
 QString glossNotCp932(const QString &gloss);
 QString infinitiveTooLong(const QString &infinitive);
 QString formTooLong(const QString &form, int field);
@@ -52,6 +53,10 @@ QString unknownForms(const QString &infinitive, const QStringList &forms);
 // The same, as a sentence after another warning of the verb.
 QString unknownFormsNote(const QStringList &forms);
 QString modelChosen(const QString &infinitive, const QString &model, const QString &sample, const QString &line);
+// The dictionary accepts a second conjugation too, often the standard one
+// (errar: erro, accepted mostly in the Americas, and yerro).
+QString twoConjugations(const QString &infinitive, const QString &model, const QString &sample, const QString &other,
+                        const QString &otherSample, const QString &line);
 QString modelsTie(const QString &infinitive, const QString &model, const QString &sample, const QStringList &lines);
 QString noModelFits(const QString &infinitive, const QString &model, const QStringList &forms,
                     const QStringList &others);

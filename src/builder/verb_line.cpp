@@ -50,6 +50,17 @@ bool VerbLine::isSpanishWord(const QString &word)
     return letters.match(word).hasMatch();
 }
 
+QString VerbLine::listGloss(const QString &gloss)
+{
+    return gloss.section(u'/', 0, 0);
+}
+
+QStringList VerbLine::senses(const QString &gloss)
+{
+    static const QRegularExpression mark(QStringLiteral("[・/]"));
+    return gloss.split(mark);
+}
+
 QString VerbLine::model(const QStringList &options)
 {
     const auto found = std::find_if(options.begin(), options.end(), isModel);

@@ -15,6 +15,13 @@ class VerbLine
 public:
     // Whether word is in lower-case Spanish letters only.
     static bool isSpanishWord(const QString &word);
+    // A line's gloss is the list's gloss, then, after a slash, senses that
+    // only the reference shows: "続ける/ついて行く・従う". Senses are parted
+    // by ・ on either side ("勝つ・稼ぐ" is two).
+    static QString listGloss(const QString &gloss);
+    // Every sense of a gloss, in its order; an empty one where the gloss
+    // has two marks in a row or one at an end.
+    static QStringList senses(const QString &gloss);
     // The model that options name, or an empty string.
     static QString model(const QStringList &options);
     // options with their model, if any, replaced by model.

@@ -141,7 +141,7 @@ bool VerbSource::read(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_records.clear();
+        m_verbs.clear();
         m_errors = QStringList{TeacherMessages::cannotRead(path, file.errorString())};
         return false;
     }
@@ -151,9 +151,7 @@ bool VerbSource::read(const QString &path)
 bool VerbSource::read(QIODevice &device, const QString &name)
 {
     m_path = name;
-    m_records.clear();
-    m_recordLevels.clear();
-    m_recordWarnings.clear();
+    m_verbs.clear();
     m_errors.clear();
     m_warnings.clear();
     m_previous.clear();
@@ -170,7 +168,7 @@ bool VerbSource::read(QIODevice &device, const QString &name)
         else
             readLine(line, number);
     }
-    if (m_errors.isEmpty() && m_records.empty())
+    if (m_errors.isEmpty() && m_verbs.empty())
         m_errors << TeacherMessages::noVerbs(name);
     return m_errors.isEmpty();
 }
@@ -291,7 +289,19 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     const DictionaryCheck::Review sharedOnly{shared, {}, 0};
 
     if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
-        if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
+        // A second conjugation that the dictionary also accepts, though it
+        // knows fewer of its forms, is often the standard one: errar gives
+        // erro, accepted mostly in the Americas, where yerro is standard.
+        const auto also = std::find_if(candidates.begin() + 1, candidates.end(),
+                                       [&shared](const auto &c) { return c.review.faults() == shared.size(); });
+        if (also != candidates.end()) {
+            warning(number,
+                    TeacherMessages::twoConjugations(
+                        infinitive, best.model, sample(best.conjugation, also->conjugation), also->model,
+                        sample(also->conjugation, best.conjugation), lineWith(infinitive, gloss, also->options))
+                        + sharedNote,
+                    formLines(sharedOnly));
+        } else if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
             warning(number,
                     TeacherMessages::modelChosen(
                         infinitive, best.model,
@@ -366,14 +376,20 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
 
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);
+    // Only the list's gloss goes into the table; the reference is Unicode.
+    const QString listGloss = VerbLine::listGloss(gloss);
     bool glossOk = false;
-    Cp932::encode(gloss, &glossOk);
+    Cp932::encode(listGloss, &glossOk);
     if (!glossOk) {
-        error(number, TeacherMessages::glossNotCp932(gloss));
+        error(number, TeacherMessages::glossNotCp932(listGloss));
         return;
     }
-    // The gloss is shown beside the verb only when both fit.
-    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + gloss)
+    if (VerbLine::senses(gloss).contains(QString())) {
+        error(number, TeacherMessages::emptySense(gloss));
+        return;
+    }
+    // The list's gloss is shown beside the verb only when both fit.
+    if (!record.setField(VerbRecord::Infinitive, verb + u' ' + listGloss)
         && !record.setField(VerbRecord::Infinitive, verb)) {
         error(number, TeacherMessages::infinitiveTooLong(infinitive));
         return;
@@ -387,8 +403,6 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             return;
         }
     }
-    m_records.push_back(record);
-    m_recordLevels.push_back(level);
-    m_recordWarnings.push_back(m_warnings);
+    m_verbs.push_back({record, level, m_warnings});
     m_glosses.insert(infinitive, gloss);
 }

@@ -38,23 +38,31 @@ public:
     // The same from a device open for reading; `name` names it in errors.
     bool read(QIODevice &device, const QString &name);
 
-    // One record a verb, in the order of the file.
-    const std::vector<VerbRecord> &records() const { return m_records; }
+    // A verb of the file, as the table holds it, with what the table does
+    // not hold.
+    struct Verb
+    {
+        VerbRecord record;
+        // level=N on its line, or 0 for a verb of no level: a table of
+        // levels up to N keeps the verbs of 1 to N.
+        int level = 0;
+        // "file:line: message" if the dictionary chose its model or doubts
+        // its forms (then followed, when verbose, by a line a form); these
+        // do not stop a build.
+        QStringList warnings;
+    };
+
+    // Every verb, in the order of the file.
+    const std::vector<Verb> &verbs() const { return m_verbs; }
     // Each verb's gloss, whole, by its infinitive in Spanish letters: the
-    // table keeps a gloss only where it fits beside the verb.
+    // table keeps only the list's gloss (VerbLine::listGloss), and only
+    // where it fits beside the verb.
     const QHash<QString, QString> &glosses() const { return m_glosses; }
     // The model that each verb's line names, or its lexicon line does, by
     // its infinitive; verbs that name none are not there.
     const QHash<QString, QString> &models() const { return m_models; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
-    // The level of each record's verb (level=N on its line), or 0 for a verb
-    // of no level: a table of levels up to N keeps the verbs of 1 to N.
-    const std::vector<int> &recordLevels() const { return m_recordLevels; }
-    // For each record, "file:line: message" if the dictionary chose its
-    // verb's model or doubts its forms (then followed, when verbose, by a
-    // line a form); these do not stop a build.
-    const std::vector<QStringList> &recordWarnings() const { return m_recordWarnings; }
 
 private:
     void readLine(const QString &line, int number);
@@ -74,9 +82,7 @@ private:
     const DictionaryCheck *m_dictionary = nullptr;
     bool m_verbose = false;
     QString m_path;
-    std::vector<VerbRecord> m_records;
-    std::vector<int> m_recordLevels;
-    std::vector<QStringList> m_recordWarnings;
+    std::vector<Verb> m_verbs;
     QStringList m_errors;
     QStringList m_warnings; // the line's, until its record is added
     QString m_previous;     // the infinitive of the last verb, for the order

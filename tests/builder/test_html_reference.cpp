@@ -2,6 +2,8 @@
 #include "builder/gloss_readings.h"
 #include "builder/html_reference.h"
 #include "builder/html_template.h"
+#include "builder/reference_verb.h"
+#include "builder/verb_line.h"
 #include "builder/verb_source.h"
 
 #include <QDir>
@@ -42,7 +44,7 @@ llover 雨が降る mover persons=2,5 7=-
 mantener 維持する tener
 oír 聞こえる oír
 oler 嗅ぐ mover
-pensar 考える pensar
+pensar 思う・考える/…するつもりだ pensar
 reñir 叱る pedir
 rezar 祈る
 satisfacer 満足させるための動詞 satisfacer
@@ -197,6 +199,8 @@ private slots:
     void formIndexFindsEveryForm_data();
     void formIndexFindsEveryForm();
     void readingsComeFromMecab();
+    void everySenseIsShownAndSearched();
+    void everyLevelSenseReadsAsADictionary();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
@@ -221,8 +225,10 @@ void TestHtmlReference::initTestCase()
 
     // Backwards, so that the index has to sort; and one record whose
     // infinitive looks like markup, which no source would let through.
-    std::vector<VerbRecord> records(source.records().rbegin(), source.records().rend());
-    VerbRecord markup = *std::find_if(source.records().begin(), source.records().end(), [](const VerbRecord &r) {
+    std::vector<VerbRecord> records;
+    for (auto verb = source.verbs().rbegin(); verb != source.verbs().rend(); ++verb)
+        records.push_back(verb->record);
+    VerbRecord markup = *std::find_if(records.begin(), records.end(), [](const VerbRecord &r) {
         return r.infinitive().trimmedText().startsWith(u"hablar ");
     });
     QVERIFY(markup.setField(VerbRecord::Infinitive, u"<b>hablar</b> &amp;"));
@@ -232,7 +238,8 @@ void TestHtmlReference::initTestCase()
     glosses.remove(QStringLiteral("hablar"));
 
     // Readings as a reader would give them, for two glosses.
-    const QHash<QString, QString> readings = {{u"持つ"_s, u"もつ"_s}, {u"起きる"_s, u"おきる"_s}};
+    const QHash<QString, QString> readings = {
+        {u"持つ"_s, u"もつ"_s}, {u"起きる"_s, u"おきる"_s}, {u"思う"_s, u"おもう"_s}, {u"考える"_s, u"かんがえる"_s}};
 
     const HtmlReference reference(records, {glosses, source.models(), readings});
     QString error;
@@ -405,7 +412,7 @@ void TestHtmlReference::indexListsEveryVerbInSpanishOrder()
         "mantener|維持する|verbs/mantener.html|不規則",
         "oír|聞こえる|verbs/oir.html|不規則",
         "oler|嗅ぐ|verbs/oler.html|不規則",
-        "pensar|考える|verbs/pensar.html|不規則",
+        "pensar|思う・考える・…するつもりだ|verbs/pensar.html|不規則",
         "reñir|叱る|verbs/renir.html|不規則",
         "rezar|祈る|verbs/rezar.html|",
         "satisfacer|満足させるための動詞|verbs/satisfacer.html|不規則",
@@ -426,7 +433,8 @@ void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
     QVERIFY2(source.read(QStringLiteral(VERBS_SOURCE)), qPrintable(source.errors().join(u'\n')));
     const int imperative = Grammar::TenseCount - 1;
     std::vector<VerbRecord> blanks;
-    for (const VerbRecord &record : source.records()) {
+    for (const VerbSource::Verb &line : source.verbs()) {
+        const VerbRecord &record = line.record;
         const ReferenceVerb verb(record);
         bool blank = false;
         for (int t = 0; t < Grammar::TenseCount; ++t) {
@@ -754,6 +762,57 @@ void TestHtmlReference::readingsComeFromMecab()
     QCOMPARE(readings.value(u"話す"_s), u"はなす"_s);
     QCOMPARE(readings.value(u"取り組む"_s), u"とりくむ"_s);
     QVERIFY(!readings.contains(u"なでる"_s)); // already kana
+}
+
+void TestHtmlReference::everySenseIsShownAndSearched()
+{
+    // The table holds the list's gloss; the page and the index show every
+    // sense, and the search knows each with its reading.
+    const Page verb = page(QStringLiteral("out/verbs/pensar.html"));
+    QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
+    QCOMPARE(verb.texts.value(QStringLiteral("h1")).simplified(), u"pensar 思う・考える・…するつもりだ"_s);
+    const QJsonArray verbs = formIndex().value(u"verbs"_s).toArray();
+    const auto found = std::find_if(verbs.begin(), verbs.end(),
+                                    [](const QJsonValue &v) { return v.toArray()[0].toString() == u"pensar"; });
+    QVERIFY(found != verbs.end());
+    const QString meaning = found->toArray()[4].toString();
+    for (const QString &word : {u"思う"_s, u"おもう"_s, u"考える"_s, u"かんがえる"_s, u"…するつもりだ"_s})
+        QVERIFY2(meaning.contains(FormIndex::fold(word)), qPrintable(meaning + u" lacks "_s + word));
+}
+
+void TestHtmlReference::everyLevelSenseReadsAsADictionary()
+{
+    // Every sense of a level 1 or 2 verb reads as the checked list says:
+    // a sense added without its reading there, or one MeCab misreads
+    // (過ぎる as よぎる), is named.
+    QFile file(QStringLiteral(GLOSS_READINGS));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    QHash<QString, QString> checked;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.startsWith(u'#') && line.contains(u'\t'))
+            checked.insert(line.section(u'\t', 0, 0), line.section(u'\t', 1));
+    }
+    VerbSource source;
+    QVERIFY2(source.read(QStringLiteral(VERBS_SOURCE)), qPrintable(source.errors().join(u'\n')));
+    QStringList senses;
+    for (const VerbSource::Verb &verb : source.verbs()) {
+        if (verb.level == 1 || verb.level == 2)
+            senses << VerbLine::senses(source.glosses().value(ReferenceVerb(verb.record).infinitive()));
+    }
+    senses.removeDuplicates();
+    QVERIFY(senses.size() > 500);
+    QString warning;
+    const QHash<QString, QString> readings = GlossReadings::read(senses, &warning);
+    QVERIFY2(warning.isEmpty(), qPrintable(warning));
+    QStringList wrong;
+    for (const QString &sense : std::as_const(senses)) {
+        const QString reading = readings.value(sense, sense);
+        if (!checked.contains(sense))
+            wrong << sense + u": not in the checked list (MeCab reads "_s + reading + u')';
+        else if (reading != checked.value(sense))
+            wrong << sense + u": "_s + reading + u", not "_s + checked.value(sense);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 void TestHtmlReference::tableTextStaysText()

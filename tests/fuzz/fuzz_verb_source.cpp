@@ -36,10 +36,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!ok)
         return 0;
 
-    check(!source.records().empty(), "no records and no error");
+    check(!source.verbs().empty(), "no records and no error");
     QByteArray table;
-    for (const VerbRecord &record : source.records())
-        table.append(record.bytes());
+    for (const VerbSource::Verb &verb : source.verbs())
+        table.append(verb.record.bytes());
     const QStringList problems = TableCheck::problems(table);
     check(problems.isEmpty(), "the check refuses a table built from the source:", problems.join(u'\n'));
     return 0;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,10 @@ private slots:
     void theDictionaryFindsTheModel_data();
     void theDictionaryFindsTheModel();
     void aNamedModelIsObeyed();
+    void aModelsOwnVerbIsThatModel_data();
+    void aModelsOwnVerbIsThatModel();
+    void sensesBeyondTheListStayOutOfTheTable();
+    void everyExampleOfTheGuideBuilds();
     void exceptionsAcceptTheirFormsOnly();
     void exceptionsNeedTheirShapeAndReason_data();
     void exceptionsNeedTheirShapeAndReason();
@@ -395,6 +400,12 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("error");
 
+    QTest::newRow("an empty sense") << QByteArray("seguir 続ける//従う pedir\n")
+                                    << ":1: 訳語「続ける//従う」に空の意味があります";
+    QTest::newRow("senses but no list gloss")
+        << QByteArray("seguir /続ける pedir\n") << ":1: 訳語「/続ける」に空の意味があります";
+    QTest::newRow("list gloss not in code page 932")
+        << QByteArray("tutear túで話す\n") << ":1: 訳語「túで話す」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
     QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n")
                               << ":2: 「comer」しかありません。不定詞と訳語を空白で区切って書いてください";
     QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")
@@ -744,29 +755,45 @@ void TestVerbtableTool::shippedFirstLevelHoldsTheCommonVerbs()
         QVERIFY2(second.contains(QString::fromUtf8(verb)) && !first.contains(QString::fromUtf8(verb)), verb);
 }
 
-// A learner tells the verbs apart by their glosses, so each sense (a
-// gloss, or one side of いる・ある) is one verb's, or shared by plain
+// A learner tells the verbs apart by their glosses in the list, so each
+// sense of a list's gloss (a gloss, or one side of いる・ある) is one verb's, or shared by plain
 // synonyms that need no telling apart.
 void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
 {
     const QList<QSet<QString>> synonyms = {
         {"acabar", "terminar"},
+        {"acordarse", "recordar"}, // 思い出す: me acuerdo, recuerdo
+        {"andar", "caminar"},
         {"aparcar", "estacionar"},
         {"arrestar", "detener"}, // 逮捕する, detener's second sense
+        {"callar", "callarse"},
+        {"causar", "provocar"},
         {"comenzar", "empezar"},
         {"comportarse", "portarse"},
         {"comprender", "entender"},
+        {"conducir", "manejar"}, // Spain's word and the Americas'
+        {"contar", "relatar"},   // 語る, contar's second sense
         {"contestar", "responder"},
+        {"continuar", "seguir"},
+        {"creer", "pensar"}, // 思う: creo que and pienso que
         {"desconocer", "ignorar"},
+        {"desechar", "tirar"},
         {"disfrutar", "divertirse"},
+        {"efectuar", "realizar"},
         {"elegir", "escoger"},
         {"enfadar", "enojar"},
         {"enfermar", "enfermarse"},
         {"entrever", "vislumbrar"},
+        {"enviar", "mandar"},
         {"estar", "haber", "hallarse"}, // ある, with hay told apart from está
-        {"ocurrir", "suceder"},
+        {"habitar", "vivir"},
+        {"llevar", "llevarse"},
+        {"ocurrir", "pasar", "suceder"}, // 起こる, pasar's second sense
         {"olvidar", "olvidarse"},
         {"orar", "rezar"},
+        {"permanecer", "quedarse"},
+        {"proponer", "sugerir"},
+        {"regresar", "volver"},
         {"reír", "reírse"},
         {"resolver", "solucionar"},
     };
@@ -777,7 +804,8 @@ void TestVerbtableTool::shippedGlossesAreSharedOnlyBySynonyms()
         const QStringList words = line.section(u'#', 0, 0).simplified().split(u' ', Qt::SkipEmptyParts);
         if (words.size() < 2)
             continue;
-        for (const QString &sense : words[1].split(u'・'))
+        // The senses after a slash are the reference's, not the list's.
+        for (const QString &sense : words[1].section(u'/', 0, 0).split(u'・'))
             verbsOfSense[sense].insert(words[0]);
     }
     QVERIFY(verbsOfSense.size() > 1000);
@@ -903,6 +931,12 @@ void TestVerbtableTool::theDictionaryFindsTheModel_data()
         << "警告: apostar: 辞書に合う活用が複数あります。規則活用で書きました"
            "（aposto、aposte）。行にモデルを書いて選んでください：「apostar 賭ける」、または"
            "「apostar 賭ける contar」";
+    // erro, accepted mostly in the Americas, is the dictionary's first
+    // choice; yerro, the standard form, is accepted too.
+    QTest::newRow("two accepted conjugations") << QByteArray("errar 誤る\n") << "erro"
+                                               << "警告: errar: 辞書は 規則活用（erro、erre）も pensar 型（yerro、"
+                                                  "yerre）も認めています。規則活用で書きました。"
+                                                  "pensar 型にするには、行を「errar 誤る pensar」としてください";
     // Forms that no model mends are the line's to mend.
     QTest::newRow("a form given by hand") << QByteArray("hablar 話す 6.2=hablió\n") << "hablo"
                                           << "警告: hablar: 辞書にない形が 1 件あります（hablió）。";
@@ -951,6 +985,140 @@ void TestVerbtableTool::aNamedModelIsObeyed()
     QCOMPARE(build.err.count(u'\n'), 1);
     const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
     QCOMPARE(fields.value(VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)), "compieto");
+}
+
+void TestVerbtableTool::aModelsOwnVerbIsThatModel_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("lexicon"); // empty for none at all
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("form");
+
+    const int imperative = VerbRecord::formField(Grammar::Imperative, Grammar::SecondSingular);
+    const int future = VerbRecord::formField(Grammar::Future, Grammar::FirstSingular);
+    const QString shipped = QStringLiteral(VERBS_SOURCE);
+    // di is also dar's, and the dictionary would rather have predecir's dice.
+    QTest::newRow("decir, no lexicon") << QByteArray("decir 言う\n") << QString() << imperative << "di";
+    QTest::newRow("decir, shipped lexicon") << QByteArray("decir 言う\n") << shipped << imperative << "di";
+    QTest::newRow("predecir") << QByteArray("predecir 予言する\n") << QString() << imperative << "predice";
+    QTest::newRow("bendecir") << QByteArray("bendecir 祝福する\n") << QString() << future << "bendeciré";
+    QTest::newRow("pensar") << QByteArray("pensar 思う\n") << QString() << imperative << "piensa";
+    QTest::newRow("decirse") << QByteArray("decirse 自分に言う\n") << QString() << imperative << "dite";
+}
+
+// A model's own verb, written bare, follows that model and says nothing,
+// whatever lexicon there is.
+void TestVerbtableTool::aModelsOwnVerbIsThatModel()
+{
+    QVERIFY2(hasDictionary(), NoDictionary);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, lexicon);
+    QFETCH(int, field);
+    QFETCH(QString, form);
+    QVERIFY(writeFile(path("empty.txt"), "# no verbs\n"));
+    QVERIFY(writeFile(path("mine.txt"), line));
+    const Run build = verbtable(
+        {"build", "--lexicon", lexicon.isEmpty() ? path("empty.txt") : lexicon, path("mine.txt"), "-o", path("t.dat")});
+    QVERIFY2(build.exitCode == 0 && build.err.isEmpty(), qPrintable(build.err));
+    const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
+    QCOMPARE(fields.value(field), form);
+}
+
+// The list keeps the gloss before the slash; the senses after it are the
+// reference's, and may be written in letters the table cannot hold.
+void TestVerbtableTool::sensesBeyondTheListStayOutOfTheTable()
+{
+    QVERIFY(writeFile(path("mine.txt"),
+                      "seguir 続ける/ついて行く・従う pedir\n"
+                      "tutear 親しく話す/túで話す\n"
+                      "vivir 住む・生きる\n"));
+    const Run build = verbtable({"build", "--lexicon", path("mine.txt"), path("mine.txt"), "-o", path("t.dat")});
+    QVERIFY2(build.exitCode == 0, qPrintable(build.err));
+    QStringList listed;
+    for (const QString &line : verbtable({"dump", path("t.dat")}).out.split(u'\n', Qt::SkipEmptyParts))
+        listed << line.section(u'\t', 0, 0);
+    QCOMPARE(listed, QStringList({"seguir 続ける", "tutear 親しく話す", "vivir 住む・生きる"}));
+}
+
+// Every line that data/verbs.txt's header or data/README.md gives as an
+// example is a whole line, gloss included, and builds the verb as the
+// shipped source does; the few shown as refused are refused.
+void TestVerbtableTool::everyExampleOfTheGuideBuilds()
+{
+    QVERIFY2(hasDictionary(), NoDictionary);
+    const QSet<QString> refused = {
+        QStringLiteral("contener 含む entender"),    // another model than the one it is built on
+        QStringLiteral("discernir 見分ける sentir"), // likewise
+        QStringLiteral("pisar 踏む aislar"),         // no vowel for the model to accent
+    };
+    QString header;
+    for (const QString &line : QString::fromUtf8(readFile(QStringLiteral(VERBS_SOURCE))).split(u'\n')) {
+        if (!line.startsWith(u'#') && !line.trimmed().isEmpty())
+            break;
+        header += line + u'\n';
+    }
+    const QString readme = QString::fromUtf8(readFile(QStringLiteral(DATA_README)));
+    QVERIFY(!header.isEmpty() && !readme.isEmpty());
+
+    // Quoted examples, and the indented lines of the README's format.
+    QStringList candidates;
+    static const QRegularExpression quoted(QStringLiteral("「([^」]+)」|`([^`]+)`|\"([^\"]+)\""));
+    for (const QString &text : {header, readme}) {
+        for (auto it = quoted.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            candidates << match.captured(match.lastCapturedIndex()).simplified();
+        }
+    }
+    // A code block follows a blank line; deeper lines are a list's.
+    bool inBlock = false;
+    QString previous;
+    for (const QString &line : readme.split(u'\n')) {
+        inBlock = line.startsWith(QStringLiteral("    ")) && (inBlock || previous.trimmed().isEmpty());
+        if (inBlock)
+            candidates << line.simplified();
+        previous = line;
+    }
+    static const QRegularExpression infinitive(QStringLiteral("^[a-záéíóúüñ]+(ar|er|ir|ír)(se)?$"));
+    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    QStringList examples;
+    for (const QString &candidate : std::as_const(candidates)) {
+        const QStringList words = candidate.split(u' ');
+        if (words.size() < 2 || !infinitive.match(words[0]).hasMatch())
+            continue;
+        // "mantener tener" would give mantener the gloss tener; longer runs
+        // of infinitives are a lesson's list.
+        QVERIFY2(words.size() > 2 || !infinitive.match(words[1]).hasMatch(),
+                 qPrintable(QStringLiteral("an example without its gloss: ") + candidate));
+        if (words[1].contains(japanese))
+            examples << candidate;
+    }
+    examples.removeDuplicates();
+    QVERIFY2(examples.size() >= 15, qPrintable(examples.join(u'\n')));
+
+    // The shipped verbs, to hold each example to.
+    const Run shipped = verbtable({"build", QStringLiteral(VERBS_SOURCE), "-o", path("shipped.dat")});
+    QVERIFY2(shipped.exitCode == 0, qPrintable(shipped.err));
+    QHash<QString, QString> shippedForms; // infinitive → its forms, tab-separated
+    for (const QString &line : verbtable({"dump", "--accents", path("shipped.dat")}).out.split(u'\n')) {
+        if (!line.isEmpty())
+            shippedForms.insert(line.section(u'\t', 0, 0).section(u' ', 0, 0), line.section(u'\t', 1));
+    }
+
+    for (const QString &example : std::as_const(examples)) {
+        QVERIFY(writeFile(path("example.txt"), example.toUtf8() + '\n'));
+        const Run build =
+            verbtable({"build", "--lexicon", QStringLiteral(VERBS_SOURCE), "--exceptions",
+                       QStringLiteral(SHIPPED_EXCEPTIONS), path("example.txt"), "-o", path("example.dat")});
+        if (refused.contains(example)) {
+            QVERIFY2(build.exitCode == 1, qPrintable(example));
+            continue;
+        }
+        QVERIFY2(build.exitCode == 0 && build.err.isEmpty(), qPrintable(example + QStringLiteral(": ") + build.err));
+        const QString dumped = verbtable({"dump", "--accents", path("example.dat")}).out.section(u'\n', 0, 0);
+        const QString verb = example.section(u' ', 0, 0);
+        if (shippedForms.contains(verb))
+            QVERIFY2(dumped.section(u'\t', 1) == shippedForms.value(verb), qPrintable(example));
+    }
 }
 
 // The exceptions beside the source or table, or named, accept the forms
