@@ -291,7 +291,10 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors());
-    HtmlReference::Sources sources{source.glosses(), source.models(), {}};
+    HtmlReference::Sources sources{source.glosses(), source.models(), {}, {}};
+    // The levels, for a worksheet of a level's verbs.
+    for (std::size_t i = 0; i < source.records().size(); ++i)
+        sources.levels.insert(spanishInfinitive(source.records()[i]), source.recordLevels()[i]);
     // The glosses' readings, for a search in kana.
     QStringList glosses;
     for (const VerbRecord &record : records) {

@@ -13,7 +13,8 @@
 // Spanish alphabetical order under A–Z headings and searches them by any
 // form, gloss or reading (forms.js holds the forms, search.js searches),
 // verbs/<verb>.html shows one verb's forms with its model and related
-// verbs, style.css serves both. Nothing is fetched. The pages are built
+// verbs, style.css serves both; worksheet.html makes a printed worksheet and
+// its answer key from worksheet-data.js. Nothing is fetched. The pages are built
 // from the templates in reference/.
 class HtmlReference
 {
@@ -25,6 +26,7 @@ public:
         QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
         QHash<QString, QString> models;   // the model each verb's line names
         QHash<QString, QString> readings; // gloss → its reading in kana
+        QHash<QString, int> levels;       // the level each verb's line gives (level=N)
     };
 
     // A verb not in glosses keeps the gloss its table holds; a verb that
@@ -44,10 +46,12 @@ private:
         QString reading;
         QString model; // the verb it conjugates like, or empty
         QString file;  // the page's name in verbs/
+        int level = 0; // 0 when its line gives none
     };
 
     QString indexPage() const;
     QString formScript() const;
+    QString worksheetScript() const;
     QString verbPage(std::size_t index) const;
     QString verbLink(const QString &infinitive) const;
 
