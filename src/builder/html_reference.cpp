@@ -6,8 +6,8 @@
 #include "html_template.h"
 #include "spanish_accents.h"
 #include "spanish_order.h"
-#include "worksheet_data.h"
 #include "words/grammar.h"
+#include "worksheet_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -215,8 +215,8 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
         const QString infinitive = verb.infinitive();
         const QString gloss = sources.glosses.value(infinitive, verb.gloss());
         const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back(
-            {std::move(verb), gloss, sources.readings.value(gloss), model, QString(), sources.levels.value(infinitive)});
+        m_entries.push_back({std::move(verb), gloss, sources.readings.value(gloss), model, QString(),
+                             sources.levels.value(infinitive)});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;
@@ -380,7 +380,8 @@ QString HtmlReference::verbPage(std::size_t index) const
     for (const Grammar::Tense t : Grammar::Tenses) {
         QString rows;
         for (const Grammar::Person p : Grammar::Persons)
-            rows += row(Grammar::personCaption(p), Grammar::addressedPronouns(t, p), verb.form(t, p), FormIndex::label(t, p));
+            rows += row(Grammar::personCaption(p), Grammar::addressedPronouns(t, p), verb.form(t, p),
+                        FormIndex::label(t, p));
         const QString caption = Grammar::tenseCaption(t);
         const QString textbook = Grammar::textbookName(t);
         tenses += formTable(u"tense-"_s + QString::number(t), caption,
@@ -397,8 +398,8 @@ QString HtmlReference::verbPage(std::size_t index) const
         form.typed.prepend(u"no "_s);
         form.changeStart += 3;
         form.changeEnd += 3;
-        negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Imperative, p), kindName(form.kind),
-                            formCell(form, QString()));
+        negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Imperative, p),
+                            kindName(form.kind), formCell(form, QString()));
     }
     if (!negative.isEmpty())
         tenses += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);

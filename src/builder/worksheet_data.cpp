@@ -24,7 +24,7 @@ QJsonValue cell(const ReferenceVerb::Form &form, const QString &alternative)
     const qsizetype start = marked ? form.changeStart : form.spanish.size();
     const qsizetype end = marked ? form.changeEnd : form.spanish.size();
     QJsonArray parts{form.spanish.left(start), form.spanish.mid(start, end - start), form.spanish.mid(end),
-                     form.kind == Kind::Irregular ? u"irregular"_s
+                     form.kind == Kind::Irregular      ? u"irregular"_s
                          : form.kind == Kind::Spelling ? u"spelling"_s
                                                        : u"regular"_s};
     if (!alternative.isEmpty())

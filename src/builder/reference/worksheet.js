@@ -142,11 +142,11 @@ function formInto(parent, cell) {
     }
     const [before, changed, after, kind, other] = cell;
     form.append(before);
-    if (changed !== "") {
+    if (changed !== "")
         element(form, "mark", kind, changed);
-        element(form, "span", "hidden-text", kind === "irregular" ? "（不規則）" : "（つづりの変化）");
-    }
     form.append(after);
+    if (changed !== "")
+        element(parent, "span", "hidden-text", kind === "irregular" ? "（不規則）" : "（つづりの変化）");
     if (other) {
         const alternative = element(parent, "span", "alternative");
         element(alternative, "span", "", other, "es");
