@@ -198,7 +198,7 @@ CASES = [
      lambda sheet, key: "vosotros" not in sheet + key),
     ("a form not in use, another not asked", "v=ir&t=7&n=1&seed=1", range(6),
      lambda sheet, key: sheet.count("使われない形") == 1 and key.count("使われない形") == 1
-     and "vayamos とも言う 練習では入力しない" in " ".join(key)),
+     and "vayamosとも言う練習では入力しない" in "".join(key)),
     ("two examples a block", "v=tener,ir,ser&t=0&n=3&seed=5&ex=2", range(6),
      lambda sheet, key: sheet.count("例") == 3 * 2
      and sum(f in sheet for v in ("tener", "ir", "ser") for f in forms[v][0]) == 6),
