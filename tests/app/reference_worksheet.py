@@ -10,6 +10,7 @@ prints the same sheet. The printed pages are kept in SHOTS as PNG.
 Usage: reference_worksheet.py REFERENCE_FOLDER TABLE VERBTABLE SHOTS"""
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -213,5 +214,16 @@ with Browser() as browser:
         check(missing is None and passes(sheet, words(key)),
               f"{name}: {query}: {blocks} {missing or ''}" + ("" if passes(sheet, words(key)) else f"\n{sheet}\n{key}"))
 
+# The sheet alone, for the class, and the key alone, for the teacher.
+for what, heading in (("sheet", "名前"), ("key", "解答")):
+    pdf = print_pdf(address.replace("print=both", "print=" + what), f"{what}.pdf")
+    pages, _ = pdf_pages(pdf)
+    text = pdf_text(pdf, 1)
+    answers = sum(bool(re.search(r"(?<!\S)" + re.escape(form) + r"(?!\S)", text))
+                  for verb, tense in blocks for form in forms[verb][tense] if form)
+    check(pages == 1 and heading in text and (answers == 0) == (what == "sheet"),
+          f"print={what}: one page, {heading}, {answers} forms")
+
+shutil.rmtree(work, ignore_errors=True)
 print(f"{len(failures)} failed" if failures else "all passed")
 sys.exit(1 if failures else 0)
