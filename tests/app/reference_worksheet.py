@@ -207,12 +207,12 @@ CASES = [
 with Browser() as browser:
     for name, query, persons, passes in CASES:
         browser.open(worksheet + "?" + query)
-        blocks = [tuple(b) for b in browser.evaluate(BLOCKS)]
+        dealt = [tuple(b) for b in browser.evaluate(BLOCKS)]
         pdf = print_pdf(worksheet + "?" + query, "case.pdf")
         sheet, key = words(pdf_text(pdf, 1)), pdf_text(pdf, 2)
-        missing = rows_in_order(key, blocks, forms, persons)
+        missing = rows_in_order(key, dealt, forms, persons)
         check(missing is None and passes(sheet, words(key)),
-              f"{name}: {query}: {blocks} {missing or ''}" + ("" if passes(sheet, words(key)) else f"\n{sheet}\n{key}"))
+              f"{name}: {query}: {dealt} {missing or ''}" + ("" if passes(sheet, words(key)) else f"\n{sheet}\n{key}"))
 
 # The sheet alone, for the class, and the key alone, for the teacher.
 for what, heading in (("sheet", "名前"), ("key", "解答")):
