@@ -203,6 +203,8 @@ CASES = [
     ("two examples a block", "v=tener,ir,ser&t=0&n=3&seed=5&ex=2", range(6),
      lambda sheet, key: sheet.count("例") == 3 * 2
      and sum(f in sheet for v in ("tener", "ir", "ser") for f in forms[v][0]) == 6),
+    ("examples leave a row to fill", "v=llover&t=0&n=1&seed=1&ex=2", range(6),
+     lambda sheet, key: sheet.count("例") == 1 and sum(f in sheet for f in forms["llover"][0] if f) == 1),
 ]
 with Browser() as browser:
     for name, query, persons, passes in CASES:

@@ -105,7 +105,8 @@ function personsOf(choice) {
 }
 
 // The blocks of the sheet: each verb dealt, in each tense chosen, with the
-// rows given as examples. The examples come from a generator of their own,
+// rows given as examples, always leaving a row to fill in (llover has one
+// form in the present). The examples come from a generator of their own,
 // so that asking for more verbs leaves the first blocks as they were.
 function deal(choice, pool) {
     const verbs = shuffled(pool, generator(choice.seed)).slice(0, choice.count);
@@ -116,7 +117,8 @@ function deal(choice, pool) {
         for (const tense of choice.tenses) {
             const forms = worksheetData.verbs[verb].forms[tense];
             const open = shuffled(persons.filter(p => forms[p] !== ""), random);
-            blocks.push({ verb: verb, tense: tense, examples: new Set(open.slice(0, choice.examples)) });
+            const examples = Math.min(choice.examples, open.length - 1);
+            blocks.push({ verb: verb, tense: tense, examples: new Set(open.slice(0, Math.max(examples, 0))) });
         }
     }
     return blocks;
@@ -133,20 +135,19 @@ function element(parent, tag, className, text, lang) {
     return node;
 }
 
-// A form with its changed letters marked, as the verb pages mark them.
-function formInto(parent, cell) {
+// A form with its changed letters marked, as the verb pages mark them,
+// and whether it is given as an example.
+function formInto(parent, cell, example) {
     const form = element(parent, "span", "form", undefined, "es");
-    if (typeof cell === "string") {
-        form.textContent = cell;
-        return;
-    }
-    const [before, changed, after, kind, other] = cell;
+    const [before, changed, after, kind, other] = typeof cell === "string" ? [cell, "", ""] : cell;
     form.append(before);
     if (changed !== "")
         element(form, "mark", kind, changed);
     form.append(after);
     if (changed !== "")
         element(parent, "span", "hidden-text", kind === "irregular" ? "（不規則）" : "（つづりの変化）");
+    if (example)
+        element(parent, "span", "example", "例");
     if (other) {
         const alternative = element(parent, "span", "alternative");
         element(alternative, "span", "", other, "es");
@@ -187,9 +188,7 @@ function drawBlock(parent, block, number, choice, withForms) {
             answer.className = "unused";
             answer.textContent = "— 使われない形";
         } else if (withForms || block.examples.has(p)) {
-            formInto(answer, cell);
-            if (block.examples.has(p))
-                element(answer, "span", "example", "例");
+            formInto(answer, cell, block.examples.has(p));
         } else {
             answer.className = "blank";
             element(answer, "span", "hidden-text", "空欄");
