@@ -137,6 +137,15 @@ with Browser() as browser:
     check(picked == ["tener", "ir"], f"Enter adds the first hit: {picked}")
     check(browser.evaluate("document.activeElement.id + '|' + document.activeElement.value") == "find|",
           "the search box is emptied and keeps the focus for the next verb")
+    # A verb added by mistake, taken out again with the keyboard.
+    browser.type("comer")
+    browser.key("Enter")
+    browser.evaluate("document.querySelector('#picked button[aria-label=\"comer を外す\"]').focus()")
+    browser.key("Enter")
+    picked = browser.evaluate("Array.from(document.querySelectorAll('#picked .infinitive'), s => s.textContent)")
+    focused = browser.evaluate("document.activeElement.getAttribute('aria-label')")
+    check(picked == ["tener", "ir"] and focused == "ir を外す",
+          f"Enter on 外す takes the verb out, and the focus stays among the verbs: {picked}, {focused}")
     # Then the first level's verbs, the preterite beside the present,
     # five verbs and a fixed number.
     browser.evaluate("document.querySelector('input[name=level][value=\"1\"]').click()")
