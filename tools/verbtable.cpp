@@ -341,7 +341,10 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
-    HtmlReference::Sources sources{source.glosses(), source.models(), {}};
+    HtmlReference::Sources sources{source.glosses(), source.models(), {}, {}};
+    // The levels, for a worksheet of a level's verbs.
+    for (const VerbSource::Verb &verb : source.verbs())
+        sources.levels.insert(spanishInfinitive(verb.record), verb.level);
     // The readings of every sense, for a search in kana.
     QStringList senses;
     for (const VerbRecord &record : records) {

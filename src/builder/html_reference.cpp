@@ -8,6 +8,7 @@
 #include "spanish_order.h"
 #include "verb_line.h"
 #include "words/grammar.h"
+#include "worksheet_data.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,17 +182,6 @@ QString formTable(const QString &id, const QString &caption, const QString &text
         .toString();
 }
 
-// The subject pronouns of a row; the imperative speaks to usted and
-// ustedes only.
-QString pronouns(Grammar::Tense tense, Grammar::Person person)
-{
-    if (tense == Grammar::Imperative && person == Grammar::ThirdSingular)
-        return u"usted"_s;
-    if (tense == Grammar::Imperative && person == Grammar::ThirdPlural)
-        return u"ustedes"_s;
-    return Grammar::subjectPronouns(person);
-}
-
 // The heading a verb stands under in the index: its first letter without
 // an accent, ñ a letter of its own.
 QString initial(const QString &infinitive)
@@ -230,7 +220,8 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
         for (const QString &sense : std::as_const(senses))
             readings << sources.readings.value(sense);
         const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), std::move(senses), std::move(readings), model, QString()});
+        m_entries.push_back({std::move(verb), std::move(senses), std::move(readings), model, QString(),
+                             sources.levels.value(infinitive)});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;
@@ -249,13 +240,15 @@ bool HtmlReference::write(const QString &folder, QString *error) const
         *error = u"%1: cannot make the folder"_s.arg(dir.filePath(u"verbs"_s));
         return false;
     }
-    for (const QString &name : {u"style.css"_s, u"search.js"_s}) {
+    for (const QString &name :
+         {u"style.css"_s, u"search.js"_s, u"worksheet.html"_s, u"worksheet.css"_s, u"worksheet.js"_s}) {
         QFile file(u":/reference/"_s + name);
         file.open(QIODevice::ReadOnly);
         if (!writeFile(dir.filePath(name), file.readAll(), error))
             return false;
     }
     if (!writeFile(dir.filePath(u"forms.js"_s), formScript().toUtf8(), error)
+        || !writeFile(dir.filePath(u"worksheet-data.js"_s), worksheetScript().toUtf8(), error)
         || !writeFile(dir.filePath(u"index.html"_s), indexPage().toUtf8(), error))
         return false;
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
@@ -343,6 +336,15 @@ QString HtmlReference::formScript() const
     return index.script();
 }
 
+QString HtmlReference::worksheetScript() const
+{
+    WorksheetData data;
+    for (const Entry &entry : m_entries)
+        data.addVerb(entry.verb, u"verbs/"_s + entry.file, meaning(entry), entry.level,
+                     m_alternatives.value(entry.verb.infinitive()));
+    return data.script();
+}
+
 QString HtmlReference::verbLink(const QString &infinitive) const
 {
     const auto found = m_byInfinitive.constFind(infinitive);
@@ -388,7 +390,8 @@ QString HtmlReference::verbPage(std::size_t index) const
     for (const Grammar::Tense t : Grammar::Tenses) {
         QString rows;
         for (const Grammar::Person p : Grammar::Persons)
-            rows += row(Grammar::personCaption(p), pronouns(t, p), verb.form(t, p), FormIndex::label(t, p));
+            rows += row(Grammar::personCaption(p), Grammar::addressedPronouns(t, p), verb.form(t, p),
+                        FormIndex::label(t, p));
         const QString caption = Grammar::tenseCaption(t);
         const QString textbook = Grammar::textbookName(t);
         tenses += formTable(u"tense-"_s + QString::number(t), caption,
@@ -405,8 +408,8 @@ QString HtmlReference::verbPage(std::size_t index) const
         form.typed.prepend(u"no "_s);
         form.changeStart += 3;
         form.changeEnd += 3;
-        negative += formRow(Grammar::personCaption(p), pronouns(Grammar::Imperative, p), kindName(form.kind),
-                            formCell(form, QString()));
+        negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Imperative, p),
+                            kindName(form.kind), formCell(form, QString()));
     }
     if (!negative.isEmpty())
         tenses += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);

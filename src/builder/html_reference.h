@@ -14,7 +14,8 @@
 // Spanish alphabetical order under A–Z headings and searches them by any
 // form, gloss or reading (forms.js holds the forms, search.js searches),
 // verbs/<verb>.html shows one verb's forms with its model and related
-// verbs, style.css serves both. Nothing is fetched. The pages are built
+// verbs, style.css serves both; worksheet.html makes a printed worksheet and
+// its answer key from worksheet-data.js. Nothing is fetched. The pages are built
 // from the templates in reference/.
 class HtmlReference
 {
@@ -26,6 +27,7 @@ public:
         QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
         QHash<QString, QString> models;   // the model each verb's line names
         QHash<QString, QString> readings; // sense → its reading in kana
+        QHash<QString, int> levels;       // the level each verb's line gives (level=N)
     };
 
     // A verb not in glosses keeps the gloss its table holds; every sense of
@@ -46,6 +48,7 @@ private:
         QStringList readings; // each sense's, or empty
         QString model;        // the verb it conjugates like, or empty
         QString file;         // the page's name in verbs/
+        int level = 0;        // 0 when its line gives none
     };
 
     // Every sense of an entry, as a learner reads them.
@@ -53,6 +56,7 @@ private:
 
     QString indexPage() const;
     QString formScript() const;
+    QString worksheetScript() const;
     QString verbPage(std::size_t index) const;
     QString verbLink(const QString &infinitive) const;
 

@@ -118,4 +118,15 @@ inline QString textbookName(Tense tense)
     return Names[tense];
 }
 
+// The subject pronouns of a row of tense's forms: the imperative speaks to
+// usted and ustedes only.
+inline QString addressedPronouns(Tense tense, Person person)
+{
+    if (tense == Imperative && person == ThirdSingular)
+        return QStringLiteral("usted");
+    if (tense == Imperative && person == ThirdPlural)
+        return QStringLiteral("ustedes");
+    return subjectPronouns(person);
+}
+
 } // namespace Grammar

@@ -4,7 +4,9 @@
 # renders (the screenshots are kept for a look), and the index's script
 # filters the list by the ?q= in its address, by Spanish and by Japanese.
 # Without scripts the whole list shows. Then the reference of the shipped
-# table, searched and read as a learner does (reference_search.py).
+# table, searched and read as a learner does (reference_search.py), and a
+# worksheet made from it and printed as a teacher does
+# (reference_worksheet.py).
 # Usage: test_reference.sh VERBTABLE TABLE SOURCE SHOTS_DIR SHIPPED_TABLE SHIPPED_SOURCE
 set -euo pipefail
 verbtable=$1 table=$2 source=$3 shots=$4 shipped_table=$5 shipped_source=$6
@@ -95,4 +97,15 @@ while read -r line; do
     FAIL:*) fail "${line#FAIL: }" ;;
     esac
 done < <(python3 "$(dirname "$0")/reference_search.py" "$work/shipped" "$shots" 2>&1 || echo "FAIL: reference_search.py failed")
+
+# A teacher's worksheet and its key from the shipped reference, printed to
+# PDF and read back against the shipped table (reference_worksheet.py).
+command -v pdftotext >/dev/null || fail "no pdftotext to read the printed worksheet (scripts/install-deps.sh installs poppler-utils)"
+while read -r line; do
+    case $line in
+    ok:*) ok "${line#ok: }" ;;
+    FAIL:*) fail "${line#FAIL: }" ;;
+    esac
+done < <(python3 "$(dirname "$0")/reference_worksheet.py" "$work/shipped" "$shipped_table" "$verbtable" "$shots" 2>&1 ||
+    echo "FAIL: reference_worksheet.py failed")
 echo "$passed passed, 0 failed"

@@ -201,12 +201,14 @@ private slots:
     void readingsComeFromMecab();
     void everySenseIsShownAndSearched();
     void everyLevelSenseReadsAsADictionary();
+    void worksheetHoldsEveryFormAsItsPageShowsIt();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
 
 private:
     Page page(const QString &file) const { return readPage(m_dir.filePath(file)); }
+    QJsonObject scriptObject(const QString &file, const QByteArray &name) const;
     QJsonObject formIndex() const;
 
     QTemporaryDir m_dir;
@@ -241,7 +243,10 @@ void TestHtmlReference::initTestCase()
     const QHash<QString, QString> readings = {
         {u"持つ"_s, u"もつ"_s}, {u"起きる"_s, u"おきる"_s}, {u"思う"_s, u"おもう"_s}, {u"考える"_s, u"かんがえる"_s}};
 
-    const HtmlReference reference(records, {glosses, source.models(), readings});
+    // Levels as the source's lines would give them, for the worksheet.
+    const QHash<QString, int> levels = {{u"tener"_s, 1}, {u"ser"_s, 1}, {u"ir"_s, 2}};
+
+    const HtmlReference reference(records, {glosses, source.models(), readings, levels});
     QString error;
     QVERIFY2(reference.write(m_dir.filePath(QStringLiteral("out")), &error), qPrintable(error));
 }
@@ -666,16 +671,22 @@ void TestHtmlReference::foldMakesTypedFormsAlike()
     QCOMPARE(FormIndex::fold(text), folded);
 }
 
+// The object a data script of the reference defines as name.
+QJsonObject TestHtmlReference::scriptObject(const QString &file, const QByteArray &name) const
+{
+    QFile script(m_dir.filePath(file));
+    if (!script.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray text = script.readAll();
+    const QByteArray start = "const " + name + " = ";
+    text = text.mid(text.indexOf(start) + start.size());
+    text.chop(text.size() - text.lastIndexOf(';'));
+    return QJsonDocument::fromJson(text).object();
+}
+
 QJsonObject TestHtmlReference::formIndex() const
 {
-    QFile file(m_dir.filePath(u"out/forms.js"_s));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray script = file.readAll();
-    const QByteArray start = "const formIndex = ";
-    script = script.mid(script.indexOf(start) + start.size());
-    script.chop(script.size() - script.lastIndexOf(';'));
-    return QJsonDocument::fromJson(script).object();
+    return scriptObject(u"out/forms.js"_s, "formIndex");
 }
 
 void TestHtmlReference::formIndexFindsEveryForm_data()
@@ -815,6 +826,71 @@ void TestHtmlReference::everyLevelSenseReadsAsADictionary()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
+void TestHtmlReference::worksheetHoldsEveryFormAsItsPageShowsIt()
+{
+    // Every cell of every verb, read back beside the verb's page: the same
+    // form, the same marked letters and kind, the same other form that
+    // Spanish accepts; empty where the page says the form is not in use.
+    const QJsonObject data = scriptObject(u"out/worksheet-data.js"_s, "worksheetData");
+    const QJsonArray verbs = data.value(u"verbs"_s).toArray();
+    const QJsonArray indexVerbs = formIndex().value(u"verbs"_s).toArray();
+    QCOMPARE(verbs.size(), 24);
+    QCOMPARE(verbs.size(), indexVerbs.size());
+    QHash<QString, int> levels;
+    for (qsizetype v = 0; v < verbs.size(); ++v) {
+        const QJsonObject verb = verbs[v].toObject();
+        const QString infinitive = verb.value(u"infinitive"_s).toString();
+        // In the index's order, so that a hit of the search is its verb.
+        QCOMPARE(infinitive, indexVerbs[v].toArray()[0].toString());
+        QCOMPARE(verb.value(u"file"_s).toString(), indexVerbs[v].toArray()[1].toString());
+        QCOMPARE(verb.value(u"gloss"_s).toString(), indexVerbs[v].toArray()[2].toString());
+        levels.insert(infinitive, verb.value(u"level"_s).toInt());
+        const Page shown = page(u"out/"_s + verb.value(u"file"_s).toString());
+        const QJsonArray tenses = verb.value(u"forms"_s).toArray();
+        QCOMPARE(tenses.size(), Tenses.size());
+        for (qsizetype t = 0; t < Tenses.size(); ++t) {
+            const QList<Row> rows = shown.tables.value(Tenses[t]);
+            const QJsonArray cells = tenses[t].toArray();
+            QCOMPARE(cells.size(), rows.size());
+            for (qsizetype p = 0; p < rows.size(); ++p) {
+                const QString where = infinitive + u' ' + Tenses[t] + u' ' + Persons[p];
+                const Row &row = rows[p];
+                const QJsonValue cell = cells[p];
+                if (cell.isString()) {
+                    QVERIFY2(row.rowClass == (cell.toString().isEmpty() ? u"unused" : u"regular"), qPrintable(where));
+                    QVERIFY2(row.form == cell.toString() && row.other.isEmpty(), qPrintable(where));
+                    continue;
+                }
+                const QJsonArray parts = cell.toArray();
+                QVERIFY2(row.form == parts[0].toString() + parts[1].toString() + parts[2].toString(),
+                         qPrintable(where));
+                QVERIFY2(row.changed == parts[1].toString(), qPrintable(where));
+                QVERIFY2(row.rowClass == parts[3].toString(), qPrintable(where));
+                QVERIFY2(parts[1].toString().isEmpty() || row.mark == parts[3].toString(), qPrintable(where));
+                QVERIFY2(parts.size() > 4 ? row.other.startsWith(parts[4].toString()) : row.other.isEmpty(),
+                         qPrintable(where));
+            }
+        }
+    }
+    QCOMPARE(levels.value(u"tener"_s), 1);
+    QCOMPARE(levels.value(u"ser"_s), 1);
+    QCOMPARE(levels.value(u"ir"_s), 2);
+    QCOMPARE(levels.value(u"hablar"_s), 0);
+
+    // The tenses by their captions and textbook names, and the rows'
+    // pronouns, as the pages word them.
+    const QJsonArray tenses = data.value(u"tenses"_s).toArray();
+    QCOMPARE(tenses.size(), Tenses.size());
+    for (qsizetype t = 0; t < Tenses.size(); ++t)
+        QCOMPARE(tenses[t].toObject().value(u"caption"_s).toString(), Tenses[t]);
+    QCOMPARE(tenses[1].toObject().value(u"textbook"_s).toString(), u"線過去（不完了過去）"_s);
+    QCOMPARE(tenses[0].toObject().value(u"textbook"_s).toString(), QString()); // 直説法現在 says it
+    QCOMPARE(tenses[7].toObject().value(u"pronouns"_s).toArray(),
+             QJsonArray({u"yo"_s, u"tú"_s, u"usted"_s, u"nosotros"_s, u"vosotros"_s, u"ustedes"_s}));
+    QCOMPARE(data.value(u"persons"_s).toArray()[4].toString(), Persons[4]);
+    QCOMPARE(data.value(u"vosotros"_s).toInt(), 4);
+}
+
 void TestHtmlReference::tableTextStaysText()
 {
     // The page parses as XML, so nothing of the infinitive became markup,
@@ -829,9 +905,10 @@ void TestHtmlReference::filesForTheBrowser()
 {
     // The style sheet and the script beside the index, named by relative
     // addresses only: the pages open from the disk with nothing fetched.
-    for (const char *name : {"style.css", "search.js"})
+    for (const char *name : {"style.css", "search.js", "worksheet.html", "worksheet.css", "worksheet.js"})
         QVERIFY(QFileInfo(m_dir.filePath(u"out/"_s + QLatin1StringView(name))).size() > 0);
-    for (const QString &file : {QStringLiteral("out/index.html"), QStringLiteral("out/verbs/hablar.html")}) {
+    for (const QString &file : {QStringLiteral("out/index.html"), QStringLiteral("out/verbs/hablar.html"),
+                                QStringLiteral("out/worksheet.html")}) {
         QFile page(m_dir.filePath(file));
         QVERIFY(page.open(QIODevice::ReadOnly));
         const QByteArray html = page.readAll();

@@ -88,6 +88,7 @@ private slots:
     void formsNotInUseAreEmpty();
     void pronominalVerbsSortAfterTheirBase();
     void buildTakesLevelsOrALesson();
+    void htmlGivesTheWorksheetTheLevels();
     void buildRefusesBadChoices();
     void checkFindsBrokenTables_data();
     void checkFindsBrokenTables();
@@ -296,6 +297,29 @@ void TestVerbtableTool::buildTakesLevelsOrALesson()
     // Without a choice, every verb.
     const Run all = verbtable({"build", path("verbs.txt"), "-o", path("esp_verb.dat")});
     QVERIFY2(all.out.contains(u"5 語を書きました"), qPrintable(all.out));
+}
+
+// The reference of a lesson's table, made with its source, gives the
+// worksheet each verb's level from its line; without the source, none.
+void TestVerbtableTool::htmlGivesTheWorksheetTheLevels()
+{
+    QVERIFY(writeFile(path("verbs.txt"), LevelsSource));
+    QVERIFY(writeFile(path("lesson.txt"), "rei'r comer abrir\n"));
+    QCOMPARE(
+        verbtable({"build", "--verbs", path("lesson.txt"), path("verbs.txt"), "-o", path("esp_verb.dat")}).exitCode, 0);
+    for (const bool withSource : {true, false}) {
+        const QStringList source = withSource ? QStringList{"--source", path("verbs.txt")} : QStringList();
+        const Run run = verbtable(QStringList{"html"} + source + QStringList{path("esp_verb.dat"), "-o", path("ref")});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString data = QString::fromUtf8(readFile(path("ref/worksheet-data.js")));
+        // The keys of each verb come in alphabetical order.
+        const QStringList levels = withSource ? QStringList{"2", "0", "1"} : QStringList{"0", "0", "0"};
+        const QStringList verbs = {"abrir", "comer", "reír"};
+        for (qsizetype i = 0; i < verbs.size(); ++i) {
+            const QString entry = QStringLiteral("\"infinitive\":\"%1\",\"level\":%2").arg(verbs[i], levels[i]);
+            QVERIFY2(data.contains(entry), qPrintable(entry));
+        }
+    }
 }
 
 // A lesson's list naming a verb that the source lacks, or levels that hold

@@ -100,6 +100,32 @@ function search(index, query, typed) {
     return Array.from(best.values()).sort((a, b) => a.rank - b.rank || a.verb - b.verb);
 }
 
+// The search data of forms.js, its keys and hits split into lines.
+function readIndex() {
+    return {
+        labels: formIndex.labels,
+        verbs: formIndex.verbs,
+        keys: formIndex.keys.split("\n"),
+        hits: formIndex.hits.split("\n"),
+    };
+}
+
+// The verbs that query finds, best first, for any page that has read
+// forms.js: {infinitive, file, gloss, matched}, where matched is the form
+// found ("" when the infinitive, gloss or reading was).
+function searchVerbs(query) {
+    const text = fold(query);
+    if (text === "" || typeof formIndex === "undefined")
+        return [];
+    searchVerbs.index = searchVerbs.index || readIndex();
+    const index = searchVerbs.index;
+    return search(index, text, spelt(query)).map(hit => {
+        const verb = index.verbs[hit.verb];
+        return { infinitive: verb[0], file: verb[1], gloss: verb[2],
+                 matched: hit.form !== undefined && hit.form !== verb[0] ? hit.form : "" };
+    });
+}
+
 function hitItem(index, hit) {
     const verb = index.verbs[hit.verb];
     const item = document.createElement("li");
@@ -153,6 +179,9 @@ document.addEventListener("DOMContentLoaded", () => {
         letters: document.getElementById("letters"),
         verbs: document.getElementById("verbs"),
     };
+    // Another page that reads this script for searchVerbs has no box.
+    if (!page.form)
+        return;
     let index = null;
     // Enter opens the first hit.
     page.form.addEventListener("submit", event => {
@@ -176,12 +205,7 @@ document.addEventListener("DOMContentLoaded", () => {
         const script = document.createElement("script");
         script.src = "forms.js";
         script.addEventListener("load", () => {
-            index = {
-                labels: formIndex.labels,
-                verbs: formIndex.verbs,
-                keys: formIndex.keys.split("\n"),
-                hits: formIndex.hits.split("\n"),
-            };
+            index = readIndex();
             show(index, page.box.value, page);
         });
         document.head.append(script);
