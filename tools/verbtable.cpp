@@ -291,12 +291,16 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors());
-    HtmlReference::Sources sources{source.glosses(), source.models(), {}};
-    // The glosses' readings, for a search in kana.
+    HtmlReference::Sources sources{source.glosses(), source.models(), {}, {}};
+    // Each verb's level, which ranks the commoner verb first in a search.
+    for (std::size_t i = 0; i < source.records().size(); ++i)
+        sources.levels.insert(ReferenceVerb(source.records()[i]).infinitive(), source.recordLevels()[i]);
+    // The readings of the glosses' meanings (止める・逮捕する is two), for
+    // a search in kana.
     QStringList glosses;
     for (const VerbRecord &record : records) {
         const ReferenceVerb verb(record);
-        glosses << sources.glosses.value(verb.infinitive(), verb.gloss());
+        glosses << sources.glosses.value(verb.infinitive(), verb.gloss()).split(u'・');
     }
     glosses.removeDuplicates();
     glosses.removeAll(QString());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_index.h"
 #include "reference_verb.h"
 #include "words/verb_record.h"
 
@@ -24,7 +25,8 @@ public:
     {
         QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
         QHash<QString, QString> models;   // the model each verb's line names
-        QHash<QString, QString> readings; // gloss → its reading in kana
+        QHash<QString, QString> readings; // a meaning (持つ) → its reading in kana
+        QHash<QString, int> levels;       // level=N of each verb's line
     };
 
     // A verb not in glosses keeps the gloss its table holds; a verb that
@@ -41,7 +43,8 @@ private:
     {
         ReferenceVerb verb;
         QString gloss;
-        QString reading;
+        QList<FormIndex::Meaning> meanings;
+        int level = 0;
         QString model; // the verb it conjugates like, or empty
         QString file;  // the page's name in verbs/
     };
@@ -50,9 +53,12 @@ private:
     QString formScript() const;
     QString verbPage(std::size_t index) const;
     QString verbLink(const QString &infinitive) const;
+    QString tables(const Entry &entry, QStringList *reasons) const;
+    QString relations(const Entry &entry) const;
 
     std::vector<Entry> m_entries;                       // in Spanish alphabetical order
     QHash<QString, std::size_t> m_byInfinitive;         // where each verb is in m_entries
+    QHash<QString, QStringList> m_followers;            // model → the verbs that follow it
     QHash<QString, QString> m_reasons;                  // why a verb leaves forms empty
     QHash<QString, QHash<int, QString>> m_alternatives; // verb → label → a form not typed
 };
