@@ -143,7 +143,8 @@ function rankedHits(index, query) {
     const typed = spelt(query).normalize("NFC");
     const best = new Map();
     const offer = (verb, rank, form, label) => {
-        const alike = likeness(form, typed);
+        // Only forms equal to what is typed are told apart by their letters.
+        const alike = rank % 10 <= Rank.formWithoutPronoun ? likeness(form, typed) : 0;
         const old = best.get(verb);
         if (!old || rank < old.rank || (rank === old.rank && alike > old.alike))
             best.set(verb, { verb: verb, rank: rank, alike: alike, form: form, labels: label === undefined ? [] : [label] });
@@ -154,13 +155,28 @@ function rankedHits(index, query) {
     // pronoun, then "=form" where the form is spelt otherwise; one that
     // cannot be read is left out.
     const hitsOf = (i, rank, attached) => {
-        for (const hit of index.hits[i].split("|")) {
+        const line = index.hits[i];
+        for (let at = 0; at < line.length;) {
+            let end = line.indexOf("|", at);
+            if (end < 0)
+                end = line.length;
+            // A verb already found as well by a form that begins with the
+            // text needs no other such form: its number read in place,
+            // since a single letter scans thousands of hits.
+            let verb = 0;
+            for (let c = at; c < end && line.charCodeAt(c) >= 48 && line.charCodeAt(c) <= 57; c++)
+                verb = verb * 10 + line.charCodeAt(c) - 48;
+            const old = best.get(verb);
+            const hit = rank % 10 === Rank.formStart && old && old.rank <= rank ? null : line.slice(at, end);
+            at = end + 1;
+            if (hit === null)
+                continue;
             const found = /^(\d+)([.:])(\d+)(?:=(.+))?$/.exec(hit);
             if (!found || !index.verbs[+found[1]] || !Array.isArray(index.labels[+found[3]]))
                 continue;
             if (attached && !takesAttachedPronouns(index.labels[+found[3]]))
                 continue;
-            offer(+found[1], found[2] === ":" && rank === Rank.form ? Rank.formWithoutPronoun : rank,
+            offer(+found[1], found[2] === ":" && rank % 10 === Rank.form ? rank + 1 : rank,
                   found[4] === undefined ? index.keys[i] : found[4], +found[3]);
         }
     };
@@ -217,8 +233,13 @@ function searchVerbs(query) {
         return [];
     return rankedHits(index, String(query)).map(hit => {
         const verb = index.verbs[hit.verb];
-        const matched = hit.form === undefined || hit.form === verb[0] ? ""
-            : hit.form + "：" + describe(index.labels, hit.labels);
-        return { infinitive: verb[0], file: verb[1], gloss: verb[2], matched: matched };
+        // Said when read, since a page shows only the first hits.
+        return {
+            infinitive: verb[0], file: verb[1], gloss: verb[2],
+            get matched() {
+                return hit.form === undefined || hit.form === verb[0] ? ""
+                    : hit.form + "：" + describe(index.labels, hit.labels);
+            },
+        };
     });
 }
