@@ -64,18 +64,19 @@ QHash<QString, QString> readReasons()
     return reasons;
 }
 
-// verb → the form index's label → the other form, from alternatives.txt.
-QHash<QString, QHash<int, QString>> readAlternatives()
+// verb → the form index's label → the other form and what is said of it,
+// from alternatives.txt.
+QHash<QString, QHash<int, QStringList>> readAlternatives()
 {
-    QHash<QString, QHash<int, QString>> alternatives;
+    QHash<QString, QHash<int, QStringList>> alternatives;
     for (const QStringList &line : readTable(u"alternatives.txt"_s)) {
-        if (line.size() != 3)
+        if (line.size() != 3 && line.size() != 4)
             continue;
         const QString &key = line[1];
         const int label = key == u"pp" ? FormIndex::pastParticipleLabel()
             : key == u"ger"            ? FormIndex::presentParticipleLabel()
                             : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
-        alternatives[line[0]].insert(label, line[2]);
+        alternatives[line[0]].insert(label, {line[2], line.value(3, u"とも言います"_s)});
     }
     return alternatives;
 }
@@ -154,7 +155,7 @@ QString markedSpelling(const Form &form)
 // A form's cell: its spelling with the changed letters marked, what a
 // screen reader says of the mark, the typing where it differs from the
 // spelling, a spelling change's rule and another form Spanish accepts.
-QString formCell(const Form &form, const QString &alternative)
+QString formCell(const Form &form, const QStringList &alternative)
 {
     QString said;
     if (form.kind == Kind::Irregular || form.kind == Kind::Spelling)
@@ -174,9 +175,12 @@ QString formCell(const Form &form, const QString &alternative)
                        ? QString()
                        : HtmlTemplate(u"rule.html"_s).setText(u"rule"_s, form.rule).toString().trimmed())
         .setMarkup(u"alternative"_s,
-                   alternative.isEmpty()
-                       ? QString()
-                       : HtmlTemplate(u"alternative.html"_s).setText(u"form"_s, alternative).toString().trimmed())
+                   alternative.isEmpty() ? QString()
+                                         : HtmlTemplate(u"alternative.html"_s)
+                                               .setText(u"form"_s, alternative[0])
+                                               .setText(u"said"_s, alternative[1])
+                                               .toString()
+                                               .trimmed())
         .toString()
         .trimmed();
 }
@@ -376,9 +380,9 @@ QString HtmlReference::formScript() const
             for (const Grammar::Person p : Grammar::Persons)
                 index.addForm(verb.form(t, p).spanish, FormIndex::label(t, p));
         }
-        const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
+        const QHash<int, QStringList> alternatives = m_alternatives.value(verb.infinitive());
         for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
-            index.addForm(it.value(), FormIndex::untypedLabel(it.key()));
+            index.addForm(it.value()[0], FormIndex::untypedLabel(it.key()));
         for (const Grammar::Person p : Grammar::Persons)
             index.addForm(verb.seSubjunctive(p).spanish, FormIndex::seSubjunctiveLabel(p));
     }
@@ -403,7 +407,7 @@ QString HtmlReference::verbLink(const QString &infinitive) const
 QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
 {
     const ReferenceVerb &verb = entry.verb;
-    const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
+    const QHash<int, QStringList> alternatives = m_alternatives.value(verb.infinitive());
     const auto row = [&](const QString &person, const QString &pronoun, const Form &form, int label) {
         if (form.kind != Kind::Unused)
             return formRow(person, pronoun, kindName(form.kind), formCell(form, alternatives.value(label)));
@@ -445,7 +449,7 @@ QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
         for (qsizetype *at : {&form.changeStart, &form.changeEnd, &form.spellingStart, &form.spellingEnd})
             *at += 3;
         negative += formRow(Grammar::personCaption(p), pronouns(Grammar::Imperative, p), kindName(form.kind),
-                            formCell(form, QString()));
+                            formCell(form, {}));
     }
     if (!negative.isEmpty())
         tables += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);
@@ -454,7 +458,7 @@ QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
         const Form &form = verb.seSubjunctive(p);
         if (form.kind != Kind::Unused)
             se += formRow(Grammar::personCaption(p), pronouns(Grammar::PastSubjunctive, p), kindName(form.kind),
-                          formCell(form, QString()));
+                          formCell(form, {}));
     }
     if (!se.isEmpty())
         tables += formTable(u"se-subjunctive"_s, u"接続法過去 -se 形"_s, QString(), true, se);

@@ -56,9 +56,9 @@ private:
     QString tables(const Entry &entry, QStringList *reasons) const;
     QString relations(const Entry &entry) const;
 
-    std::vector<Entry> m_entries;                       // in Spanish alphabetical order
-    QHash<QString, std::size_t> m_byInfinitive;         // where each verb is in m_entries
-    QHash<QString, QStringList> m_followers;            // model → the verbs that follow it
-    QHash<QString, QString> m_reasons;                  // why a verb leaves forms empty
-    QHash<QString, QHash<int, QString>> m_alternatives; // verb → label → a form not typed
+    std::vector<Entry> m_entries;                           // in Spanish alphabetical order
+    QHash<QString, std::size_t> m_byInfinitive;             // where each verb is in m_entries
+    QHash<QString, QStringList> m_followers;                // model → the verbs that follow it
+    QHash<QString, QString> m_reasons;                      // why a verb leaves forms empty
+    QHash<QString, QHash<int, QStringList>> m_alternatives; // verb → label → a form not typed, what is said of it
 };
