@@ -205,6 +205,7 @@ private slots:
     void formIndexFindsEveryForm_data();
     void formIndexFindsEveryForm();
     void readingsComeFromMecab();
+    void meaningsAreKeysOfTheirOwn();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
@@ -800,6 +801,26 @@ void TestHtmlReference::readingsComeFromMecab()
     QCOMPARE(readings.value(u"話す"_s), u"はなす"_s);
     QCOMPARE(readings.value(u"取り組む"_s), u"とりくむ"_s);
     QVERIFY(!readings.contains(u"なでる"_s)); // already kana
+}
+
+void TestHtmlReference::meaningsAreKeysOfTheirOwn()
+{
+    // Each meaning and its reading found on its own, so that たいほする
+    // is a meaning itself, not a part of 「とめる たいほする」; the level
+    // ranks the verb among those found alike, no level last.
+    FormIndex index;
+    index.addVerb(u"detener"_s, u"verbs/detener.html"_s, u"止める・逮捕する"_s,
+                  {{u"止める"_s, u"トメル"_s}, {u"逮捕する"_s, u"たいほする"_s}, {u"止める"_s, QString()}}, 2);
+    index.addVerb(u"arrestar"_s, u"verbs/arrestar.html"_s, u"逮捕する"_s, {{u"逮捕する"_s, u"たいほする"_s}}, 0);
+    QByteArray script = index.script().toUtf8();
+    script = script.mid(script.indexOf('{'));
+    script.chop(script.size() - script.lastIndexOf('}') - 1);
+    const QJsonArray verbs = QJsonDocument::fromJson(script).object().value(u"verbs"_s).toArray();
+    QCOMPARE(verbs.size(), 2);
+    QCOMPARE(verbs[0].toArray()[4].toVariant().toStringList(),
+             (QStringList{u"止める"_s, u"とめる"_s, u"逮捕する"_s, u"たいほする"_s}));
+    QCOMPARE(verbs[0].toArray()[5].toInt(), 2);
+    QCOMPARE(verbs[1].toArray()[5].toInt(), 3);
 }
 
 void TestHtmlReference::tableTextStaysText()
