@@ -32,8 +32,12 @@ function hitItem(hit) {
 
 function show(query, loaded, page) {
     const empty = fold(query) === "";
-    page.letters.hidden = page.verbs.hidden = !empty;
-    page.hits.hidden = empty;
+    // Set only when it changes: the whole list's style is worked out anew
+    // whenever its hidden is set.
+    if (page.verbs.hidden === empty) {
+        page.letters.hidden = page.verbs.hidden = !empty;
+        page.hits.hidden = empty;
+    }
     page.hits.textContent = "";
     if (empty) {
         page.found.textContent = "";
