@@ -14,7 +14,12 @@ typed, hiding the others, with no form index. For each page, N times:
   keystroke  one keystroke's work: the box's value set, its input handler
              run and the page's style and layout brought up to date (read
              back with offsetHeight), for each query of QUERIES, typed one
-             letter at a time as a learner types, REPEAT times each.
+             letter at a time as a learner types, REPEAT times each;
+  frame      from a real key pressed (DevTools' Input.dispatchKeyEvent) to
+             the next frame that shows its hits (the input event's time
+             stamp to the next animation frame's callback), every key of
+             QUERIES typed into an empty box once the page is ready, the
+             first key after the page opened included.
 
 It prints the index's size (forms, keys, bytes), the medians of the loads,
 and of the keystrokes the median, the 95th percentile and the slowest of
@@ -100,16 +105,41 @@ LOAD = """new Promise(done => {
 })"""
 
 
+# Each input event's time stamp to the next animation frame, in ms.
+FRAMES = """(() => {
+    window.frameTimes = [];
+    document.getElementById("q").addEventListener("input", event => {
+        const start = event.timeStamp;
+        requestAnimationFrame(now => frameTimes.push(now - start));
+    });
+})()"""
+CLEAR = """new Promise(done => {
+    const box = document.getElementById("q");
+    box.value = "";
+    box.dispatchEvent(new Event("input"));
+    box.focus();
+    requestAnimationFrame(() => setTimeout(done));
+})"""
+SETTLED = "new Promise(done => requestAnimationFrame(() => setTimeout(() => done(frameTimes))))"
+
+
 def measure(browser, url, runs):
-    paints, loads, ready, keys = [], [], [], []
+    paints, loads, ready, keys, frames = [], [], [], [], []
     for _ in range(runs):
         browser.open(url)
         paint, dom, load = browser.evaluate(LOAD)
         paints.append(paint)
         ready.append(dom)
         loads.append(load)
+        browser.evaluate(FRAMES)
+        for query in QUERIES:
+            browser.type(query)
+            frames += browser.evaluate(SETTLED)
+            browser.evaluate("frameTimes.length = 0")
+            browser.evaluate(CLEAR)
+            browser.evaluate("frameTimes.length = 0")
         keys += browser.evaluate(KEYSTROKES % (json.dumps(QUERIES), REPEAT))
-    return paints, ready, loads, keys
+    return paints, ready, loads, keys, frames
 
 
 def main():
@@ -136,7 +166,7 @@ def main():
             script = f.read()
         data = json.loads(script[script.index("{"):script.rindex("}") + 1])
         keys = data["keys"].split("\n")
-        hits = sum(len(line.split(" ")) for line in data["hits"].split("\n"))
+        hits = sum(len(line.split("|")) for line in data["hits"].split("\n"))
         size = os.path.getsize(os.path.join(copy, "forms.js"))
         print(f"index: {len(data['verbs'])} verbs, {hits} forms under {len(keys)} keys, "
               f"forms.js {size / 1024:.0f} KiB ({size} bytes)")
@@ -145,13 +175,16 @@ def main():
             rows = []
             for name, page in [("form search", "index.html"), ("plain filter", "plain.html")]:
                 rows.append((name,) + measure(browser, "file://" + os.path.join(copy, page), args.runs))
-        print(f"{'':14}{'paint':>8}{'ready':>8}{'load':>8}{'key median':>12}{'p95':>8}{'slowest':>9}{'slowest best':>14}  (ms)")
-        for name, paints, ready, loads, strokes in rows:
+        print(f"{'':14}{'paint':>8}{'ready':>8}{'load':>8}{'key median':>12}{'p95':>8}{'slowest':>9}{'slowest best':>14}"
+              f"{'frame median':>14}{'p95':>8}{'slowest':>9}  (ms)")
+        for name, paints, ready, loads, strokes, frames in rows:
+            frames = sorted(frames)
             every = sorted(t for tries in strokes for t in tries)
             best = max(min(tries) for tries in strokes)
             worst = sorted(zip((min(tries) for tries in strokes), PREFIXES * args.runs), reverse=True)[:3]
             print(f"{name:14}{statistics.median(paints):8.0f}{statistics.median(ready):8.0f}{statistics.median(loads):8.0f}"
                   f"{statistics.median(every):12.2f}{every[int(len(every) * 0.95)]:8.2f}{every[-1]:9.2f}{best:14.2f}"
+                  f"{statistics.median(frames):14.1f}{frames[int(len(frames) * 0.95)]:8.1f}{frames[-1]:9.1f}"
                   f"   {', '.join(f'{p!r} {t:.1f}' for t, p in worst)}")
         print(f"({args.runs} runs; keystrokes: every prefix of {', '.join(QUERIES)}, {REPEAT} tries each; "
               f"load average {os.getloadavg()[0]:.1f})")

@@ -13,7 +13,7 @@ packages=(
     libbenchmark-dev time valgrind libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev llvm clang-format clang-tidy git
     dpkg-dev fakeroot file lintian
-    chromium xdg-utils poppler-utils
+    chromium xdg-utils nodejs poppler-utils
     man-db groff-base locales
 )
 missing=()

@@ -21,9 +21,15 @@ QString FormIndex::fold(const QString &text)
     return folded.toLower().normalized(QString::NormalizationForm_C).simplified();
 }
 
-void FormIndex::addVerb(const QString &infinitive, const QString &file, const QString &gloss, const QString &reading)
+void FormIndex::addVerb(const QString &infinitive, const QString &file, const QString &gloss,
+                        const QList<Meaning> &meanings, int level)
 {
-    m_verbs.append({infinitive, file, gloss, fold(gloss + u' ' + reading)});
+    QStringList keys;
+    for (const Meaning &meaning : meanings)
+        keys << fold(meaning.text) << fold(meaning.reading);
+    keys.removeAll(QString());
+    keys.removeDuplicates();
+    m_verbs.append({infinitive, file, gloss, keys, level >= 1 && level <= 2 ? level : 3});
 }
 
 void FormIndex::add(const QString &key, const Hit &hit)
@@ -66,17 +72,27 @@ int FormIndex::seSubjunctiveLabel(int person)
     return 2 * CellCount + person;
 }
 
-QStringList FormIndex::labels()
+QList<QStringList> FormIndex::labels()
 {
-    QStringList labels = {u"過去分詞"_s, u"現在分詞"_s};
+    const auto person = [](Grammar::Tense tense, Grammar::Person p) -> QStringList {
+        // The imperative's third persons speak to usted and ustedes.
+        if (tense == Grammar::Imperative && p == Grammar::ThirdSingular)
+            return {u"usted"_s, QString()};
+        if (tense == Grammar::Imperative && p == Grammar::ThirdPlural)
+            return {u"ustedes"_s, QString()};
+        return {Grammar::personLabel(p), Grammar::isPlural(p) ? u"複数"_s : u"単数"_s};
+    };
+    QList<QStringList> labels = {{u"過去分詞"_s, QString(), QString(), QString()},
+                                 {u"現在分詞"_s, QString(), QString(), QString()}};
     for (const Grammar::Tense tense : Grammar::Tenses) {
-        for (const Grammar::Person person : Grammar::Persons)
-            labels << Grammar::tenseCaption(tense) + u' ' + Grammar::personCaption(person);
+        for (const Grammar::Person p : Grammar::Persons)
+            labels << QStringList{Grammar::tenseCaption(tense)} + person(tense, p) + QStringList{QString()};
     }
+    const QString untyped = u"（練習では入力しない）"_s;
     for (int i = 0; i < CellCount; ++i)
-        labels << labels[i] + u"（練習では入力しない）"_s;
-    for (const Grammar::Person person : Grammar::Persons)
-        labels << u"接続法過去 -se 形 "_s + Grammar::personCaption(person) + u"（練習では入力しない）"_s;
+        labels << labels[i].first(3) + QStringList{untyped};
+    for (const Grammar::Person p : Grammar::Persons)
+        labels << QStringList{u"接続法過去 -se 形"_s} + person(Grammar::PastSubjunctive, p) + QStringList{untyped};
     return labels;
 }
 
@@ -84,11 +100,16 @@ QString FormIndex::script() const
 {
     QJsonArray verbs;
     for (const Verb &verb : m_verbs)
-        verbs.append(QJsonArray{verb.infinitive, verb.file, verb.gloss, fold(verb.infinitive), verb.meaning});
-    // Keys one a line; their hits on the same line of another text, each
-    // "verb.label", or "verb:label" for a form without its pronoun, then
-    // "=spelt" where the form is spelt otherwise than its key; the page
-    // splits only the lines of the keys it finds.
+        verbs.append(QJsonArray{verb.infinitive, verb.file, verb.gloss, fold(verb.infinitive),
+                                QJsonArray::fromStringList(verb.meanings), verb.commonness});
+    QJsonArray labelParts;
+    for (const QStringList &label : labels())
+        labelParts.append(QJsonArray::fromStringList(label));
+    // Keys one a line; their hits on the same line of another text, split
+    // by "|" (a spelt form holds spaces: me levanté), each "verb.label", or
+    // "verb:label" for a form without its pronoun, then "=spelt" where the
+    // form is spelt otherwise than its key; the page splits only the lines
+    // of the keys it finds.
     QStringList keys;
     QStringList hits;
     for (auto it = m_keys.cbegin(); it != m_keys.cend(); ++it) {
@@ -100,10 +121,10 @@ QString FormIndex::script() const
                 text += u'=' + hit.spelt;
             line << text;
         }
-        hits << line.join(u' ');
+        hits << line.join(u'|');
     }
     const QJsonObject index{
-        {u"labels"_s, QJsonArray::fromStringList(labels())},
+        {u"labels"_s, labelParts},
         {u"verbs"_s, verbs},
         {u"keys"_s, keys.join(u'\n')},
         {u"hits"_s, hits.join(u'\n')},

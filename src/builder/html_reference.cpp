@@ -66,18 +66,19 @@ QHash<QString, QString> readReasons()
     return reasons;
 }
 
-// verb → the form index's label → the other form, from alternatives.txt.
-QHash<QString, QHash<int, QString>> readAlternatives()
+// verb → the form index's label → the other form and what is said of it,
+// from alternatives.txt.
+QHash<QString, QHash<int, QStringList>> readAlternatives()
 {
-    QHash<QString, QHash<int, QString>> alternatives;
+    QHash<QString, QHash<int, QStringList>> alternatives;
     for (const QStringList &line : readTable(u"alternatives.txt"_s)) {
-        if (line.size() != 3)
+        if (line.size() != 3 && line.size() != 4)
             continue;
         const QString &key = line[1];
         const int label = key == u"pp" ? FormIndex::pastParticipleLabel()
             : key == u"ger"            ? FormIndex::presentParticipleLabel()
                             : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
-        alternatives[line[0]].insert(label, line[2]);
+        alternatives[line[0]].insert(label, {line[2], line.value(3, u"とも言います"_s)});
     }
     return alternatives;
 }
@@ -121,38 +122,67 @@ QString kindName(Kind kind)
     return u"unused"_s;
 }
 
-// A form's cell: its spelling with the changed letters marked, what a
-// screen reader says of the mark, the typing, a spelling change's rule and
-// another form Spanish accepts.
-QString formCell(const Form &form, const QString &alternative)
+// A form's spelling with its changed letters marked: the irregular letters
+// or the spelling change, and a spelling change inside an irregular form
+// (juegue, empiece) besides.
+QString markedSpelling(const Form &form)
 {
-    QString spelling = form.spanish.toHtmlEscaped();
+    struct Mark
+    {
+        qsizetype start;
+        qsizetype end;
+        Kind kind;
+    };
+    QList<Mark> marks;
+    if (form.kind == Kind::Irregular || form.kind == Kind::Spelling)
+        marks << Mark{form.changeStart, form.changeEnd, form.kind};
+    if (form.spellingEnd > form.spellingStart)
+        marks << Mark{form.spellingStart, form.spellingEnd, Kind::Spelling};
+    std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) { return a.start < b.start; });
+    QString markup;
+    qsizetype done = 0;
+    for (const Mark &mark : marks) {
+        markup += HtmlTemplate(u"mark.html"_s)
+                      .setText(u"before"_s, form.spanish.mid(done, mark.start - done))
+                      .setText(u"kind"_s, kindName(mark.kind))
+                      .setText(u"changed"_s, form.spanish.mid(mark.start, mark.end - mark.start))
+                      .setText(u"after"_s, QString())
+                      .toString()
+                      .trimmed();
+        done = mark.end;
+    }
+    return markup + form.spanish.mid(done).toHtmlEscaped();
+}
+
+// A form's cell: its spelling with the changed letters marked, what a
+// screen reader says of the mark, the typing where it differs from the
+// spelling, a spelling change's rule and another form Spanish accepts.
+QString formCell(const Form &form, const QStringList &alternative)
+{
     QString said;
-    if (form.kind == Kind::Irregular || form.kind == Kind::Spelling) {
-        spelling = HtmlTemplate(u"mark.html"_s)
-                       .setText(u"before"_s, form.spanish.left(form.changeStart))
-                       .setText(u"kind"_s, kindName(form.kind))
-                       .setText(u"changed"_s, form.spanish.mid(form.changeStart, form.changeEnd - form.changeStart))
-                       .setText(u"after"_s, form.spanish.mid(form.changeEnd))
-                       .toString()
-                       .trimmed();
+    if (form.kind == Kind::Irregular || form.kind == Kind::Spelling)
         said = HtmlTemplate(u"said.html"_s)
                    .setText(u"kind"_s, form.kind == Kind::Irregular ? u"不規則"_s : u"つづりの変化"_s)
                    .toString()
                    .trimmed();
-    }
     return HtmlTemplate(u"form.html"_s)
-        .setMarkup(u"spelling"_s, spelling)
+        .setMarkup(u"spelling"_s, markedSpelling(form))
         .setMarkup(u"said"_s, said)
-        .setText(u"typed"_s, form.typed)
+        .setMarkup(u"typed"_s,
+                   form.typed == form.spanish
+                       ? QString()
+                       : HtmlTemplate(u"typed.html"_s).setText(u"typed"_s, form.typed).toString().trimmed())
         .setMarkup(u"rule"_s,
                    form.rule.isEmpty()
                        ? QString()
                        : HtmlTemplate(u"rule.html"_s).setText(u"rule"_s, form.rule).toString().trimmed())
         .setMarkup(u"alternative"_s,
-                   alternative.isEmpty()
-                       ? QString()
-                       : HtmlTemplate(u"alternative.html"_s).setText(u"form"_s, alternative).toString().trimmed())
+                   alternative.isEmpty() ? QString()
+                                         : HtmlTemplate(u"alternative.html"_s)
+                                               .setText(u"form"_s, alternative[0])
+                                               .setText(u"said"_s, alternative[1])
+                                               .toString()
+                                               .trimmed())
         .toString()
         .trimmed();
 }
@@ -167,16 +197,18 @@ QString formRow(const QString &person, const QString &pronoun, const QString &ki
         .toString();
 }
 
-// A table under its heading: the drill's caption, the textbook's name
-// where it says more, and whether the drill asks for its forms.
+// A table under its heading: the textbook's name where it differs from
+// the drill's caption, the caption, and whether the drill asks for its
+// forms.
 QString formTable(const QString &id, const QString &caption, const QString &textbook, bool untyped, const QString &rows)
 {
     return HtmlTemplate(u"table.html"_s)
         .setText(u"id"_s, id)
         .setText(u"caption"_s, caption)
         .setMarkup(u"textbook"_s,
-                   textbook.isEmpty() ? QString()
-                                      : HtmlTemplate(u"textbook.html"_s).setText(u"name"_s, textbook).toString())
+                   textbook.isEmpty() || textbook == caption
+                       ? QString()
+                       : HtmlTemplate(u"textbook.html"_s).setText(u"name"_s, textbook).toString().trimmed())
         .setMarkup(u"untyped"_s, untyped ? HtmlTemplate(u"untyped.html"_s).toString() : QString())
         .setMarkup(u"rows"_s, rows)
         .toString();
@@ -205,6 +237,35 @@ QString modelOf(const QString &infinitive, const QString &named)
     return model == infinitive ? QString() : model;
 }
 
+// The tenses in the order a textbook teaches them, each by the name it
+// gives them; the page keeps the drill's caption beside.
+struct TextbookTense
+{
+    Grammar::Tense tense;
+    const char16_t *name;
+};
+constexpr TextbookTense TextbookTenses[] = {
+    {Grammar::Present, u"現在"},
+    {Grammar::Preterite, u"点過去"},
+    {Grammar::Imperfect, u"線過去"},
+    {Grammar::Future, u"未来"},
+    {Grammar::Conditional, u"過去未来"},
+    {Grammar::PresentSubjunctive, u"接続法現在"},
+    {Grammar::PastSubjunctive, u"接続法過去"},
+    {Grammar::Imperative, u"命令"},
+};
+
+// A gloss's meanings, each with its reading: 止める・逮捕する is two.
+QList<FormIndex::Meaning> meaningsOf(const QString &gloss, const QHash<QString, QString> &readings)
+{
+    QList<FormIndex::Meaning> meanings;
+    for (const QString &text : VerbLine::senses(gloss)) {
+        if (!text.isEmpty())
+            meanings.append({text, readings.value(text)});
+    }
+    return meanings;
+}
+
 } // namespace
 
 HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources)
@@ -215,13 +276,9 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
         ReferenceVerb verb(record);
         const QString infinitive = verb.infinitive();
         const QString gloss = sources.glosses.value(infinitive, verb.gloss());
-        QStringList senses = gloss.isEmpty() ? QStringList() : VerbLine::senses(gloss);
-        QStringList readings;
-        for (const QString &sense : std::as_const(senses))
-            readings << sources.readings.value(sense);
         const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), std::move(senses), std::move(readings), model, QString(),
-                             sources.levels.value(infinitive)});
+        m_entries.push_back({std::move(verb), gloss, meaningsOf(gloss, sources.readings),
+                             sources.levels.value(infinitive), model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;
@@ -230,6 +287,8 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
     for (std::size_t i = 0; i < m_entries.size(); ++i) {
         m_entries[i].file = pageName(m_entries[i].verb.infinitive(), &taken);
         m_byInfinitive.insert(m_entries[i].verb.infinitive(), i);
+        if (!m_entries[i].model.isEmpty())
+            m_followers[m_entries[i].model] << m_entries[i].verb.infinitive();
     }
 }
 
@@ -241,7 +300,7 @@ bool HtmlReference::write(const QString &folder, QString *error) const
         return false;
     }
     for (const QString &name :
-         {u"style.css"_s, u"search.js"_s, u"worksheet.html"_s, u"worksheet.css"_s, u"worksheet.js"_s}) {
+         {u"style.css"_s, u"search.js"_s, u"index.js"_s, u"worksheet.html"_s, u"worksheet.css"_s, u"worksheet.js"_s}) {
         QFile file(u":/reference/"_s + name);
         file.open(QIODevice::ReadOnly);
         if (!writeFile(dir.filePath(name), file.readAll(), error))
@@ -260,7 +319,10 @@ bool HtmlReference::write(const QString &folder, QString *error) const
 
 QString HtmlReference::meaning(const Entry &entry)
 {
-    return entry.senses.join(u'・');
+    QStringList texts;
+    for (const FormIndex::Meaning &m : entry.meanings)
+        texts << m.text;
+    return texts.join(u'・');
 }
 
 QString HtmlReference::indexPage() const
@@ -314,24 +376,18 @@ QString HtmlReference::formScript() const
     FormIndex index;
     for (const Entry &entry : m_entries) {
         const ReferenceVerb &verb = entry.verb;
-        index.addVerb(verb.infinitive(), u"verbs/"_s + entry.file, meaning(entry), entry.readings.join(u'・'));
+        index.addVerb(verb.infinitive(), u"verbs/"_s + entry.file, meaning(entry), entry.meanings, entry.level);
         index.addForm(verb.pastParticiple().spanish, FormIndex::pastParticipleLabel());
         index.addForm(verb.presentParticiple().spanish, FormIndex::presentParticipleLabel());
         for (const Grammar::Tense t : Grammar::Tenses) {
             for (const Grammar::Person p : Grammar::Persons)
                 index.addForm(verb.form(t, p).spanish, FormIndex::label(t, p));
         }
-        const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
+        const QHash<int, QStringList> alternatives = m_alternatives.value(verb.infinitive());
         for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
-            index.addForm(it.value(), FormIndex::untypedLabel(it.key()));
-        // The -se past subjunctive that texts use beside the -ra one:
-        // tuviera → tuviese, tuviéramos → tuviésemos.
-        for (const Grammar::Person p : Grammar::Persons) {
-            QString form = verb.form(Grammar::PastSubjunctive, p).spanish;
-            const qsizetype ra = form.lastIndexOf(u"ra"_s);
-            if (ra > 0 && form.size() - ra <= 5)
-                index.addForm(form.replace(ra, 2, u"se"_s), FormIndex::seSubjunctiveLabel(p));
-        }
+            index.addForm(it.value()[0], FormIndex::untypedLabel(it.key()));
+        for (const Grammar::Person p : Grammar::Persons)
+            index.addForm(verb.seSubjunctive(p).spanish, FormIndex::seSubjunctiveLabel(p));
     }
     return index.script();
 }
@@ -339,9 +395,13 @@ QString HtmlReference::formScript() const
 QString HtmlReference::worksheetScript() const
 {
     WorksheetData data;
-    for (const Entry &entry : m_entries)
-        data.addVerb(entry.verb, u"verbs/"_s + entry.file, meaning(entry), entry.level,
-                     m_alternatives.value(entry.verb.infinitive()));
+    for (const Entry &entry : m_entries) {
+        QHash<int, QString> others; // label → the other form Spanish accepts
+        const QHash<int, QStringList> alternatives = m_alternatives.value(entry.verb.infinitive());
+        for (auto it = alternatives.cbegin(); it != alternatives.cend(); ++it)
+            others.insert(it.key(), it.value()[0]);
+        data.addVerb(entry.verb, u"verbs/"_s + entry.file, meaning(entry), entry.level, others);
+    }
     return data.script();
 }
 
@@ -357,24 +417,22 @@ QString HtmlReference::verbLink(const QString &infinitive) const
         .trimmed();
 }
 
-QString HtmlReference::verbPage(std::size_t index) const
+// The participles and the tenses in a textbook's order, then the
+// negative imperative and the -se past subjunctive; each blank cell points
+// to its reason in reasons, numbered as the cells first need them.
+QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
 {
-    const Entry &entry = m_entries[index];
     const ReferenceVerb &verb = entry.verb;
-    const QHash<int, QString> alternatives = m_alternatives.value(verb.infinitive());
-
-    // Each blank cell points to its reason, numbered as the cells first
-    // need them.
-    QStringList reasons;
+    const QHash<int, QStringList> alternatives = m_alternatives.value(verb.infinitive());
     const auto row = [&](const QString &person, const QString &pronoun, const Form &form, int label) {
         if (form.kind != Kind::Unused)
             return formRow(person, pronoun, kindName(form.kind), formCell(form, alternatives.value(label)));
         const bool imperativeYo = label == FormIndex::label(Grammar::Imperative, Grammar::FirstSingular);
         const QString reason =
             m_reasons.value(imperativeYo ? u"imperative"_s : verb.infinitive(), m_reasons.value(u"other"_s));
-        if (!reasons.contains(reason))
-            reasons << reason;
-        const int note = int(reasons.indexOf(reason)) + 1;
+        if (!reasons->contains(reason))
+            *reasons << reason;
+        const int note = int(reasons->indexOf(reason)) + 1;
         return formRow(person, pronoun, kindName(form.kind),
                        HtmlTemplate(u"unused.html"_s)
                            .setText(u"note"_s, noteId(note))
@@ -382,75 +440,89 @@ QString HtmlReference::verbPage(std::size_t index) const
                            .toString()
                            .trimmed());
     };
-    const QString participles =
+    QString tables =
         formTable(u"participles"_s, u"分詞"_s, QString(), false,
                   row(u"過去分詞"_s, QString(), verb.pastParticiple(), FormIndex::pastParticipleLabel())
                       + row(u"現在分詞"_s, QString(), verb.presentParticiple(), FormIndex::presentParticipleLabel()));
-    QString tenses;
-    for (const Grammar::Tense t : Grammar::Tenses) {
+    for (const TextbookTense &textbook : TextbookTenses) {
+        const Grammar::Tense t = textbook.tense;
         QString rows;
         for (const Grammar::Person p : Grammar::Persons)
             rows += row(Grammar::personCaption(p), Grammar::addressedPronouns(t, p), verb.form(t, p),
                         FormIndex::label(t, p));
-        const QString caption = Grammar::tenseCaption(t);
-        const QString textbook = Grammar::textbookName(t);
-        tenses += formTable(u"tense-"_s + QString::number(t), caption,
-                            caption.contains(textbook) ? QString() : textbook, false, rows);
+        tables += formTable(u"tense-"_s + QString::number(t), Grammar::tenseCaption(t),
+                            QString::fromUtf16(textbook.name), false, rows);
     }
     // The negative imperative: no and the present subjunctive, pronoun
-    // and marks included (no te levantes).
+    // and marks included (no te levantes), where the verb has commands.
     QString negative;
     for (const Grammar::Person p : Grammar::Persons) {
         Form form = verb.form(Grammar::PresentSubjunctive, p);
-        if (p == Grammar::FirstSingular || form.kind == Kind::Unused)
+        if (p == Grammar::FirstSingular || form.kind == Kind::Unused
+            || verb.form(Grammar::Imperative, p).kind == Kind::Unused)
             continue;
         form.spanish.prepend(u"no "_s);
         form.typed.prepend(u"no "_s);
-        form.changeStart += 3;
-        form.changeEnd += 3;
+        for (qsizetype *at : {&form.changeStart, &form.changeEnd, &form.spellingStart, &form.spellingEnd})
+            *at += 3;
         negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Imperative, p),
-                            kindName(form.kind), formCell(form, QString()));
+                            kindName(form.kind), formCell(form, {}));
     }
     if (!negative.isEmpty())
-        tenses += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);
+        tables += formTable(u"negative"_s, u"否定命令"_s, u"no ＋ 接続法現在"_s, true, negative);
+    QString se;
+    for (const Grammar::Person p : Grammar::Persons) {
+        const Form &form = verb.seSubjunctive(p);
+        if (form.kind != Kind::Unused)
+            se += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::PastSubjunctive, p),
+                          kindName(form.kind), formCell(form, {}));
+    }
+    if (!se.isEmpty())
+        tables += formTable(u"se-subjunctive"_s, u"接続法過去 -se 形"_s, QString(), true, se);
+    return tables;
+}
 
-    const int irregular = verb.count(Kind::Irregular);
-    const int spelling = verb.count(Kind::Spelling);
+// The model, the verbs that follow this one, and the verb with or without
+// -se.
+QString HtmlReference::relations(const Entry &entry) const
+{
+    const QString infinitive = entry.verb.infinitive();
+    QString markup;
+    if (!entry.model.isEmpty())
+        markup += HtmlTemplate(u"model.html"_s).setMarkup(u"model"_s, verbLink(entry.model)).toString();
+    const QStringList followers = m_followers.value(infinitive);
+    if (!followers.isEmpty()) {
+        QStringList links;
+        for (const QString &follower : followers)
+            links << verbLink(follower);
+        markup += HtmlTemplate(u"followers.html"_s)
+                      .setText(u"count"_s, QString::number(followers.size()))
+                      .setMarkup(u"verbs"_s, links.join(u"、"_s))
+                      .toString();
+    }
+    const QString base = Conjugator::baseVerb(infinitive);
+    const bool pronominal = entry.verb.isPronominal();
+    const QString other = pronominal ? base : infinitive + u"se"_s;
+    if (m_byInfinitive.contains(other))
+        markup += HtmlTemplate(u"related.html"_s)
+                      .setText(u"label"_s, pronominal ? u"-se のない動詞"_s : u"-se の付いた再帰動詞"_s)
+                      .setMarkup(u"verb"_s, verbLink(other))
+                      .toString();
+    return markup;
+}
+
+QString HtmlReference::verbPage(std::size_t index) const
+{
+    const Entry &entry = m_entries[index];
+    const ReferenceVerb &verb = entry.verb;
+    QStringList reasons;
+    const QString tenses = tables(entry, &reasons);
     QStringList counts;
-    if (irregular > 0)
+    if (const int irregular = verb.count(Kind::Irregular); irregular > 0)
         counts << u"規則変化と違う形（不規則）が %1 個"_s.arg(irregular);
-    if (spelling > 0)
+    if (const int spelling = verb.count(Kind::Spelling); spelling > 0)
         counts << u"音を保つためにつづりが変わる形が %1 個"_s.arg(spelling);
     const QString summary = counts.isEmpty() ? u"すべて規則変化の形です。"_s : counts.join(u"、"_s) + u"あります。"_s;
-
-    // The model, the verbs that follow this one, and the verb with or
-    // without -se.
-    const QString model = entry.model.isEmpty()
-        ? QString()
-        : HtmlTemplate(u"model.html"_s).setMarkup(u"model"_s, verbLink(entry.model)).toString();
-    QStringList followers;
-    for (const Entry &other : m_entries) {
-        if (other.model == verb.infinitive())
-            followers << verbLink(other.verb.infinitive());
-    }
-    const QString followersMarkup = followers.isEmpty() ? QString()
-                                                        : HtmlTemplate(u"followers.html"_s)
-                                                              .setText(u"count"_s, QString::number(followers.size()))
-                                                              .setMarkup(u"verbs"_s, followers.join(u"、"_s))
-                                                              .toString();
-    QString related;
-    const QString base = Conjugator::baseVerb(verb.infinitive());
-    if (verb.isPronominal() && m_byInfinitive.contains(base))
-        related = HtmlTemplate(u"related.html"_s)
-                      .setText(u"label"_s, u"-se のない動詞"_s)
-                      .setMarkup(u"verb"_s, verbLink(base))
-                      .toString();
-    else if (m_byInfinitive.contains(verb.infinitive() + u"se"_s))
-        related = HtmlTemplate(u"related.html"_s)
-                      .setText(u"label"_s, u"-se の付いた再帰動詞"_s)
-                      .setMarkup(u"verb"_s, verbLink(verb.infinitive() + u"se"_s))
-                      .toString();
-
     // The neighbours in the index, to read on as in a book.
     const auto link = [this](std::size_t i, const QString &rel, const QString &label) {
         return HtmlTemplate(u"page-link.html"_s)
@@ -464,14 +536,11 @@ QString HtmlReference::verbPage(std::size_t index) const
         .setText(u"infinitive"_s, verb.infinitive())
         .setText(u"gloss"_s, meaning(entry))
         .setText(u"summary"_s, summary)
-        .setMarkup(u"model"_s, model)
-        .setMarkup(u"followers"_s, followersMarkup)
-        .setMarkup(u"related"_s, related)
+        .setMarkup(u"relations"_s, relations(entry))
         .setMarkup(u"previous"_s, index > 0 ? link(index - 1, u"prev"_s, u"前の動詞"_s) : QString())
         .setMarkup(u"next"_s, index + 1 < m_entries.size() ? link(index + 1, u"next"_s, u"次の動詞"_s) : QString())
         .setMarkup(u"pronominal"_s, verb.isPronominal() ? HtmlTemplate(u"pronominal.html"_s).toString() : QString())
-        .setMarkup(u"participles"_s, participles)
-        .setMarkup(u"tenses"_s, tenses)
+        .setMarkup(u"tables"_s, tenses)
         .setMarkup(u"notes"_s, notesMarkup(reasons))
         .toString();
 }

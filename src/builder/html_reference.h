@@ -1,5 +1,6 @@
 #pragma once
 
+#include "form_index.h"
 #include "reference_verb.h"
 #include "words/verb_record.h"
 
@@ -26,8 +27,8 @@ public:
     {
         QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
         QHash<QString, QString> models;   // the model each verb's line names
-        QHash<QString, QString> readings; // sense → its reading in kana
-        QHash<QString, int> levels;       // the level each verb's line gives (level=N)
+        QHash<QString, QString> readings; // a meaning (持つ) → its reading in kana
+        QHash<QString, int> levels;       // level=N of each verb's line
     };
 
     // A verb not in glosses keeps the gloss its table holds; every sense of
@@ -44,11 +45,11 @@ private:
     struct Entry
     {
         ReferenceVerb verb;
-        QStringList senses;
-        QStringList readings; // each sense's, or empty
-        QString model;        // the verb it conjugates like, or empty
-        QString file;         // the page's name in verbs/
-        int level = 0;        // 0 when its line gives none
+        QString gloss;
+        QList<FormIndex::Meaning> meanings;
+        int level = 0;
+        QString model; // the verb it conjugates like, or empty
+        QString file;  // the page's name in verbs/
     };
 
     // Every sense of an entry, as a learner reads them.
@@ -59,9 +60,12 @@ private:
     QString worksheetScript() const;
     QString verbPage(std::size_t index) const;
     QString verbLink(const QString &infinitive) const;
+    QString tables(const Entry &entry, QStringList *reasons) const;
+    QString relations(const Entry &entry) const;
 
-    std::vector<Entry> m_entries;                       // in Spanish alphabetical order
-    QHash<QString, std::size_t> m_byInfinitive;         // where each verb is in m_entries
-    QHash<QString, QString> m_reasons;                  // why a verb leaves forms empty
-    QHash<QString, QHash<int, QString>> m_alternatives; // verb → label → a form not typed
+    std::vector<Entry> m_entries;                           // in Spanish alphabetical order
+    QHash<QString, std::size_t> m_byInfinitive;             // where each verb is in m_entries
+    QHash<QString, QStringList> m_followers;                // model → the verbs that follow it
+    QHash<QString, QString> m_reasons;                      // why a verb leaves forms empty
+    QHash<QString, QHash<int, QStringList>> m_alternatives; // verb → label → a form not typed, what is said of it
 };

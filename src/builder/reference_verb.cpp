@@ -36,7 +36,8 @@ Difference difference(const QString &a, const QString &b)
 }
 
 // The spelling rule that turns the plain letters into the written ones,
-// in one line.
+// in one line; empty for a change that is no spelling rule (abrido →
+// abierto).
 QString spellingRule(const QString &plain, const QString &written)
 {
     struct Rule
@@ -57,7 +58,7 @@ QString spellingRule(const QString &plain, const QString &written)
         if (plain == QStringView(rule.plain) && written == QStringView(rule.written))
             return QString::fromUtf16(rule.rule);
     }
-    return u"%1 → %2（音を保つつづり）"_s.arg(plain, written);
+    return {};
 }
 
 bool isFutureStem(int tense)
@@ -65,11 +66,25 @@ bool isFutureStem(int tense)
     return tense == Grammar::Future || tense == Grammar::Conditional;
 }
 
-// Marks an irregular form's letters against the regular one.
-void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QString &infinitive, int tense)
+// How much two forms differ: the letters changed on both sides.
+qsizetype size(const Difference &d)
+{
+    return (d.end - d.start) + (d.otherEnd - d.start);
+}
+
+// Marks an irregular form's letters against the regular form, or against
+// the plain one where that shows less or as much: conozco differs from
+// conozo by its c but from conoco by the z that was put in, which is what
+// a teacher marks.
+void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QString &plain, const QString &infinitive,
+                   int tense)
 {
     const QString &actual = form.spanish;
-    const Difference d = difference(actual, regular);
+    const Difference fromRegular = difference(actual, regular);
+    const Difference fromPlain = difference(actual, plain);
+    const bool againstPlain = size(fromPlain) <= size(fromRegular);
+    const Difference d = againstPlain ? fromPlain : fromRegular;
+    const QString &other = againstPlain ? plain : regular;
     qsizetype start = d.start;
     qsizetype end = d.end;
     const qsizetype dropped = d.otherEnd - d.start;
@@ -78,7 +93,7 @@ void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QStr
         // that is left is irregular, from the word's start to the regular
         // ending, or the whole word where that ending went too.
         const qsizetype wordStart = start > 0 ? actual.lastIndexOf(u' ', start - 1) + 1 : 0;
-        const QString word = regular.mid(regular.lastIndexOf(u' ') + 1);
+        const QString word = other.mid(other.lastIndexOf(u' ') + 1);
         const QString base = Conjugator::baseVerb(infinitive);
         qsizetype shared = 0;
         while (shared < word.size() && shared < base.size() && word[shared] == base[shared])
@@ -86,17 +101,37 @@ void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QStr
         const QString ending = word.mid(shared);
         start = wordStart;
         end = std::max(end, actual.endsWith(ending) ? actual.size() - ending.size() : actual.size());
-    } else if (dropped == 0 && end > start) {
-        // A vowel put into the stem (pensa → piensa) shows with the vowel
-        // it split, as the diphthong learners know: "ie", "ue".
-        using SpanishAccents::isVowel;
-        if (start > 0 && isVowel(actual[start - 1]) && isVowel(actual[start]))
-            --start;
-        else if (end < actual.size() && isVowel(actual[end]) && isVowel(actual[end - 1]))
+    } else if (dropped == 0 && end - start == 1) {
+        // A vowel put into the stem (pensa → piensa, juga → juega) shows
+        // with the vowel it split, as the diphthong learners know: "ie",
+        // "ue"; the u of qu and gu is a letter of its own (quiero).
+        const QChar added = actual[start];
+        if ((added == u'i' || added == u'u') && end < actual.size() && actual[end] == u'e')
             ++end;
+        else if (added == u'e' && start > 0 && actual[start - 1] == u'u'
+                 && !(start > 1 && (actual[start - 2] == u'q' || actual[start - 2] == u'g')))
+            --start;
     }
     form.changeStart = start;
     form.changeEnd = end;
+
+    // The regular form's spelling change, where the irregular one keeps it
+    // after the change (juegue: the u of jugue; empiece: the c of
+    // empece).
+    if (againstPlain)
+        return;
+    const Difference spelling = difference(regular, plain);
+    const QString written = regular.mid(spelling.start, spelling.end - spelling.start);
+    const QString rule = spellingRule(plain.mid(spelling.start, spelling.otherEnd - spelling.start), written);
+    const QString tail = regular.mid(spelling.start);
+    if (rule.isEmpty() || written.isEmpty() || !actual.endsWith(tail))
+        return;
+    const qsizetype at = actual.size() - tail.size();
+    if (at < end)
+        return;
+    form.spellingStart = at;
+    form.spellingEnd = at + written.size();
+    form.rule = rule;
 }
 
 // A form of the table, read into Spanish letters and compared with the
@@ -117,25 +152,36 @@ ReferenceVerb::Form readForm(const FixedText20 &field, const QString *regular, c
         return form;
     if (form.spanish != *regular) {
         form.kind = Kind::Irregular;
-        markIrregular(form, *regular, infinitive, tense);
+        markIrregular(form, *regular, *plain, infinitive, tense);
         return form;
     }
     if (form.spanish == *plain)
         return form;
 
-    const Difference d = difference(form.spanish, *plain);
+    Difference d = difference(form.spanish, *plain);
+    // An accent that only moved with the change is no part of it: leyó
+    // from leio changes the y alone.
+    while (d.end > d.start + 1 && d.otherEnd > d.start + 1
+           && SpanishAccents::withoutAccents(form.spanish.mid(d.end - 1, 1))
+               == SpanishAccents::withoutAccents(plain->mid(d.otherEnd - 1, 1))) {
+        --d.end;
+        --d.otherEnd;
+    }
     const QString written = form.spanish.mid(d.start, d.end - d.start);
     const QString before = plain->mid(d.start, d.otherEnd - d.start);
-    form.changeStart = d.start;
-    form.changeEnd = d.end;
+    form.rule = spellingRule(before, written);
     // A y that no i of the ending became (construyo, arguyo) is a sound
-    // of its own: the -uir verbs' irregularity.
-    if (written.contains(u'y') && !before.contains(u'i')) {
+    // of its own: the -uir verbs' irregularity; so is any change that no
+    // spelling rule makes (abierto, escrito, roto).
+    if ((written.contains(u'y') && !before.contains(u'i')) || form.rule.isEmpty()) {
         form.kind = Kind::Irregular;
+        form.rule.clear();
+        markIrregular(form, *plain, *plain, infinitive, tense);
         return form;
     }
     form.kind = Kind::Spelling;
-    form.rule = spellingRule(before, written);
+    form.changeStart = d.start;
+    form.changeEnd = d.end;
     // A dropped letter shows on the letter before the gap (gruñó).
     if (form.changeEnd == form.changeStart && form.changeStart > 0)
         --form.changeStart;
@@ -167,6 +213,19 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
     for (int t = 0; t < Grammar::TenseCount; ++t) {
         for (int p = 0; p < Grammar::PersonCount; ++p)
             m_forms[t][p] = read(record.form(t, p), nullptr, t, p);
+    }
+
+    // The -se past subjunctive, from the -ra one: tuviera → tuviese,
+    // tuviéramos → tuviésemos.
+    for (int p = 0; p < Grammar::PersonCount; ++p) {
+        Form form = m_forms[Grammar::PastSubjunctive][p];
+        const qsizetype ra = form.spanish.lastIndexOf(u"ra"_s);
+        const qsizetype typedRa = form.typed.lastIndexOf(u"ra"_s);
+        if (ra > 0 && form.spanish.size() - ra <= 5 && typedRa > 0) {
+            form.spanish.replace(ra, 2, u"se"_s);
+            form.typed.replace(typedRa, 2, u"se"_s);
+            m_seSubjunctive[p] = form;
+        }
     }
 
     // The affirmative vosotros of a pronominal verb drops its d before os

@@ -33,6 +33,10 @@ public:
         // whole stem that is left (haré: "har", ten: "ten").
         qsizetype changeStart = 0;
         qsizetype changeEnd = 0;
+        // A spelling change inside an irregular form (the u of juegue, the
+        // c of empiece): [spellingStart, spellingEnd), empty when none.
+        qsizetype spellingStart = 0;
+        qsizetype spellingEnd = 0;
         QString rule; // a spelling change's rule, in one line
     };
 
@@ -47,6 +51,9 @@ public:
     const Form &pastParticiple() const { return m_pastParticiple; }
     const Form &presentParticiple() const { return m_presentParticiple; }
     const Form &form(int tense, int person) const { return m_forms[tense][person]; }
+    // The -se past subjunctive that texts use beside the -ra one, which
+    // the drill does not ask for: tuviera → tuviese, marks kept.
+    const Form &seSubjunctive(int person) const { return m_seSubjunctive[person]; }
 
     // How many of the 48 forms and two participles are of a kind.
     int count(Kind kind) const;
@@ -59,4 +66,5 @@ private:
     Form m_pastParticiple;
     Form m_presentParticiple;
     Forms m_forms;
+    std::array<Form, Grammar::PersonCount> m_seSubjunctive;
 };

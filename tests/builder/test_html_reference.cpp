@@ -27,16 +27,21 @@ namespace {
 // a verb with and without -se, verbs built on a model, forms Spanish also
 // accepts, accents and ñ in their order, and a gloss too long for the
 // table.
-const char Source[] = R"(buscar 探す
+const char Source[] = R"(abrir 開ける pp=abierto
+buscar 探す
+caer 落ちる caer
 cerrar 閉める pensar
 coger つかむ
+conocer 知る conocer
 construir 建設する
+empezar 始める pensar
 freír 揚げる reír pp=frito
 gruñir うなる
 hablar 話す
 hacer する hacer
 ir 行く ir
 irse 立ち去る ir
+jugar 遊ぶ jugar
 leer 読む
 levantar 上げる
 levantarse 起きる
@@ -45,11 +50,13 @@ mantener 維持する tener
 oír 聞こえる oír
 oler 嗅ぐ mover
 pensar 思う・考える/…するつもりだ pensar
+querer 欲する querer
 reñir 叱る pedir
 rezar 祈る
 satisfacer 満足させるための動詞 satisfacer
 ser である ser
 tener 持つ tener
+ver 見る ver
 )";
 
 // One row of a form table as a reader meets it.
@@ -102,7 +109,7 @@ Page readPage(const QString &path)
             open << name << (cls.isEmpty() ? QString() : u'.' + cls) << (id.isEmpty() ? QString() : u'#' + id);
             if (name == u"tr")
                 row = Row{cls, {}, {}, {}, {}, {}, {}, {}, {}, {}};
-            if (name == u"mark")
+            if (name == u"mark" && row.mark.isEmpty())
                 row.mark = cls;
             if (name == u"h2")
                 page.headings << QString();
@@ -169,9 +176,10 @@ Page readPage(const QString &path)
     return page;
 }
 
+// In the order a textbook teaches them.
 const QStringList Captions = {
-    "分詞",       "直説法現在",     "直説法不完了過去", "直説法未来", "接続法現在",
-    "接続法過去", "直説法過去未来", "直説法過去",       "命令法",     "否定命令",
+    "分詞",       "直説法現在", "直説法過去", "直説法不完了過去", "直説法未来",        "直説法過去未来",
+    "接続法現在", "接続法過去", "命令法",     "否定命令",         "接続法過去 -se 形",
 };
 const QStringList Tenses = Captions.mid(1, 8);
 const QStringList Persons = {"１人称 単数", "２人称 単数", "３人称 単数", "１人称 複数", "２人称 複数", "３人称 複数"};
@@ -202,6 +210,7 @@ private slots:
     void everySenseIsShownAndSearched();
     void everyLevelSenseReadsAsADictionary();
     void worksheetHoldsEveryFormAsItsPageShowsIt();
+    void meaningsAreKeysOfTheirOwn();
     void tableTextStaysText();
     void filesForTheBrowser();
     void templatesRefuseMissingValues();
@@ -254,11 +263,15 @@ void TestHtmlReference::initTestCase()
 void TestHtmlReference::everyPageHasTheDrillsTablesAndHeaders()
 {
     const QStringList files = QDir(m_dir.filePath(QStringLiteral("out/verbs"))).entryList(QDir::Files);
-    QCOMPARE(files.size(), 24); // the source's twenty-three verbs and the markup
+    QCOMPARE(files.size(), 31); // the source's thirty verbs and the markup
     for (const QString &file : files) {
         const Page verb = page(QStringLiteral("out/verbs/") + file);
         QVERIFY2(verb.error.isEmpty(), qPrintable(verb.error));
-        QCOMPARE(verb.captions, Captions);
+        // Verbs with no commands have no negative ones either (llover).
+        QCOMPARE(verb.captions.first(9), Captions.first(9));
+        QVERIFY2(verb.captions.size() == Captions.size()
+                     || (file == u"llover.html" && !verb.captions.contains(u"否定命令"_s)),
+                 qPrintable(file));
         QCOMPARE(verb.tables.value(Captions[0]).size(), 2);
         for (const QString &tense : Tenses) {
             const QList<Row> rows = verb.tables.value(tense);
@@ -331,6 +344,21 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping_data()
         {"i written í", "leer", "分詞", 0, "spelling", "leído", "lei'do", "í", "i → í"},
         {"i dropped after ñ", "grunir", "直説法過去", 2, "spelling", "gruñó", "grun~o'", "ñ", "i を書かない"},
         {"z to c", "rezar", "接続法現在", 0, "spelling", "rece", "rece", "c", "z → c"},
+        // Only the letters that changed, as a teacher marks them.
+        {"zc: the z put in", "conocer", "直説法現在", 0, "irregular", "conozco", "conozco", "z", ""},
+        {"zc in the subjunctive", "conocer", "接続法現在", 3, "irregular", "conozcamos", "conozcamos", "z", ""},
+        {"ig put in", "caer", "直説法現在", 0, "irregular", "caigo", "caigo", "ig", ""},
+        {"e put in", "ver", "直説法現在", 0, "irregular", "veo", "veo", "e", ""},
+        {"y, not the ending", "leer", "直説法過去", 2, "spelling", "leyó", "leyo'", "y", "i → y"},
+        {"ie after qu", "querer", "直説法現在", 0, "irregular", "quiero", "quiero", "ie", ""},
+        {"ser's preterite", "ser", "直説法過去", 0, "irregular", "fui", "fui", "fu", ""},
+        {"ir's preterite alike", "ir", "直説法過去", 0, "irregular", "fui", "fui", "fu", ""},
+        {"irregular participle -ierto", "abrir", "分詞", 0, "irregular", "abierto", "abierto", "iert", ""},
+        // A spelling change inside an irregular form is marked as one.
+        {"ue and gu", "jugar", "接続法現在", 0, "irregular", "juegue", "juegue", "ueu", "g → gu"},
+        {"ie and c", "empezar", "接続法現在", 0, "irregular", "empiece", "empiece", "iec", "z → c"},
+        // The -se past subjunctive, with the -ra form's marks.
+        {"-se subjunctive", "tener", "接続法過去 -se 形", 0, "irregular", "tuviese", "tuviese", "uv", ""},
     };
     for (const Case &c : cases)
         QTest::newRow(c.name) << QString::fromUtf8(c.file) + u".html"_s << QString::fromUtf8(c.tense) << c.row
@@ -354,7 +382,8 @@ void TestHtmlReference::formsShowTheirSpellingAndTyping()
     const Row cell = verb.tables.value(tense).value(row);
     QCOMPARE(cell.rowClass, kind);
     QCOMPARE(cell.form, form);
-    QCOMPARE(cell.typed, typed);
+    // The drill's spelling shows only where it differs.
+    QCOMPARE(cell.typed, typed == form ? QString() : typed);
     QCOMPARE(cell.changed, changed);
     QCOMPARE(cell.mark, changed.isEmpty() ? QString() : kind);
     QVERIFY2(cell.rule.contains(rule) && cell.rule.isEmpty() == rule.isEmpty(), qPrintable(cell.rule));
@@ -400,16 +429,22 @@ void TestHtmlReference::indexListsEveryVerbInSpanishOrder()
     // the table's where the source gave none; irregular verbs marked.
     const QStringList expected = {
         "<b>hablar</b>|&amp;|verbs/_b_hablar__b_.html|",
+        // An irregular participle alone makes a verb irregular.
+        "abrir|開ける|verbs/abrir.html|不規則",
         "buscar|探す|verbs/buscar.html|",
+        "caer|落ちる|verbs/caer.html|不規則",
         "cerrar|閉める|verbs/cerrar.html|不規則",
         "coger|つかむ|verbs/coger.html|",
+        "conocer|知る|verbs/conocer.html|不規則",
         "construir|建設する|verbs/construir.html|不規則",
+        "empezar|始める|verbs/empezar.html|不規則",
         "freír|揚げる|verbs/freir.html|不規則",
         "gruñir|うなる|verbs/grunir.html|",
         "hablar|話す|verbs/hablar.html|",
         "hacer|する|verbs/hacer.html|不規則",
         "ir|行く|verbs/ir.html|不規則",
         "irse|立ち去る|verbs/irse.html|不規則",
+        "jugar|遊ぶ|verbs/jugar.html|不規則",
         "leer|読む|verbs/leer.html|",
         "levantar|上げる|verbs/levantar.html|",
         "levantarse|起きる|verbs/levantarse.html|",
@@ -418,11 +453,13 @@ void TestHtmlReference::indexListsEveryVerbInSpanishOrder()
         "oír|聞こえる|verbs/oir.html|不規則",
         "oler|嗅ぐ|verbs/oler.html|不規則",
         "pensar|思う・考える・…するつもりだ|verbs/pensar.html|不規則",
+        "querer|欲する|verbs/querer.html|不規則",
         "reñir|叱る|verbs/renir.html|不規則",
         "rezar|祈る|verbs/rezar.html|",
         "satisfacer|満足させるための動詞|verbs/satisfacer.html|不規則",
         "ser|である|verbs/ser.html|不規則",
         "tener|持つ|verbs/tener.html|不規則",
+        "ver|見る|verbs/ver.html|不規則",
     };
     QCOMPARE(index.entries, expected);
     for (const QString &entry : expected)
@@ -470,10 +507,11 @@ void TestHtmlReference::learnersWordsOnEachTable()
     QVERIFY2(tener.error.isEmpty(), qPrintable(tener.error));
     // The textbook's name beside the drill's where it says more; every
     // table under a heading.
-    QVERIFY(tener.headings.contains(u"直説法不完了過去 線過去（不完了過去）"_s));
-    QVERIFY(tener.headings.contains(u"直説法過去 点過去（完了過去）"_s));
-    QVERIFY(tener.headings.contains(u"直説法過去未来 過去未来（条件法）"_s));
-    QVERIFY(tener.headings.contains(u"直説法現在"_s));
+    QVERIFY(tener.headings.contains(u"線過去 直説法不完了過去"_s));
+    QVERIFY(tener.headings.contains(u"点過去 直説法過去"_s));
+    QVERIFY(tener.headings.contains(u"過去未来 直説法過去未来"_s));
+    QVERIFY(tener.headings.contains(u"現在 直説法現在"_s));
+    QVERIFY(tener.headings.contains(u"接続法現在"_s));
     QCOMPARE(tener.captions, Captions);
 
     // The imperative speaks to usted and ustedes, not to él or ellos.
@@ -484,7 +522,7 @@ void TestHtmlReference::learnersWordsOnEachTable()
 
     // The negative imperative: no and the subjunctive, marked as it, and
     // not typed in the drill.
-    QVERIFY(tener.headings.contains(u"否定命令 no ＋ 接続法現在 練習では入力しない"_s));
+    QVERIFY(tener.headings.contains(u"no ＋ 接続法現在 否定命令 練習では入力しない"_s));
     const QList<Row> negative = tener.tables.value(u"否定命令"_s);
     QCOMPARE(negative.size(), 5);
     QCOMPARE(negative[0].header, u"２人称 単数 tú"_s);
@@ -530,7 +568,7 @@ void TestHtmlReference::modelsAndRelatedVerbsLinkBothWays()
         {"irse.html", ".model", "ir と同じ活用です。"},
         // A model lists the verbs that follow it.
         {"tener.html", ".followers", "同じ活用の動詞（1 語）：mantener"},
-        {"pensar.html", ".followers", "同じ活用の動詞（1 語）：cerrar"},
+        {"pensar.html", ".followers", "同じ活用の動詞（2 語）：cerrar、empezar"},
         {"ir.html", ".followers", "同じ活用の動詞（1 語）：irse"},
         // A verb with and without -se.
         {"levantar.html", ".related", "-se の付いた再帰動詞：levantarse"},
@@ -624,7 +662,9 @@ void TestHtmlReference::indexJumpsByInitial()
         }
     }
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QCOMPARE(headings, (QStringList{"<", "B", "C", "F", "G", "H", "I", "L", "M", "O", "P", "R", "S", "T"}));
+    QCOMPARE(
+        headings,
+        (QStringList{"<", "A", "B", "C", "E", "F", "G", "H", "I", "J", "L", "M", "O", "P", "Q", "R", "S", "T", "V"}));
     QCOMPARE(links.size(), headings.size());
     for (qsizetype i = 0; i < links.size(); ++i)
         QCOMPARE(targets.value(links[i]), headings[i]);
@@ -735,14 +775,20 @@ void TestHtmlReference::formIndexFindsEveryForm()
     const qsizetype at = keys.indexOf(key);
     QVERIFY2(at >= 0, qPrintable(key));
     QStringList found;
-    for (const QString &hit : lines[at].split(u' ')) {
+    for (const QString &hit : lines[at].split(u'|')) {
         // "verb.label", or "verb:label" for a form found without its pronoun.
         QString place = hit.section(u'=', 0, 0);
         const bool bare = place.contains(u':');
         place.replace(u':', u'.');
         const QString spelt = hit.contains(u'=') ? hit.section(u'=', 1) : key;
-        found << verbs[place.section(u'.', 0, 0).toInt()].toArray()[0].toString() + u'|'
-                + labels[place.section(u'.', 1).toInt()].toString() + u'|' + spelt + (bare ? u" (bare)"_s : QString());
+        // A label is its tense, person, number and what follows them.
+        const QJsonArray parts = labels[place.section(u'.', 1).toInt()].toArray();
+        QStringList words;
+        for (int i = 0; i < 3; ++i)
+            words << parts[i].toString();
+        words.removeAll(QString());
+        found << verbs[place.section(u'.', 0, 0).toInt()].toArray()[0].toString() + u'|' + words.join(u' ')
+                + parts[3].toString() + u'|' + spelt + (bare ? u" (bare)"_s : QString());
     }
     for (const QString &hit : hits)
         QVERIFY2(found.contains(hit), qPrintable(found.join(u", "_s)));
@@ -755,13 +801,14 @@ void TestHtmlReference::readingsComeFromMecab()
     const auto meaning = [&verbs](const QString &infinitive) {
         for (const QJsonValue &verb : verbs) {
             if (verb.toArray()[0].toString() == infinitive)
-                return verb.toArray()[4].toString();
+                return verb.toArray()[4].toVariant().toStringList();
         }
-        return QString();
+        return QStringList();
     };
-    QCOMPARE(meaning(u"tener"_s), u"持つ もつ"_s);
-    QCOMPARE(meaning(u"levantarse"_s), u"起きる おきる"_s);
-    QCOMPARE(meaning(u"hablar"_s), u"話す"_s); // no reading given
+    // Each meaning and each reading a key of its own.
+    QCOMPARE(meaning(u"tener"_s), (QStringList{u"持つ"_s, u"もつ"_s}));
+    QCOMPARE(meaning(u"levantarse"_s), (QStringList{u"起きる"_s, u"おきる"_s}));
+    QCOMPARE(meaning(u"hablar"_s), QStringList{u"話す"_s}); // no reading given
 
     // The readings of real glosses, from the analyser the build runs.
     QString warning;
@@ -786,7 +833,7 @@ void TestHtmlReference::everySenseIsShownAndSearched()
     const auto found = std::find_if(verbs.begin(), verbs.end(),
                                     [](const QJsonValue &v) { return v.toArray()[0].toString() == u"pensar"; });
     QVERIFY(found != verbs.end());
-    const QString meaning = found->toArray()[4].toString();
+    const QString meaning = found->toArray()[4].toVariant().toStringList().join(u' ');
     for (const QString &word : {u"思う"_s, u"おもう"_s, u"考える"_s, u"かんがえる"_s, u"…するつもりだ"_s})
         QVERIFY2(meaning.contains(FormIndex::fold(word)), qPrintable(meaning + u" lacks "_s + word));
 }
@@ -834,8 +881,10 @@ void TestHtmlReference::worksheetHoldsEveryFormAsItsPageShowsIt()
     const QJsonObject data = scriptObject(u"out/worksheet-data.js"_s, "worksheetData");
     const QJsonArray verbs = data.value(u"verbs"_s).toArray();
     const QJsonArray indexVerbs = formIndex().value(u"verbs"_s).toArray();
-    QCOMPARE(verbs.size(), 24);
+    QCOMPARE(verbs.size(), 31);
     QCOMPARE(verbs.size(), indexVerbs.size());
+    // The data holds the tenses in the record's order, the page in the
+    // textbook's.
     QHash<QString, int> levels;
     for (qsizetype v = 0; v < verbs.size(); ++v) {
         const QJsonObject verb = verbs[v].toObject();
@@ -847,13 +896,13 @@ void TestHtmlReference::worksheetHoldsEveryFormAsItsPageShowsIt()
         levels.insert(infinitive, verb.value(u"level"_s).toInt());
         const Page shown = page(u"out/"_s + verb.value(u"file"_s).toString());
         const QJsonArray tenses = verb.value(u"forms"_s).toArray();
-        QCOMPARE(tenses.size(), Tenses.size());
-        for (qsizetype t = 0; t < Tenses.size(); ++t) {
-            const QList<Row> rows = shown.tables.value(Tenses[t]);
+        QCOMPARE(tenses.size(), Grammar::TenseList.size());
+        for (qsizetype t = 0; t < Grammar::TenseList.size(); ++t) {
+            const QList<Row> rows = shown.tables.value(Grammar::TenseList[t]);
             const QJsonArray cells = tenses[t].toArray();
             QCOMPARE(cells.size(), rows.size());
             for (qsizetype p = 0; p < rows.size(); ++p) {
-                const QString where = infinitive + u' ' + Tenses[t] + u' ' + Persons[p];
+                const QString where = infinitive + u' ' + Grammar::TenseList[t] + u' ' + Persons[p];
                 const Row &row = rows[p];
                 const QJsonValue cell = cells[p];
                 if (cell.isString()) {
@@ -864,7 +913,10 @@ void TestHtmlReference::worksheetHoldsEveryFormAsItsPageShowsIt()
                 const QJsonArray parts = cell.toArray();
                 QVERIFY2(row.form == parts[0].toString() + parts[1].toString() + parts[2].toString(),
                          qPrintable(where));
-                QVERIFY2(row.changed == parts[1].toString(), qPrintable(where));
+                // The sheet's key marks the irregular letters; a spelling
+                // change inside an irregular form (the c of empiece) is
+                // marked on the page alone, after them.
+                QVERIFY2(row.changed.startsWith(parts[1].toString()), qPrintable(where));
                 QVERIFY2(row.rowClass == parts[3].toString(), qPrintable(where));
                 QVERIFY2(parts[1].toString().isEmpty() || row.mark == parts[3].toString(), qPrintable(where));
                 QVERIFY2(parts.size() > 4 ? row.other.startsWith(parts[4].toString()) : row.other.isEmpty(),
@@ -880,15 +932,35 @@ void TestHtmlReference::worksheetHoldsEveryFormAsItsPageShowsIt()
     // The tenses by their captions and textbook names, and the rows'
     // pronouns, as the pages word them.
     const QJsonArray tenses = data.value(u"tenses"_s).toArray();
-    QCOMPARE(tenses.size(), Tenses.size());
-    for (qsizetype t = 0; t < Tenses.size(); ++t)
-        QCOMPARE(tenses[t].toObject().value(u"caption"_s).toString(), Tenses[t]);
+    QCOMPARE(tenses.size(), Grammar::TenseList.size());
+    for (qsizetype t = 0; t < Grammar::TenseList.size(); ++t)
+        QCOMPARE(tenses[t].toObject().value(u"caption"_s).toString(), Grammar::TenseList[t]);
     QCOMPARE(tenses[1].toObject().value(u"textbook"_s).toString(), u"線過去（不完了過去）"_s);
     QCOMPARE(tenses[0].toObject().value(u"textbook"_s).toString(), QString()); // 直説法現在 says it
     QCOMPARE(tenses[7].toObject().value(u"pronouns"_s).toArray(),
              QJsonArray({u"yo"_s, u"tú"_s, u"usted"_s, u"nosotros"_s, u"vosotros"_s, u"ustedes"_s}));
     QCOMPARE(data.value(u"persons"_s).toArray()[4].toString(), Persons[4]);
     QCOMPARE(data.value(u"vosotros"_s).toInt(), 4);
+}
+
+void TestHtmlReference::meaningsAreKeysOfTheirOwn()
+{
+    // Each meaning and its reading found on its own, so that たいほする
+    // is a meaning itself, not a part of 「とめる たいほする」; the level
+    // ranks the verb among those found alike, no level last.
+    FormIndex index;
+    index.addVerb(u"detener"_s, u"verbs/detener.html"_s, u"止める・逮捕する"_s,
+                  {{u"止める"_s, u"トメル"_s}, {u"逮捕する"_s, u"たいほする"_s}, {u"止める"_s, QString()}}, 2);
+    index.addVerb(u"arrestar"_s, u"verbs/arrestar.html"_s, u"逮捕する"_s, {{u"逮捕する"_s, u"たいほする"_s}}, 0);
+    QByteArray script = index.script().toUtf8();
+    script = script.mid(script.indexOf('{'));
+    script.chop(script.size() - script.lastIndexOf('}') - 1);
+    const QJsonArray verbs = QJsonDocument::fromJson(script).object().value(u"verbs"_s).toArray();
+    QCOMPARE(verbs.size(), 2);
+    QCOMPARE(verbs[0].toArray()[4].toVariant().toStringList(),
+             (QStringList{u"止める"_s, u"とめる"_s, u"逮捕する"_s, u"たいほする"_s}));
+    QCOMPARE(verbs[0].toArray()[5].toInt(), 2);
+    QCOMPARE(verbs[1].toArray()[5].toInt(), 3);
 }
 
 void TestHtmlReference::tableTextStaysText()

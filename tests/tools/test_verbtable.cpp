@@ -558,7 +558,7 @@ void TestVerbtableTool::htmlWritesTheReference()
     QVERIFY(QFile::exists(path("reference/style.css")) && QFile::exists(path("reference/search.js")));
     // The search data, with the glosses' readings that MeCab gave.
     const QString forms = QString::fromUtf8(readFile(path("reference/forms.js")));
-    QVERIFY(forms.contains(u"\"話す はなす\""));
+    QVERIFY(forms.contains(u"[\"話す\",\"はなす\"]"));
     QVERIFY(run.err.isEmpty());
 
     // Without MeCab the reference is written all the same, without the
