@@ -119,7 +119,9 @@ void DrillPanel::hint()
     box->setFocus(Qt::OtherFocusReason);
     HintWait::wait(m_context.clock, m_context.sleep);
     box->setTextColour(colours::Blue);
-    box->clear();
+    // Unlike clear(), this leaves the box nothing to undo: the learner types
+    // the answer, Ctrl+Z does not bring it back.
+    box->setText(QString());
 }
 
 void DrillPanel::cancel()

@@ -85,7 +85,9 @@ private:
 // A context for the windows under test: message boxes and the program's end
 // are recorded instead of shown or done, and the hint's clock moves only when
 // the hint sleeps, after a look at the screen (duringWait), so no test waits
-// a real second.
+// a real second. A hint's wait lasts a sleep or two of at most a second and
+// a half; one that never ends stops the test at once, without waiting for
+// Qt's limit.
 class Recorder
 {
 public:
@@ -96,6 +98,8 @@ public:
             .clock = [this] { return now; },
             .sleep =
                 [this](int ms) {
+                    if (ms <= 0 || ms > 1500 || ++sleeps > MaxSleeps)
+                        qFatal("the hint's wait went on: sleep %d of %d ms", sleeps, ms);
                     duringWait();
                     now += ms / 1000.0;
                 },
@@ -106,9 +110,13 @@ public:
     Recorder(const Recorder &) = delete;
     Recorder &operator=(const Recorder &) = delete;
 
+    // More sleeps than a test's hints take, however many.
+    static constexpr int MaxSleeps = 10000;
+
     QStringList messages;
     QList<int> ends;
     double now = 100.0;
+    int sleeps = 0;
     std::function<void()> duringWait = [] {};
     // A test may put the real message box in, or anything else.
     ui::Context context;
