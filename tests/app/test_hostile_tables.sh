@@ -45,6 +45,7 @@ cases=(
     "a dangling link|ln -s nowhere.dat esp_verb.dat|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
     "a link to itself|ln -s esp_verb.dat esp_verb.dat|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/esp_verb.dat）。|"
     "a loop of two links|ln -s a esp_verb.dat; ln -s esp_verb.dat a|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/a → \$dir/esp_verb.dat）。|"
+    "a link into a folder that is a loop|ln -s sub/esp_verb.dat esp_verb.dat; ln -s sub sub|refused 動詞表 esp_verb.dat のリンク先 \$dir/sub/esp_verb.dat は、途中のフォルダーでシンボリックリンクが循環していて開けません（\$dir/sub → \$dir/sub）。|"
     "a chain of links to a missing file|ln -s a esp_verb.dat; ln -s nowhere.dat a|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
     "an empty file|: > esp_verb.dat|empty|"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
