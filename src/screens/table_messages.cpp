@@ -27,6 +27,11 @@ QString TableMessages::error(const VerbTable::Error &e)
     return {};
 }
 
+void TableMessages::endWithError(const ui::Context &context, const VerbTable &table)
+{
+    context.endWithError(error(table.error()), table.error().systemText);
+}
+
 QStringList TableMessages::notes(const VerbTable &table)
 {
     QStringList notes;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/context.h"
 #include "words/verb_table.h"
 
 #include <QString>
@@ -16,4 +17,6 @@ public:
     static QStringList notes(const VerbTable &table);
     // That records beyond VerbTable::MaxRecords are left out.
     static QString recordsLeftOut(const VerbTable &table);
+    // Tells the learner the table's last error and ends the program.
+    static void endWithError(const ui::Context &context, const VerbTable &table);
 };

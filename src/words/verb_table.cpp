@@ -35,7 +35,7 @@ qint16 VerbTable::countRecords(qint64 length)
     return static_cast<qint16>(std::min<qint64>(countedRecords(length), MaxRecords));
 }
 
-bool VerbTable::fail(ErrorKind kind, const QString &systemText)
+bool VerbTable::setError(ErrorKind kind, const QString &systemText)
 {
     m_error.kind = kind;
     m_error.systemText = systemText;
@@ -48,38 +48,38 @@ bool VerbTable::open()
     QFileInfo info(m_path);
     if (!info.exists()) {
         if (info.isSymLink())
-            return failBrokenLink(info);
+            return setBrokenLinkError(info);
         QFile created(m_path);
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(m_path))
-            return fail(ErrorKind::CannotCreate, created.errorString());
+            return setError(ErrorKind::CannotCreate, created.errorString());
         created.close();
         info.refresh();
     }
     // Anything but a regular file (a folder, a pipe, a device) could block or
     // give no sensible length; refuse it before opening.
     if (info.isDir())
-        return fail(ErrorKind::IsFolder);
+        return setError(ErrorKind::IsFolder);
     if (!info.isFile())
-        return fail(ErrorKind::NotAFile);
+        return setError(ErrorKind::NotAFile);
 
     auto file = std::make_unique<QFile>(m_path);
     // Unbuffered: every read asks the file, never bytes Qt read ahead of
     // an earlier one.
     if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(info.isReadable() ? ErrorKind::ReadError : ErrorKind::NoPermission, file->errorString());
+        return setError(info.isReadable() ? ErrorKind::ReadError : ErrorKind::NoPermission, file->errorString());
     return open(std::move(file));
 }
 
 // A link that leads nowhere: to a missing file, or round in a loop, at one
 // of its own steps or at a folder on the way to its target. Names the
 // missing file, or every link of the loop.
-bool VerbTable::failBrokenLink(const QFileInfo &link)
+bool VerbTable::setBrokenLinkError(const QFileInfo &link)
 {
     QStringList chain{m_path};
     if (followLinks(link, chain)) {
         m_error.linkChain = chain;
-        return fail(ErrorKind::LinkLoop);
+        return setError(ErrorKind::LinkLoop);
     }
     const QString target = chain.size() > 1 ? chain.last() : link.absoluteFilePath();
     m_error.linkTarget = target;
@@ -88,7 +88,7 @@ bool VerbTable::failBrokenLink(const QFileInfo &link)
     std::error_code reached;
     const bool there = std::filesystem::exists(std::filesystem::path(target.toStdU16String()), reached);
     if (there || reached != std::errc::too_many_symbolic_link_levels)
-        return fail(ErrorKind::NotFound);
+        return setError(ErrorKind::NotFound);
     m_error.linkChain = chain;
     for (const QString &folder : foldersOf(target)) {
         QStringList loop{folder};
@@ -97,7 +97,7 @@ bool VerbTable::failBrokenLink(const QFileInfo &link)
             break;
         }
     }
-    return fail(ErrorKind::LinkLoop, QString::fromLocal8Bit(reached.message()));
+    return setError(ErrorKind::LinkLoop, QString::fromLocal8Bit(reached.message()));
 }
 
 // Follows the links from `link` on, adding each target to `chain`; returns
@@ -149,14 +149,14 @@ bool VerbTable::readBytes(qint64 offset, qint64 size, QByteArray &into)
     const qint64 available = std::min(size, m_fileLength - offset);
     into.resize(size);
     if (!m_dataFile->seek(offset))
-        return fail(ErrorKind::ReadError, m_dataFile->errorString());
+        return setError(ErrorKind::ReadError, m_dataFile->errorString());
     qint64 got = 0;
     while (got < available) {
         const qint64 r = m_dataFile->read(into.data() + got, available - got);
         if (r < 0)
-            return fail(ErrorKind::ReadError, m_dataFile->errorString());
+            return setError(ErrorKind::ReadError, m_dataFile->errorString());
         if (r == 0)
-            return fail(ErrorKind::Shrank);
+            return setError(ErrorKind::Shrank);
         got += r;
     }
     std::memset(into.data() + got, ' ', size - got);
@@ -167,9 +167,9 @@ bool VerbTable::checkRecordNumber(int n)
 {
     m_error = {.fileName = m_path, .record = n};
     if (!m_dataFile || !m_dataFile->isOpen())
-        return fail(ErrorKind::NotOpen);
+        return setError(ErrorKind::NotOpen);
     if (n < 1 || n > m_recordCount)
-        return fail(ErrorKind::NoSuchRecord);
+        return setError(ErrorKind::NoSuchRecord);
     return true;
 }
 

@@ -99,8 +99,10 @@ public:
     static qint16 countRecords(qint64 length);
 
 private:
-    bool fail(ErrorKind kind, const QString &systemText = {});
-    bool failBrokenLink(const QFileInfo &link);
+    // Records what went wrong in error(); returns false, for the caller to
+    // return in turn.
+    bool setError(ErrorKind kind, const QString &systemText = {});
+    bool setBrokenLinkError(const QFileInfo &link);
     static bool followLinks(const QFileInfo &link, QStringList &chain);
     static QStringList foldersOf(const QString &path);
     bool checkRecordNumber(int n);

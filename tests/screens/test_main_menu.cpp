@@ -20,6 +20,38 @@ using namespace testing;
 
 Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
+namespace {
+// The window's label, or button, that reads this text; the test fails
+// without one.
+template<class Control>
+Control *reading(const QWidget &window, const QString &text)
+{
+    for (Control *control : window.findChildren<Control *>())
+        if (control->text() == text)
+            return control;
+    qFatal("no control reads %s", qPrintable(text));
+}
+
+QLabel *labelReading(const QWidget &window, const char *text)
+{
+    return reading<QLabel>(window, QString::fromUtf8(text));
+}
+
+QPushButton *buttonReading(const QWidget &window, const char *text)
+{
+    return reading<QPushButton>(window, QString::fromUtf8(text));
+}
+
+// The window's one picture.
+const QLabel *picture(const QWidget &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            return label;
+    qFatal("no picture in %s", qPrintable(window.objectName()));
+}
+} // namespace
+
 class TestMainMenu : public QObject
 {
     Q_OBJECT
@@ -49,8 +81,7 @@ void TestMainMenu::showsWithTheFocusOnTheVerbButton()
     MainMenu &menu = *f.menu;
     QCOMPARE(menu.windowTitle(), QStringLiteral("ラパルタ"));
     QCOMPARE(menu.objectName(), QStringLiteral("TOV_MAIN"));
-    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
-    QCOMPARE(menu.control<QPushButton>("Command1")->text(), QStringLiteral("動詞"));
+    QCOMPARE(QApplication::focusWidget(), f.button("動詞"));
     QCOMPARE(f.verbTable.recordCount(), 1);
     QVERIFY(f.recorder.messages.isEmpty());
     QVERIFY(f.recorder.ends.isEmpty());
@@ -97,7 +128,7 @@ void TestMainMenu::buttonsOpenTheirDrills()
         QVERIFY2(screen, qPrintable(caption));
         QCOMPARE(screen->windowTitle(), window);
         QVERIFY(!f.menu->isVisible());
-        QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
         QVERIFY(f.menu->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(f.menu.get()));
     }
@@ -107,7 +138,7 @@ void TestMainMenu::layoutFollowsItsTable()
 {
     TableFolder folder;
     folder.writeVerbs({"hablar"});
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -115,17 +146,17 @@ void TestMainMenu::layoutFollowsItsTable()
     // Twips to pixels: 15 to one. 終了 stands after the drills' buttons,
     // 1440 twips apart from 360.
     const int drills = int(MainMenu::drills().size());
-    QCOMPARE(menu.control<QPushButton>("Command3")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
-    QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
-    QCOMPARE(menu.control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    QCOMPARE(buttonReading(menu, "終了")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
+    QLabel *heading = labelReading(menu, "ラパルタソフト");
+    QCOMPARE(heading->palette().color(QPalette::Window), QColor(255, 255, 128));
     QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(menu.control<QLabel>("Label2(0)")->text(), QStringLiteral("V1.0.0"));
-    QVERIFY(!menu.control<QLabel>("Picture1")->pixmap().isNull());
-    QCOMPARE(menu.control<QLabel>("Picture1")->pixmap().size(), QSize(32, 32));
-    const QFont title = menu.control<QLabel>("Label1")->font();
+    QVERIFY(labelReading(menu, "V1.0.0"));
+    const QLabel *icon = picture(menu);
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    const QFont title = heading->font();
     QVERIFY2(QFontInfo(title).family().contains("Gothic"), qPrintable(QFontInfo(title).family()));
     QCOMPARE(title.pixelSize(), 32);
-    const QFont proportional = menu.control<QPushButton>("Command2")->font();
+    const QFont proportional = buttonReading(menu, "代名詞")->font();
     QVERIFY2(QFontInfo(proportional).family().contains("PGothic"), qPrintable(QFontInfo(proportional).family()));
     // Every control lies inside the client area.
     for (QWidget *child : menu.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -137,8 +168,7 @@ void TestMainMenu::layoutFollowsItsTable()
 void TestMainMenu::exitButtonEndsAtOnceWithoutACloseRequest()
 {
     MenuFixture f({"hablar"});
-    MainMenu &menu = *f.menu;
-    QTest::mouseClick(menu.control<QPushButton>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(f.button("終了"), Qt::LeftButton);
     QCOMPARE(f.recorder.ends, QList<int>{0});
     // No close request ran: the table is still open.
     QVERIFY(f.verbTable.dataFile()->isOpen());
@@ -168,7 +198,7 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     TableFolder folder;
     if (bytes >= 0)
         folder.write(QByteArray(bytes, 'x'));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -226,7 +256,7 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
         QSKIP("root reads the table whatever its permissions say; this row runs as nobody on its own");
     TableFolder folder;
     make(folder.table());
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -280,12 +310,12 @@ void TestMainMenu::tableChangedWhileInUse()
         return verbs;
     };
     MenuFixture f(verbsNamed('v'));
-    auto *screen = f.open<VerbScreen>("Command1");
-    clickItem(controlsOf(screen).List1, verb - 1);
+    auto *screen = f.open<VerbScreen>("動詞");
+    clickItem(controlsOf(screen).itemList, verb - 1);
     clickItem(tenseList(screen), 0); // leaving the verbs asks for a tense
     clickItem(tenseList(screen), 0);
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     f.recorder.messages.clear();
 
     if (rewritten) {
@@ -296,7 +326,7 @@ void TestMainMenu::tableChangedWhileInUse()
     }
     if (keptRecords >= 0)
         QVERIFY(QFile::resize(f.folder.table(), qint64(keptRecords) * VerbRecord::Size));
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
     if (ends) {
         QCOMPARE(f.recorder.messages,
                  QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
@@ -305,15 +335,15 @@ void TestMainMenu::tableChangedWhileInUse()
     }
     QCOMPARE(f.recorder.messages, QStringList());
     QCOMPARE(f.recorder.ends, QList<int>());
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     const QString now = QStringLiteral("%1%2-t0p0").arg(rewritten ? 'w' : 'v').arg(verb);
     const QString before = QStringLiteral("v%1-t0p0").arg(verb);
     if (rewritten) {
         answer(before);
-        QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+        QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     }
     answer(now);
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
 }
 
 void TestMainMenu::partRecordOpensStraightIntoTheMenu_data()
@@ -333,22 +363,22 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
     QFETCH(int, records);
     TableFolder folder;
     folder.write(tableOf({"hablar", "comer", "vivir"}).left(bytes));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
     menu.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
+    QCOMPARE(QApplication::focusWidget(), buttonReading(menu, "動詞"));
     QCOMPARE(table.recordCount(), records);
 
     // The verb list shows the part-record that counts.
-    QTest::mouseClick(menu.control<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(buttonReading(menu, "動詞"), Qt::LeftButton);
     auto *verbs = shownWindow<VerbScreen>();
     QVERIFY(verbs);
-    QCOMPARE(controlsOf(verbs).List1->count(), records);
-    QCOMPARE(controlsOf(verbs).List1->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
+    QCOMPARE(controlsOf(verbs).itemList->count(), records);
+    QCOMPARE(controlsOf(verbs).itemList->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
     QCOMPARE(recorder.messages, QStringList());
     QVERIFY(recorder.ends.isEmpty());
 }
@@ -373,7 +403,7 @@ void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
     QFETCH(QString, message);
     TableFolder folder;
     writeSparseTable(folder.table(), bytes);
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -445,7 +475,7 @@ void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
 {
     const StyleWithIconButtons style;
     TableFolder folder;
-    Recorder recorder(folder.table());
+    Recorder recorder;
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);
@@ -469,7 +499,7 @@ void TestMainMenu::messageNamingAMarkupPathShowsItAsText()
     TableFolder folder;
     const QString markup = QStringLiteral("<img src=x.png><h1>big</h1>");
     QVERIFY(QFile::link(markup, folder.table()));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);

@@ -175,7 +175,7 @@ class Drill
 public:
     explicit Drill(Screen which = Screen::Pronouns)
         : f(fortyVerbs())
-        , menuButton(which == Screen::Pronouns ? "Command2" : "Command1")
+        , menuButton(which == Screen::Pronouns ? u"代名詞"_s : u"動詞"_s)
         , screen(f.open<DrillScreen>(menuButton))
         , panel(screen)
         , tenses(which == Screen::Verbs ? tenseList(screen) : nullptr)
@@ -185,17 +185,17 @@ public:
     QWidget *widget(Control c) const
     {
         if (const int i = boxIndex(c); i >= 0)
-            return panel.V_CONJ(i);
+            return panel.entryBox(i);
         switch (c) {
-        case Control::Verdict: return panel.V_MSG;
-        case Control::List: return panel.List1;
+        case Control::Verdict: return panel.verdictBox;
+        case Control::List: return panel.itemList;
         case Control::Tenses: return tenses;
-        case Control::Start: return panel.Command1;
-        case Control::Cancel: return panel.Command2;
-        case Control::Hint: return panel.Command3;
-        case Control::Label: return screen->control<QLabel>(u"Label5");
+        case Control::Start: return panel.startButton;
+        case Control::Cancel: return panel.cancelButton;
+        case Control::Hint: return panel.hintButton;
+        case Control::Label: return verdictLabel();
         case Control::Background: return screen;
-        case Control::MenuPronouns: return f.button("Command2");
+        case Control::MenuPronouns: return f.button(u"代名詞"_s);
         default: return nullptr;
         }
     }
@@ -210,12 +210,12 @@ public:
             focus = Control::Tenses;
         QStringList boxes;
         for (int i = 0; i < panel.boxCount(); ++i)
-            boxes << panel.V_CONJ(i)->text();
+            boxes << panel.entryBox(i)->text();
         QStringList windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 windows << w->objectName();
-        return {focus, boxes.join(u'|'), panel.V_MSG->text(), windows.join(u','), panel.List1->selectedIndex()};
+        return {focus, boxes.join(u'|'), panel.verdictBox->text(), windows.join(u','), panel.itemList->selectedIndex()};
     }
 
     ui::ListBox *list(Control c) const { return static_cast<ui::ListBox *>(widget(c)); }
@@ -323,12 +323,21 @@ public:
     }
 
     MenuFixture f;
-    const char *const menuButton;
+    const QString menuButton;
     DrillScreen *screen;
     const DrillControls panel;
     ui::ListBox *tenses;
 
 private:
+    // The label that names the verdict box.
+    QLabel *verdictLabel() const
+    {
+        for (QLabel *label : screen->findChildren<QLabel *>())
+            if (label->buddy() == panel.verdictBox)
+                return label;
+        return nullptr;
+    }
+
     // Where a click on the input's target lands: an item of a list is
     // scrolled into view first, and the background is pressed near its corner.
     std::pair<QWidget *, QPoint> place(const Input &input) const
@@ -615,15 +624,15 @@ void reach(Drill &d, State state)
     switch (state) {
     case State::NothingSelected:
     case State::Prompted:
-        QTest::keyClicks(panel.V_CONJ(0), "abc");
-        panel.List1->setFocus();
+        QTest::keyClicks(panel.entryBox(0), "abc");
+        panel.itemList->setFocus();
         if (state == State::Prompted)
             QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), panel.List1);
+        QCOMPARE(focused(), panel.itemList);
         QCOMPARE(d.f.recorder.messages.size(), state == State::Prompted ? 1 : 0);
         break;
     case State::TenseNoVerb:
-        QTest::keyClicks(panel.V_CONJ(0), "abc");
+        QTest::keyClicks(panel.entryBox(0), "abc");
         clickItem(d.tenses, 2);
         QCOMPARE(focused(), d.tenses);
         QCOMPARE(d.f.recorder.messages.size(), 0);
@@ -632,26 +641,26 @@ void reach(Drill &d, State state)
     case State::Hinted:
     case State::Cancelled:
     case State::Finished:
-        clickItem(panel.List1, 0);
+        clickItem(panel.itemList, 0);
         if (d.tenses) {
             clickItem(d.tenses, 0); // leaving the verbs asks for a tense
             clickItem(d.tenses, 0);
         }
-        QTest::mouseClick(panel.Command1, Qt::LeftButton);
+        QTest::mouseClick(panel.startButton, Qt::LeftButton);
         for (int i = 0; i < (state == State::Finished ? panel.boxCount() : 2); ++i)
             answer(d.f.answerKey[i].trimmedText());
         if (state == State::Finished) {
-            QCOMPARE(focused(), panel.List1);
+            QCOMPARE(focused(), panel.itemList);
             break;
         }
         QTest::keyClicks(focused(), "e'l");
-        QCOMPARE(focused(), panel.V_CONJ(2));
+        QCOMPARE(focused(), panel.entryBox(2));
         if (state == State::Hinted) {
-            QTest::mouseClick(panel.Command3, Qt::LeftButton);
-            QCOMPARE(panel.V_CONJ(2)->text(), QString());
+            QTest::mouseClick(panel.hintButton, Qt::LeftButton);
+            QCOMPARE(panel.entryBox(2)->text(), QString());
         }
         if (state == State::Cancelled) {
-            QTest::mouseClick(panel.Command2, Qt::LeftButton);
+            QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
             QVERIFY(d.f.menu->isVisible());
         }
         break;
@@ -1043,7 +1052,7 @@ void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu()
     QCOMPARE(menuShown, menu);
     // The box keeps the window's focus; it has it again once the window is
     // active again after the menu.
-    QCOMPARE(d.screen->focusWidget(), d.panel.V_CONJ(2));
+    QCOMPARE(d.screen->focusWidget(), d.panel.entryBox(2));
     QCOMPARE(d.seen().boxes, QStringLiteral("yo|tu'|e'l|||"));
 }
 
