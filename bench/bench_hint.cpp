@@ -18,8 +18,7 @@ void BM_Hint(benchmark::State &state)
     const ui::Context context{.showMessage = [](const QString &) {},
                               .end = [](int) {},
                               .clock = HintWait::systemClock,
-                              .sleep = HintWait::systemSleep,
-                              .tablePath = table.path()};
+                              .sleep = HintWait::systemSleep};
     VerbTable verbTable(table.path());
     AnswerKey answerKey;
     MainMenu menu(context, verbTable, answerKey);
@@ -28,7 +27,7 @@ void BM_Hint(benchmark::State &state)
     // The window's first painting, fonts and all, is not part of a hint.
     QCoreApplication::processEvents();
     answerKey[0] = u"hablo";
-    auto *hint = screen.findChild<QPushButton *>(QStringLiteral("Command3"));
+    QPushButton *hint = screen.panel().hintButton();
     for (auto _ : state)
         hint->click();
 }

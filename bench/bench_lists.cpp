@@ -44,7 +44,7 @@ BENCHMARK(BM_ListBoxAddItems)->Unit(benchmark::kMillisecond);
 void BM_VerbListFill(benchmark::State &state)
 {
     BenchTable table(Names);
-    const ui::Context context{.showMessage = [](const QString &) {}, .end = [](int) {}, .tablePath = table.path()};
+    const ui::Context context{.showMessage = [](const QString &) {}, .end = [](int) {}};
     VerbTable verbs(table.path());
     for (auto _ : state) {
         ui::ListBox list;

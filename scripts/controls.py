@@ -14,13 +14,17 @@ the text of a list's item; a control's role may prefix its name, as in
   controls.py rect WINDOW CONTROL [ITEM]   print "W H X Y" of the control, or
                                            of its item, in pixels of the
                                            window's client area
+  controls.py focus WINDOW                 print "role:name" of the control
+                                           with the keyboard focus
   controls.py dismiss TITLE                wait for the message box of this
                                            title, print its message, press
                                            Enter and wait until it has gone
 A message box has the title of the menu: windows and message boxes are told
 apart by their roles. Each command fails, saying why, when what it looks for
-does not show within ten seconds.
+does not show within E2E_WAIT seconds (default 60: a busy machine may be
+slow, and only a failure waits that long).
 """
+import os
 import subprocess
 import sys
 import time
@@ -28,6 +32,7 @@ import time
 import pyatspi
 
 PROGRAM = "laparta"
+WAIT = int(os.environ.get("E2E_WAIT", "60"))
 WINDOW_ROLES = ("frame",)
 MESSAGE_ROLES = ("alert", "dialog")
 
@@ -48,7 +53,7 @@ def _showing():
             for w in app if w.getState().contains(pyatspi.STATE_SHOWING)]
 
 
-def _until(condition, seconds=10):
+def _until(condition, seconds=WAIT):
     end = time.time() + seconds
     while not condition():
         if time.time() > end:
@@ -57,7 +62,7 @@ def _until(condition, seconds=10):
     return True
 
 
-def window(title, seconds=10):
+def window(title, seconds=WAIT):
     """The showing window with this title, once it has come to rest: a click
     computed while the window manager still moves it could land beside its
     control."""
@@ -70,7 +75,7 @@ def window(title, seconds=10):
     return w
 
 
-def dismiss(title, seconds=10):
+def dismiss(title, seconds=WAIT):
     """Waits for the message box with this title to show with the keyboard's
     focus, presses Enter as a learner does, and waits until it has gone.
     Returns its message."""
@@ -104,7 +109,7 @@ def item(list_control, text):
     sys.exit(f"no item {text} in the list {list_control.name}")
 
 
-def _x_window(title, seconds=10):
+def _x_window(title, seconds=WAIT):
     """The X window with this title, once it is mapped: a window the program
     has just shown may not be mapped yet."""
     out = []
@@ -153,6 +158,14 @@ def click(w, accessible):
                     str(x + width // 2), str(y + height // 2), "click", "1"], check=True)
 
 
+def focused(w):
+    """The window's control with the keyboard focus, as "role:name"."""
+    for c in w:
+        if c.getState().contains(pyatspi.STATE_FOCUSED):
+            return f"{c.getRoleName()}:{c.name}"
+    sys.exit(f"no control of {w.name} has the focus")
+
+
 def text(accessible):
     t = accessible.queryText()
     return t.getText(0, t.characterCount)
@@ -161,6 +174,9 @@ def text(accessible):
 def main(argv):
     if argv[:1] == ["dismiss"] and len(argv) == 2:
         print(dismiss(argv[1]))
+        return
+    if argv[:1] == ["focus"] and len(argv) == 2:
+        print(focused(window(argv[1])))
         return
     if len(argv) < 3 or argv[0] not in ("click", "text", "rect"):
         sys.exit(__doc__)

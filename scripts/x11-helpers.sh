@@ -1,41 +1,63 @@
 # Shell helpers for driving the real program on a virtual display; sourced by
 # the end-to-end tests and the screenshot script.
 
-# Prints the id of the visible window with exactly this title, waiting up to
-# SECONDS (default 10); fails if none shows.
-wait_for_window() { # title [seconds]
-    local id
-    for _ in $(seq $((${2:-10} * 10))); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
+# How long a helper waits for what the program shows before it gives up: long
+# enough for a machine busy with other work, and spent only on a failure.
+E2E_WAIT=${E2E_WAIT:-60}
 
-# Runs a command until it succeeds, for up to five seconds: what a busy
+# Runs a command until it succeeds, for up to E2E_WAIT seconds: what a busy
 # machine shows late is looked at again instead of after a fixed pause.
 within() { # command...
-    local end=$((SECONDS + 5))
+    local end=$((SECONDS + E2E_WAIT))
     until "$@"; do
         ((SECONDS < end)) || return 1
         sleep 0.1
     done
 }
 
-# Waits up to ten seconds for the process to end and returns its status; a
-# process still running then is killed and the status is 124.
-wait_for_exit() { # pid
-    for _ in $(seq 100); do
-        kill -0 "$1" 2>/dev/null || { wait "$1"; return $?; }
+is_dialog() { # window id
+    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+}
+
+# Prints the id of a visible window with exactly this title; with "window" or
+# "dialog", only one of that kind (the menu and its message boxes share a
+# title).
+visible_window() { # title [window|dialog]
+    local id
+    for id in $(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true); do
+        case ${2:-any} in
+        window) is_dialog "$id" && continue ;;
+        dialog) is_dialog "$id" || continue ;;
+        esac
+        echo "$id"
+        return 0
+    done
+    return 1
+}
+
+# Prints the id of the visible window with exactly this title, waiting up to
+# SECONDS (default E2E_WAIT); fails if none shows. KIND as for visible_window.
+wait_for_window() { # title [seconds] [window|dialog]
+    local end=$((SECONDS + ${2:-$E2E_WAIT}))
+    until visible_window "$1" "${3:-any}"; do
+        ((SECONDS < end)) || return 1
         sleep 0.1
     done
+}
+
+# Waits up to E2E_WAIT seconds for the process to end and returns its status;
+# a process still running then is killed and the status is 124.
+wait_for_exit() { # pid
+    if within has_ended "$1"; then
+        wait "$1"
+        return $?
+    fi
     kill "$1"
     return 124
 }
 
-is_dialog() { # window id
-    xprop -id "$1" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_DIALOG
+has_ended() { # pid
+    ! kill -0 "$1" 2>/dev/null
 }
 
 # Prints the value of a key of a launcher (.desktop file), in its main group
@@ -81,7 +103,7 @@ start_without_table() { # program folder
     mkdir "$2"
     (cd "$2" && exec "$1") >/dev/null 2>&1 &
     pid=$!
-    box=$(wait_for_window "ラパルタ" 10) || { kill $pid; echo "no message in a folder without a table" >&2; return 1; }
+    box=$(wait_for_window "ラパルタ") || { kill $pid; echo "no message in a folder without a table" >&2; return 1; }
     is_dialog "$box" || { kill $pid; echo "a folder without a table showed the menu" >&2; return 1; }
     [ -f "$2/esp_verb.dat" ] && [ ! -s "$2/esp_verb.dat" ] ||
         { kill $pid; echo "no empty esp_verb.dat left" >&2; return 1; }

@@ -6,8 +6,11 @@
 # --accessible: a session bus of the session's own, with the program's
 #   accessibility bridge on, so that COMMAND can find controls by the names a
 #   screen reader hears (scripts/controls.py).
-# XSESSION_SCREEN sets the screen's size and depth (default 1024x768x24).
+# XSESSION_SCREEN sets the screen's size and depth (default 1024x768x24);
+# XSESSION_WAIT how long Xvfb and openbox may take to come up on a busy
+# machine (default 60 seconds), after which the session fails and says why.
 set -euo pipefail
+wait=${XSESSION_WAIT:-60}
 if [ "${1:-}" = --accessible ]; then
     shift
     # The accessibility bus keeps its socket in the runtime folder: one of our
@@ -23,11 +26,29 @@ mkfifo "$fifo"
 # Xvfb picks a free display itself and writes its number to the pipe.
 Xvfb -displayfd 3 -screen 0 "${XSESSION_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
 xvfb=$!
-read -r number <"$fifo"
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+if ! read -r -t "$wait" number <"$fifo"; then
+    echo "xsession.sh: Xvfb gave no display within $wait s" >&2
+    exit 1
+fi
 rm -f "$fifo"
 export DISPLAY=":$number"
 openbox >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm $xvfb 2>/dev/null || true' EXIT
-for _ in $(seq 50); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.1; done
+# The window manager is ready once it says it supports what the tests ask of
+# it (xdotool windowactivate needs _NET_ACTIVE_WINDOW), not as soon as it
+# answers at all.
+end=$((SECONDS + wait))
+until xprop -root _NET_SUPPORTED 2>/dev/null | grep -qw _NET_ACTIVE_WINDOW; do
+    if ! kill -0 $wm 2>/dev/null; then
+        echo "xsession.sh: openbox ended before it was ready on $DISPLAY" >&2
+        exit 1
+    fi
+    if ((SECONDS >= end)); then
+        echo "xsession.sh: openbox on $DISPLAY did not list _NET_ACTIVE_WINDOW in _NET_SUPPORTED within $wait s" >&2
+        exit 1
+    fi
+    sleep 0.1
+done
 "$@"

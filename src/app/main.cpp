@@ -51,12 +51,11 @@ int main(int argc, char *argv[])
             },
         .clock = HintWait::systemClock,
         .sleep = HintWait::systemSleep,
-        // The table is looked up in the working folder.
-        .tablePath = QString::fromLatin1(VerbTable::FileName),
     };
 
     ui::Window::installAccessibleRole();
-    VerbTable verbTable(context.tablePath);
+    // The table is looked up in the working folder.
+    VerbTable verbTable(QString::fromLatin1(VerbTable::FileName));
     AnswerKey answerKey;
     MainMenu menu(context, verbTable, answerKey);
     if (!menu.showWindow())

@@ -7,21 +7,19 @@
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-QString boxName(int i)
+QString DrillPanel::entryBoxName(int i)
 {
     return QStringLiteral("V_CONJ(%1)").arg(i);
 }
-} // namespace
 
 DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, AnswerKey &answerKey, Params params,
                        LoadKey loadKey)
     : m_window(window)
-    , m_verdictBox(window.control<TextBox>(u"V_MSG"))
-    , m_itemList(window.control<ListBox>(u"List1"))
-    , m_startButton(window.control<QPushButton>(u"Command1"))
-    , m_cancelButton(window.control<QPushButton>(u"Command2"))
-    , m_hintButton(window.control<QPushButton>(u"Command3"))
+    , m_verdictBox(window.control<TextBox>(VerdictName))
+    , m_itemList(window.control<ListBox>(ItemListName))
+    , m_startButton(window.control<QPushButton>(StartName))
+    , m_cancelButton(window.control<QPushButton>(CancelName))
+    , m_hintButton(window.control<QPushButton>(HintName))
     , m_home(home)
     , m_context(context)
     , m_answerKey(answerKey)
@@ -29,7 +27,7 @@ DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, Ans
     , m_loadKey(std::move(loadKey))
 {
     for (int i = 0; i < m_params.boxCount; ++i) {
-        TextBox *box = window.control<TextBox>(boxName(i));
+        TextBox *box = window.control<TextBox>(entryBoxName(i));
         box->onFocusGained([this, i] { m_currentBox = i; });
         box->onKeyPress([this, i](int &code) { enterCheck(i, code); });
         m_entryBoxes.push_back(box);
@@ -37,7 +35,10 @@ DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, Ans
     QObject::connect(m_startButton, &QPushButton::clicked, [this] { start(); });
     QObject::connect(m_cancelButton, &QPushButton::clicked, [this] { cancel(); });
     QObject::connect(m_hintButton, &QPushButton::clicked, [this] { hint(); });
-    m_itemList->onLeaving([this](QWidget *next) { return listLeft(leaveList(), next); });
+    m_itemList->onLeaving([this](QWidget *next) {
+        const bool started = leaveList();
+        return pressGoesOn(started, next);
+    });
 }
 
 bool DrillPanel::leaveList()
@@ -77,7 +78,13 @@ bool DrillPanel::startItem()
     return true;
 }
 
-bool DrillPanel::listLeft(bool started, const QWidget *next) const
+bool DrillPanel::startOnLeaving(const QWidget *next)
+{
+    const bool started = start();
+    return pressGoesOn(started, next);
+}
+
+bool DrillPanel::pressGoesOn(bool started, const QWidget *next) const
 {
     return started && next != m_startButton;
 }
@@ -119,7 +126,9 @@ void DrillPanel::hint()
     box->setFocus(Qt::OtherFocusReason);
     HintWait::wait(m_context.clock, m_context.sleep);
     box->setTextColour(colours::Blue);
-    box->clear();
+    // Unlike clear(), this leaves the box nothing to undo: the learner types
+    // the answer, Ctrl+Z does not bring it back.
+    box->setText(QString());
 }
 
 void DrillPanel::cancel()
@@ -138,15 +147,14 @@ std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
     // clang-format off
     const FontSpec pGothic12{Face::PGothic, 12};
     return {
-        {.name = u"Command1"_s, .kind = Kind::Button, .text = u"開始"_s, .at = {at.startLeft, 4440, 1215, 495},
+        {.name = StartName, .kind = Kind::Button, .text = u"開始"_s, .at = {at.startLeft, 4440, 1215, 495},
          .font = pGothic12, .tab = at.startTab},
-        {.name = u"Command2"_s, .kind = Kind::Button, .text = u"キャンセル"_s, .at = {4200, 4440, 1332, 492},
+        {.name = CancelName, .kind = Kind::Button, .text = u"キャンセル"_s, .at = {4200, 4440, 1332, 492},
          .font = pGothic12, .tab = at.cancelTab},
-        {.name = u"V_MSG"_s, .kind = Kind::TextBox, .at = {6600, 2640, 855, 495}, .font = {Face::Mincho, 12},
+        {.name = VerdictName, .kind = Kind::TextBox, .at = {6600, 2640, 855, 495}, .font = {Face::Mincho, 12},
          .tab = at.verdictTab, .accessibleName = u"判定"_s},
-        {.name = u"Label5"_s, .kind = Kind::Label, .text = u"判定"_s, .at = {6720, 2160, 615, 255}, .font = pGothic12,
-         .tab = at.verdictLabelTab, .flags = Centred, .buddy = u"V_MSG"_s},
-        {.name = u"Command3"_s, .kind = Kind::Button, .text = u"？"_s, .at = {6720, 4320, 732, 612},
+        {.name = u"Label5"_s, .kind = Kind::Label, .text = u"判定"_s, .at = {6720, 2160, 615, 255}, .font = pGothic12, .flags = Centred, .buddy = VerdictName},
+        {.name = HintName, .kind = Kind::Button, .text = u"？"_s, .at = {6720, 4320, 732, 612},
          .font = {Face::Gothic, 18, true}, .tab = at.hintTab, .accessibleName = u"ヒント"_s},
     };
     // clang-format on
@@ -154,7 +162,7 @@ std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
 
 ControlSpec DrillPanel::entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName)
 {
-    return {.name = boxName(i),
+    return {.name = entryBoxName(i),
             .kind = Kind::TextBox,
             .at = {left, top, 2415, 495},
             .font = {Face::Mincho, 12},
@@ -171,8 +179,7 @@ std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
                         .kind = Kind::Label,
                         .text = Grammar::personLabel(person),
                         .at = {360, 2640 + 480 * row, 735, 255},
-                        .font = labelFont,
-                        .tab = 8 + row});
+                        .font = labelFont});
     }
     for (Grammar::Person person : Grammar::Persons) {
         const int row = Grammar::personNumber(person) - 1;

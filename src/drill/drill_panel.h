@@ -15,14 +15,23 @@
 // What every drill screen shares: the user selects an item in the item list,
 // the screen's loadKey fills the answer key with its forms, and the user
 // answers box by box with Enter. The panel works on the controls of its
-// window that its layout rows created, each found by its row's name: the
-// entry boxes V_CONJ(i), the verdict V_MSG, the item list List1 and the
-// buttons 開始 (Command1), キャンセル (Command2) and ？ (Command3).
+// window that the layout rows created: the entry boxes, the verdict, the item
+// list and the buttons 開始, キャンセル and ？. It takes them once, when it is
+// made, and hands them to the screen and the tests (itemList() and the rest).
 class DrillPanel
 {
 public:
     static inline const QString Right = QStringLiteral("Verdad");
     static inline const QString Wrong = QStringLiteral("Falso ");
+
+    // The object names of these controls, for the layout rows: what the
+    // accessibility tree and the end-to-end scripts see.
+    static inline const QString ItemListName = QStringLiteral("List1");
+    static inline const QString VerdictName = QStringLiteral("V_MSG");
+    static inline const QString StartName = QStringLiteral("Command1");
+    static inline const QString CancelName = QStringLiteral("Command2");
+    static inline const QString HintName = QStringLiteral("Command3");
+    static QString entryBoxName(int i);
 
     // What leaving the item list for another control does.
     enum class LeavingList {
@@ -52,15 +61,20 @@ public:
                LoadKey loadKey);
 
     int boxCount() const { return m_params.boxCount; }
+    ui::ListBox *itemList() const { return m_itemList; }
+    ui::TextBox *entryBox(int i) const { return m_entryBoxes.at(i); }
+    ui::TextBox *verdictBox() const { return m_verdictBox; }
+    QPushButton *startButton() const { return m_startButton; }
+    QPushButton *cancelButton() const { return m_cancelButton; }
+    QPushButton *hintButton() const { return m_hintButton; }
 
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // What a list's leaving step that starts the item tells the list:
-    // whether the press that takes the focus to `next` still acts. It does not
-    // when the step showed a message, which took the learner's click, nor on
-    // 開始 once the item has started, which is what 開始 would do again.
-    bool listLeft(bool started, const QWidget *next) const;
+    // A leaving step for another list of the screen: starts the item as 開始
+    // does, and returns whether the press that takes the focus to `next`
+    // still acts (see pressGoesOn).
+    bool startOnLeaving(const QWidget *next);
     // キャンセル: forgets the item and goes back to the home window.
     void cancel();
 
@@ -69,7 +83,7 @@ public:
     struct Placement
     {
         int startLeft;
-        int startTab, cancelTab, verdictTab, verdictLabelTab, hintTab;
+        int startTab, cancelTab, verdictTab, hintTab;
     };
     static std::vector<ui::ControlSpec> sharedControls(const Placement &placement);
     // Six boxes in the grid of persons, V_CONJ(i) for Grammar::Person i:
@@ -81,6 +95,11 @@ public:
     static ui::ControlSpec entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName);
 
 private:
+    // What a list's leaving step that tried to start the item tells the list:
+    // whether the press that takes the focus to `next` still acts. It does
+    // not when the step showed a message, which took the learner's click, nor
+    // on 開始 once the item has started, which is what 開始 would do again.
+    bool pressGoesOn(bool started, const QWidget *next) const;
     // Start without emptying first.
     bool startItem();
     // Leaving the item list: starts the item as leavingList says; returns
@@ -90,7 +109,6 @@ private:
     void enterCheck(int i, int &code);
     // ？: shows the current box's answer in red for about a second.
     void hint();
-    ui::TextBox *entryBox(int i) const { return m_entryBoxes.at(i); }
     void focusEntryBox(int i);
 
     ui::Window &m_window;

@@ -27,11 +27,14 @@ public:
         AnswerKey &answerKey;
     };
 
+    // The panel, with the controls every drill window shares.
+    const DrillPanel &panel() const { return m_panel; }
+
 protected:
     DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
                 const Surroundings &surroundings, DrillPanel::Params params);
 
-    // Fills answer key entries 0 to m_panel.boxCount() - 1 from the item at this
+    // Fills answer key entries 0 to panel().boxCount() - 1 from the item at this
     // index of the item list; returns false when it stopped with a message of
     // its own.
     virtual bool loadKey(int index) = 0;
@@ -40,6 +43,12 @@ protected:
     // comes back and the program is never left without a visible window.
     void closeRequest() override;
 
+    // A leaving step for a list of the screen's own: see DrillPanel.
+    bool startOnLeaving(const QWidget *next) { return m_panel.startOnLeaving(next); }
+    const ui::Context &context() const { return m_context; }
+    AnswerKey &answerKey() const { return m_answerKey; }
+
+private:
     DrillPanel m_panel;
     const ui::Context &m_context;
     AnswerKey &m_answerKey;

@@ -4,7 +4,6 @@
 #include "participle_screen.h"
 #include "pronoun_screen.h"
 #include "table_messages.h"
-#include "verb_list.h"
 #include "verb_screen.h"
 
 #include <QPushButton>
@@ -45,12 +44,11 @@ std::vector<ControlSpec> controls()
     // clang-format off
     std::vector<ControlSpec> rows = {
         {.name = u"Label1"_s, .kind = Kind::Label, .text = u"ラパルタソフト"_s, .at = {960, 720, 5775, 495},
-         .font = {Face::Gothic, 24}, .tab = 0, .flags = WordWrap},
-        {.name = u"Picture1"_s, .kind = Kind::Picture, .text = u":/icons/laparta-32.xpm"_s, .at = {240, 720, 480, 480},
-         .tab = 7, .accessibleName = u"ラパルタのアイコン"_s},
-        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"V1.0.0"_s, .at = {3360, 1560, 735, 255}, .font = PGothic12, .tab = 1},
+         .font = {Face::Gothic, 24}, .flags = WordWrap},
+        {.name = u"Picture1"_s, .kind = Kind::Picture, .text = u":/icons/laparta-32.xpm"_s, .at = {240, 720, 480, 480}, .accessibleName = u"ラパルタのアイコン"_s},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"V1.0.0"_s, .at = {3360, 1560, 735, 255}, .font = PGothic12},
         {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"スペイン語の活用を練習しましょう"_s, .at = {1680, 2160, 4215, 255},
-         .font = PGothic12, .tab = 5},
+         .font = PGothic12},
     };
     // clang-format on
     int left = ButtonsLeft;
@@ -64,7 +62,7 @@ std::vector<ControlSpec> controls()
                         .flags = drill.flags});
         left += ButtonStep;
     }
-    rows.push_back({.name = u"Command3"_s,
+    rows.push_back({.name = MainMenu::ExitButtonName,
                     .kind = Kind::Button,
                     .text = u"終了"_s,
                     .at = {left, ButtonsTop, 1332, 1092},
@@ -86,7 +84,7 @@ MainMenu::MainMenu(const Context &context, VerbTable &verbTable, AnswerKey &answ
     , m_answerKey(answerKey)
     , m_drillWindows(std::size(Drills))
 {
-    connect(control<QPushButton>(u"Command3"), &QPushButton::clicked, this, [this] { m_context.end(0); });
+    connect(control<QPushButton>(ExitButtonName), &QPushButton::clicked, this, [this] { m_context.end(0); });
     for (size_t i = 0; i < std::size(Drills); ++i) {
         connect(control<QPushButton>(Drills[i].buttonName), &QPushButton::clicked, this, [this, i] {
             std::unique_ptr<DrillScreen> &window = m_drillWindows[i];
@@ -103,7 +101,7 @@ MainMenu::~MainMenu() = default;
 bool MainMenu::load()
 {
     if (!m_verbTable.open()) {
-        VerbList::fail(m_context, m_verbTable);
+        TableMessages::endWithError(m_context, m_verbTable);
         return false;
     }
     for (const QString &note : TableMessages::notes(m_verbTable))

@@ -22,6 +22,8 @@ class MainMenu : public ui::Window
     Q_OBJECT
 public:
     static inline const QString NoDataMessage = QStringLiteral("活用表データがありません");
+    // The object name of 終了, for its layout row.
+    static inline const QString ExitButtonName = QStringLiteral("Command3");
 
     // One drill of the menu: the button that opens it and how its window is
     // made. The buttons stand in one row, in the order of the table, with 終了

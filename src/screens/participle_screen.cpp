@@ -14,20 +14,19 @@ std::vector<ControlSpec> controls()
     const FontSpec pGothic12{Face::PGothic, 12};
     // clang-format off
     std::vector<ControlSpec> rows = {
-        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1080, 360, 615, 255}, .font = pGothic12,
-         .tab = 5, .flags = Centred},
-        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {480, 720, 2055, 1020}, .font = {Face::Mincho, 12}, .tab = 8,
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1080, 360, 615, 255}, .font = pGothic12, .flags = Centred},
+        {.name = DrillPanel::ItemListName, .kind = Kind::ListBox, .at = {480, 720, 2055, 1020}, .font = {Face::Mincho, 12}, .tab = 8,
          .accessibleName = u"動詞"_s},
         {.name = u"Label1(0)"_s, .kind = Kind::Label, .text = u"過去分詞"_s, .at = {1200, 2160, 1095, 255},
-         .font = pGothic12, .tab = 9, .buddy = u"V_CONJ(0)"_s},
+         .font = pGothic12, .buddy = DrillPanel::entryBoxName(0)},
         {.name = u"Label1(1)"_s, .kind = Kind::Label, .text = u"現在分詞"_s, .at = {1200, 2640, 1095, 255},
-         .font = pGothic12, .tab = 10, .buddy = u"V_CONJ(1)"_s},
+         .font = pGothic12, .buddy = DrillPanel::entryBoxName(1)},
         DrillPanel::entryBoxRow(0, 3120, 2040, 0, u"過去分詞"_s),
         DrillPanel::entryBoxRow(1, 3120, 2520, 1, u"現在分詞"_s),
     };
     // clang-format on
-    const auto shared = DrillPanel::sharedControls(
-        {.startLeft = 1800, .startTab = 2, .cancelTab = 3, .verdictTab = 4, .verdictLabelTab = 6, .hintTab = 7});
+    const auto shared =
+        DrillPanel::sharedControls({.startLeft = 1800, .startTab = 2, .cancelTab = 3, .verdictTab = 4, .hintTab = 7});
     rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
 }
@@ -35,21 +34,20 @@ std::vector<ControlSpec> controls()
 
 ParticipleScreen::ParticipleScreen(const Surroundings &surroundings)
     : DrillScreen(WindowRow, controls(), surroundings, {.boxCount = 2, .selectPrompt = VerbList::SelectPrompt})
-    , m_verbList(control<ListBox>(u"List1"))
     , m_verbTable(surroundings.verbTable)
 {
 }
 
 bool ParticipleScreen::load()
 {
-    return VerbList::fill(m_context, m_verbTable, *m_verbList);
+    return VerbList::fill(context(), m_verbTable, *panel().itemList());
 }
 
 bool ParticipleScreen::loadKey(int index)
 {
-    if (!VerbList::read(m_context, m_verbTable, index))
+    if (!VerbList::read(context(), m_verbTable, index))
         return false;
-    m_answerKey[0] = m_verbTable.record().pastParticiple();
-    m_answerKey[1] = m_verbTable.record().presentParticiple();
+    answerKey()[0] = m_verbTable.record().pastParticiple();
+    answerKey()[1] = m_verbTable.record().presentParticiple();
     return true;
 }

@@ -16,6 +16,5 @@ protected:
     bool loadKey(int index) override;
 
 private:
-    ui::ListBox *const m_verbList;
     VerbTable &m_verbTable;
 };

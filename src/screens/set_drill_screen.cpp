@@ -5,7 +5,6 @@ SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui:
                                const QString &selectPrompt)
     : DrillScreen(window, controls, surroundings,
                   {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
-    , m_itemList(control<ui::ListBox>(u"List1"))
     , m_table(table)
 {
 }
@@ -17,14 +16,14 @@ bool SetDrillScreen::load()
         captions << set.caption;
         m_forms.emplace_back(set.forms.begin(), set.forms.end());
     }
-    m_itemList->addItems(captions);
+    panel().itemList()->addItems(captions);
     return true;
 }
 
 bool SetDrillScreen::loadKey(int index)
 {
     const std::vector<FixedText20> &forms = m_forms.at(index);
-    for (int i = 0; i < m_panel.boxCount(); ++i)
-        m_answerKey[i] = forms.at(i);
+    for (int i = 0; i < panel().boxCount(); ++i)
+        answerKey()[i] = forms.at(i);
     return true;
 }

@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-// A drill over a table built into the program: the item list (List1) lists
+// A drill over a table built into the program: the item list lists
 // the table's items, and starting one loads its forms into the answer key.
 class SetDrillScreen : public DrillScreen
 {
@@ -20,7 +20,6 @@ protected:
     bool loadKey(int index) override;
 
 private:
-    ui::ListBox *const m_itemList;
     std::span<const FormSet> m_table;
     std::vector<std::vector<FixedText20>> m_forms;
 };

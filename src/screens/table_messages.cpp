@@ -10,6 +10,10 @@ QString TableMessages::error(const VerbTable::Error &e)
     switch (e.kind) {
     case Kind::NotFound: return QStringLiteral("動詞表 %1 のリンク先 %2 が見つかりません。").arg(file, e.linkTarget);
     case Kind::LinkLoop:
+        if (!e.linkTarget.isEmpty())
+            return QStringLiteral("動詞表 %1 のリンク先 %2 "
+                                  "は、途中のフォルダーでシンボリックリンクが循環していて開けません（%3）。")
+                .arg(file, e.linkTarget, e.linkChain.join(QStringLiteral(" → ")));
         return QStringLiteral("動詞表 %1 はシンボリックリンクが循環しています（%2）。")
             .arg(file, e.linkChain.join(QStringLiteral(" → ")));
     case Kind::CannotCreate: return QStringLiteral("動詞表 %1 がなく、空の動詞表も作れません。").arg(file);
@@ -23,6 +27,11 @@ QString TableMessages::error(const VerbTable::Error &e)
     case Kind::None: break;
     }
     return {};
+}
+
+void TableMessages::endWithError(const ui::Context &context, const VerbTable &table)
+{
+    context.endWithError(error(table.error()), table.error().systemText);
 }
 
 QStringList TableMessages::notes(const VerbTable &table)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/context.h"
 #include "words/verb_table.h"
 
 #include <QString>
@@ -19,4 +20,6 @@ public:
     static QString noRecords(const VerbTable &table);
     // That records beyond VerbTable::MaxRecords are left out.
     static QString recordsLeftOut(const VerbTable &table);
+    // Tells the learner the table's last error and ends the program.
+    static void endWithError(const ui::Context &context, const VerbTable &table);
 };

@@ -6,7 +6,7 @@
 bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &list)
 {
     if (!table.open()) {
-        fail(context, table);
+        TableMessages::endWithError(context, table);
         return false;
     }
     Cp932 codec;
@@ -14,7 +14,7 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
     names.reserve(table.recordCount());
     for (int n = 1; n <= table.recordCount(); ++n) {
         if (!table.readInOrder(n)) {
-            fail(context, table);
+            TableMessages::endWithError(context, table);
             return false;
         }
         names << table.record().field(VerbRecord::Infinitive, codec).text();
@@ -26,13 +26,8 @@ bool VerbList::fill(const ui::Context &context, VerbTable &table, ui::ListBox &l
 bool VerbList::read(const ui::Context &context, VerbTable &table, int index)
 {
     if (!table.read(index + 1)) {
-        fail(context, table);
+        TableMessages::endWithError(context, table);
         return false;
     }
     return true;
-}
-
-void VerbList::fail(const ui::Context &context, const VerbTable &table)
-{
-    context.fail(TableMessages::error(table.error()), table.error().systemText);
 }

@@ -16,8 +16,6 @@ public:
     // Opens the table again and lists every record's infinitive, all twenty
     // characters. Returns false when the table could not be read.
     static bool fill(const ui::Context &context, VerbTable &table, ui::ListBox &list);
-    // Reads the record of the verb at this list index into the table's buffer.
+    // Reads the record of the verb at this list index into the table's record().
     static bool read(const ui::Context &context, VerbTable &table, int index);
-    // Reports the table's last error to the learner and ends the program.
-    static void fail(const ui::Context &context, const VerbTable &table);
 };

@@ -18,23 +18,19 @@ std::vector<ControlSpec> controls()
     const FontSpec mincho12{Face::Mincho, 12};
     // clang-format off
     std::vector<ControlSpec> rows = {
-        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1560, 360, 615, 255}, .font = pGothic12,
-         .tab = 14, .flags = Centred},
-        {.name = u"Label4"_s, .kind = Kind::Label, .text = u"時制"_s, .at = {4800, 360, 615, 255}, .font = pGothic12,
-         .tab = 15, .flags = Centred},
-        {.name = u"List1"_s, .kind = Kind::ListBox, .at = {960, 720, 2055, 1020}, .font = mincho12, .tab = 18,
+        {.name = u"Label3"_s, .kind = Kind::Label, .text = u"動詞"_s, .at = {1560, 360, 615, 255}, .font = pGothic12, .flags = Centred},
+        {.name = u"Label4"_s, .kind = Kind::Label, .text = u"時制"_s, .at = {4800, 360, 615, 255}, .font = pGothic12, .flags = Centred},
+        {.name = DrillPanel::ItemListName, .kind = Kind::ListBox, .at = {960, 720, 2055, 1020}, .font = mincho12, .tab = 18,
          .accessibleName = u"動詞"_s},
-        {.name = u"List2"_s, .kind = Kind::ListBox, .at = {4200, 720, 2655, 1020}, .font = mincho12, .tab = 19,
+        {.name = VerbScreen::TenseListName, .kind = Kind::ListBox, .at = {4200, 720, 2655, 1020}, .font = mincho12, .tab = 19,
          .accessibleName = u"時制"_s},
-        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"単数"_s, .at = {2160, 2160, 615, 255}, .font = mincho12,
-         .tab = 12, .flags = Centred},
-        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4560, 2160, 615, 255}, .font = mincho12,
-         .tab = 11, .flags = Centred},
+        {.name = u"Label2(0)"_s, .kind = Kind::Label, .text = u"単数"_s, .at = {2160, 2160, 615, 255}, .font = mincho12, .flags = Centred},
+        {.name = u"Label2(1)"_s, .kind = Kind::Label, .text = u"複数"_s, .at = {4560, 2160, 615, 255}, .font = mincho12, .flags = Centred},
     };
     // clang-format on
     const auto grid = DrillPanel::personGrid(pGothic12);
-    const auto shared = DrillPanel::sharedControls(
-        {.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .verdictLabelTab = 16, .hintTab = 17});
+    const auto shared =
+        DrillPanel::sharedControls({.startLeft = 1800, .startTab = 6, .cancelTab = 7, .verdictTab = 13, .hintTab = 17});
     rows.insert(rows.end(), grid.begin(), grid.end());
     rows.insert(rows.end(), shared.begin(), shared.end());
     return rows;
@@ -48,16 +44,15 @@ VerbScreen::VerbScreen(const Surroundings &surroundings)
                   {.boxCount = Grammar::PersonCount,
                    .selectPrompt = VerbList::SelectPrompt,
                    .leavingList = DrillPanel::LeavingList::StartThenEmpty})
-    , m_verbList(control<ListBox>(u"List1"))
-    , m_tenseList(control<ListBox>(u"List2"))
+    , m_tenseList(control<ListBox>(TenseListName))
     , m_verbTable(surroundings.verbTable)
 {
-    m_tenseList->onLeaving([this](QWidget *next) { return m_panel.listLeft(m_panel.start(), next); });
+    m_tenseList->onLeaving([this](QWidget *next) { return startOnLeaving(next); });
 }
 
 bool VerbScreen::load()
 {
-    if (!VerbList::fill(m_context, m_verbTable, *m_verbList))
+    if (!VerbList::fill(context(), m_verbTable, *panel().itemList()))
         return false;
     m_tenseList->addItems(Grammar::TenseList);
     return true;
@@ -65,15 +60,15 @@ bool VerbScreen::load()
 
 bool VerbScreen::loadKey(int index)
 {
-    if (!VerbList::read(m_context, m_verbTable, index))
+    if (!VerbList::read(context(), m_verbTable, index))
         return false;
     const int tense = m_tenseList->selectedIndex();
     if (tense < 0) {
-        m_context.showMessage(NoTense);
+        context().showMessage(NoTense);
         m_tenseList->setFocus(Qt::OtherFocusReason);
         return false;
     }
     for (Grammar::Person person : Grammar::Persons)
-        m_answerKey[person] = m_verbTable.record().form(Grammar::Tense(tense), person);
+        answerKey()[person] = m_verbTable.record().form(Grammar::Tense(tense), person);
     return true;
 }

@@ -4,7 +4,7 @@
 
 namespace ui {
 
-void Context::fail(const QString &message, const QString &systemText) const
+void Context::endWithError(const QString &message, const QString &systemText) const
 {
     const QString line = systemText.isEmpty() ? message : QStringLiteral("%1（%2）").arg(message, systemText);
     std::fprintf(stderr, "%s\n", qPrintable(line));

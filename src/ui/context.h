@@ -7,7 +7,7 @@
 namespace ui {
 
 // What main() hands down to the windows: where messages go, how the program
-// ends, the clock the hint waits on and the verb table's path. Nothing else
+// ends and the clock the hint waits on. Nothing else
 // reaches the windows from outside, so a test builds its own context and
 // watches what the program says and does.
 struct Context
@@ -21,12 +21,10 @@ struct Context
     std::function<double()> clock;
     // Waits this long while the windows keep painting.
     std::function<void(int milliseconds)> sleep;
-    // Where the verb table is read from.
-    QString tablePath;
 
-    // Reports a failure: the message to the learner, and on standard error
-    // with the system's own words in parentheses; then ends with status 1.
-    void fail(const QString &message, const QString &systemText = {}) const;
+    // Ends the program for a failure: the message to the learner, and on
+    // standard error with the system's own words in parentheses; status 1.
+    void endWithError(const QString &message, const QString &systemText = {}) const;
 };
 
 } // namespace ui

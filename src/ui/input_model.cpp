@@ -51,11 +51,18 @@ bool InputModel::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        m_pressDelivered =
-            static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton && leftPress(static_cast<QWidget *>(watched));
-        return !m_pressDelivered;
-    case QEvent::MouseMove: return static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton && !m_pressDelivered;
-    case QEvent::MouseButtonRelease: return !m_pressDelivered;
+        // Another button, even during a left click, is dropped and leaves
+        // the left click as it was.
+        if (static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton)
+            return true;
+        m_leftDelivered = leftPress(static_cast<QWidget *>(watched));
+        return !m_leftDelivered;
+    case QEvent::MouseMove: {
+        const Qt::MouseButtons held = static_cast<QMouseEvent *>(event)->buttons();
+        return held != Qt::NoButton && !(held & Qt::LeftButton && m_leftDelivered);
+    }
+    case QEvent::MouseButtonRelease:
+        return static_cast<QMouseEvent *>(event)->button() != Qt::LeftButton || !m_leftDelivered;
     case QEvent::KeyPress:
         // Alt with a key types nothing into an entry box; Alt+Enter, which
         // types nothing either, is the box's to ignore.

@@ -25,7 +25,8 @@ namespace ui {
 //   move no focus. Labels, pictures and the window's background and frame
 //   take no focus.
 // - The right and middle buttons move no focus, press no button, change no
-//   selection and paste nothing. An entry box keeps its right-click menu.
+//   selection and paste nothing, and leave a left click that is under way
+//   as it was. An entry box keeps its right-click menu.
 // - The moves and the release of a press that went no further go no further.
 //
 // Keys
@@ -63,9 +64,9 @@ private:
     // Whether a key held with Alt would type a character.
     static bool typesWithAlt(const QKeyEvent *event);
 
-    // Whether the last press went on to its control; its moves and its
-    // release follow it.
-    bool m_pressDelivered = true;
+    // Whether the last left press went on to its control; its moves and its
+    // release follow it. The other buttons never go on.
+    bool m_leftDelivered = true;
 };
 
 } // namespace ui

@@ -55,7 +55,7 @@ struct ControlSpec
     QString text = {}; // a picture's text is where its image comes from
     Twips at;
     FontSpec font = {};
-    int tab = -1; // the tab index; -1: not in the tab order
+    int tab = -1; // the tab index of a control that takes the focus; -1: not in the tab order
     int flags = NoFlags;
     QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
     QString buddy = {};          // for a label: the control it names, so screen readers pair them

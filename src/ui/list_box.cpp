@@ -1,9 +1,7 @@
 #include "list_box.h"
 
-#include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
-#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QToolTip>
 
@@ -61,24 +59,22 @@ int ListBox::selectedIndex() const
 void ListBox::focusInEvent(QFocusEvent *event)
 {
     QListView::focusInEvent(event);
-    m_focusReceived = true;
     // The view marks its first row as current on a keyboard focus; with nothing
     // selected that would make the first Down key skip the first item.
     if (selectedIndex() < 0)
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
 }
 
-void ListBox::focusOutEvent(QFocusEvent *event)
+// Tab and Shift+Tab: the focus goes on in the tab order as usual, and the
+// step runs for the control it reached, with no press to answer for.
+bool ListBox::focusNextPrevChild(bool next)
 {
-    QListView::focusOutEvent(event);
-    // When another list's step takes the focus on while it is on its way
-    // here, this list never really had it and has nothing to leave.
-    const bool hadFocus = std::exchange(m_focusReceived, false);
-    QWidget *next = QApplication::focusWidget();
-    if (!m_leavingStep || m_stepRunning || !hadFocus || !next || next == this || next->window() != window())
-        return;
-    const QScopedValueRollback running(m_stepRunning, true);
-    m_leavingStep(next); // Tab or a handler moved the focus: no press to answer for
+    if (!QListView::focusNextPrevChild(next))
+        return false;
+    QWidget *reached = window()->focusWidget();
+    if (m_leavingStep && reached && reached != this)
+        m_leavingStep(reached);
+    return true;
 }
 
 bool ListBox::leaveFor(QWidget *next)
@@ -87,10 +83,9 @@ bool ListBox::leaveFor(QWidget *next)
         next->setFocus(Qt::MouseFocusReason);
         return true;
     }
-    // The step runs before the focus moves rather than from focusOutEvent: a
-    // window that the window manager has not yet activated gets no focus
-    // events, and the step must run all the same.
-    const QScopedValueRollback running(m_stepRunning, true);
+    // The step runs before the focus moves, not on a focus event: a window
+    // that the window manager has not yet activated gets no focus events, and
+    // the step must run all the same.
     return m_leavingStep(next);
 }
 

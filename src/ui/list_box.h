@@ -9,9 +9,10 @@ namespace ui {
 
 // A list of texts in the order they were added, with at most one selected;
 // the learner can change the selection but not clear it. Its leaving step
-// runs when the focus is to go to another control of the same window: for a
-// press, before the focus moves (leaveFor); for Tab or a handler's move, once
-// it has moved. Never because a message box or another window took the focus.
+// runs when the learner takes the focus to another control of the same
+// window: for a press, before the focus moves (leaveFor); for Tab and
+// Shift+Tab, once it has moved. Never because a message box or another
+// window took the focus, nor when the program moves it.
 // Where the step puts the focus, it stays. Which inputs move the focus is
 // InputModel's rule. An item cut off at the list's edge shows whole in a
 // tooltip, as plain text.
@@ -39,7 +40,7 @@ public:
 
 protected:
     void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     bool viewportEvent(QEvent *event) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index,
                                                          const QEvent *event = nullptr) const override;
@@ -49,11 +50,6 @@ private:
 
     QStringListModel m_model;
     LeavingStep m_leavingStep;
-    // While the step runs, the focus it moves away from this list is its own.
-    bool m_stepRunning = false;
-    // Whether a focus-in came since the last focus-out: a list that another
-    // list's step passed over on the focus's way never had it to leave.
-    bool m_focusReceived = false;
 };
 
 } // namespace ui

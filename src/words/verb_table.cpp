@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 constexpr int BufferRecords = 64;
@@ -33,7 +35,7 @@ qint16 VerbTable::countRecords(qint64 length)
     return static_cast<qint16>(std::min<qint64>(countedRecords(length), MaxRecords));
 }
 
-bool VerbTable::fail(ErrorKind kind, const QString &systemText)
+bool VerbTable::setError(ErrorKind kind, const QString &systemText)
 {
     m_error.kind = kind;
     m_error.systemText = systemText;
@@ -47,11 +49,11 @@ bool VerbTable::open()
     QFileInfo info(m_path);
     if (!info.exists()) {
         if (info.isSymLink())
-            return failBrokenLink(info);
+            return setBrokenLinkError(info);
         QFile created(m_path);
         // NewOnly: never truncate a table that appeared in the meantime.
         if (!created.open(QIODevice::WriteOnly | QIODevice::NewOnly) && !QFileInfo::exists(m_path))
-            return fail(ErrorKind::CannotCreate, created.errorString());
+            return setError(ErrorKind::CannotCreate, created.errorString());
         m_created = created.isOpen();
         created.close();
         info.refresh();
@@ -59,35 +61,74 @@ bool VerbTable::open()
     // Anything but a regular file (a folder, a pipe, a device) could block or
     // give no sensible length; refuse it before opening.
     if (info.isDir())
-        return fail(ErrorKind::IsFolder);
+        return setError(ErrorKind::IsFolder);
     if (!info.isFile())
-        return fail(ErrorKind::NotAFile);
+        return setError(ErrorKind::NotAFile);
 
     auto file = std::make_unique<QFile>(m_path);
-    if (!file->open(QIODevice::ReadOnly))
-        return fail(info.isReadable() ? ErrorKind::ReadError : ErrorKind::NoPermission, file->errorString());
+    // Unbuffered: every read asks the file, never bytes Qt read ahead of
+    // an earlier one.
+    if (!file->open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return setError(info.isReadable() ? ErrorKind::ReadError : ErrorKind::NoPermission, file->errorString());
     return open(std::move(file));
 }
 
-// A link that leads nowhere: to a missing file, or round in a loop. Names
-// the missing file, or every link of the loop.
-bool VerbTable::failBrokenLink(const QFileInfo &link)
+// A link that leads nowhere: to a missing file, or round in a loop, at one
+// of its own steps or at a folder on the way to its target. Names the
+// missing file, or every link of the loop.
+bool VerbTable::setBrokenLinkError(const QFileInfo &link)
 {
     QStringList chain{m_path};
+    if (followLinks(link, chain)) {
+        m_error.linkChain = chain;
+        return setError(ErrorKind::LinkLoop);
+    }
+    const QString target = chain.size() > 1 ? chain.last() : link.absoluteFilePath();
+    m_error.linkTarget = target;
+    // The target is no link, yet the system cannot reach it: a folder on its
+    // way leads round in a loop.
+    std::error_code reached;
+    const bool there = std::filesystem::exists(std::filesystem::path(target.toStdU16String()), reached);
+    if (there || reached != std::errc::too_many_symbolic_link_levels)
+        return setError(ErrorKind::NotFound);
+    m_error.linkChain = chain;
+    for (const QString &folder : foldersOf(target)) {
+        QStringList loop{folder};
+        if (followLinks(QFileInfo(folder), loop)) {
+            m_error.linkChain = loop;
+            break;
+        }
+    }
+    return setError(ErrorKind::LinkLoop, QString::fromLocal8Bit(reached.message()));
+}
+
+// Follows the links from `link` on, adding each target to `chain`; returns
+// whether they lead round in a loop.
+bool VerbTable::followLinks(const QFileInfo &link, QStringList &chain)
+{
     QStringList visited{link.absoluteFilePath()};
     QFileInfo hop = link;
     while (hop.isSymLink()) {
         const QString target = hop.symLinkTarget();
         chain << target;
-        if (visited.contains(target) || visited.size() > MaxLinks) {
-            m_error.linkChain = chain;
-            return fail(ErrorKind::LinkLoop);
-        }
+        if (visited.contains(target) || visited.size() > MaxLinks)
+            return true;
         visited << target;
         hop = QFileInfo(target);
     }
-    m_error.linkTarget = hop.absoluteFilePath();
-    return fail(ErrorKind::NotFound);
+    return false;
+}
+
+// The folders a path goes through, the outermost first.
+QStringList VerbTable::foldersOf(const QString &path)
+{
+    QStringList folders;
+    QString folder = QFileInfo(path).path();
+    for (QString up = QFileInfo(folder).path(); up != folder; up = QFileInfo(folder).path()) {
+        folders.prepend(folder);
+        folder = up;
+    }
+    return folders;
 }
 
 bool VerbTable::open(std::unique_ptr<QIODevice> device)
@@ -102,60 +143,64 @@ bool VerbTable::open(std::unique_ptr<QIODevice> device)
     return true;
 }
 
-bool VerbTable::fillBuffer(int n)
+// Reads `size` bytes from `offset` into `into`, as far as the file held them
+// when it was counted (a part-record that the count includes), and spaces
+// beyond. Fails when the file no longer holds them.
+bool VerbTable::readBytes(qint64 offset, qint64 size, QByteArray &into)
 {
-    const qint64 offset = qint64(n - 1) * VerbRecord::Size;
-    const int records = std::min(BufferRecords, m_recordCount - n + 1);
-    const qint64 wanted = qint64(records) * VerbRecord::Size;
-    // A part-record that the count includes is read as far as the file goes.
-    const qint64 available = std::min(wanted, m_fileLength - offset);
-    m_buffer.resize(wanted);
+    const qint64 available = std::min(size, m_fileLength - offset);
+    into.resize(size);
     if (!m_dataFile->seek(offset))
-        return fail(ErrorKind::ReadError, m_dataFile->errorString());
+        return setError(ErrorKind::ReadError, m_dataFile->errorString());
     qint64 got = 0;
     while (got < available) {
-        const qint64 r = m_dataFile->read(m_buffer.data() + got, available - got);
+        const qint64 r = m_dataFile->read(into.data() + got, available - got);
         if (r < 0)
-            return fail(ErrorKind::ReadError, m_dataFile->errorString());
+            return setError(ErrorKind::ReadError, m_dataFile->errorString());
         if (r == 0)
-            return fail(ErrorKind::Shrank);
+            return setError(ErrorKind::Shrank);
         got += r;
     }
-    std::memset(m_buffer.data() + got, ' ', wanted - got);
-    m_bufferFirst = n;
-    m_bufferRecords = records;
+    std::memset(into.data() + got, ' ', size - got);
     return true;
 }
 
+bool VerbTable::checkRecordNumber(int n)
+{
+    m_error = {.fileName = m_path, .record = n};
+    if (!m_dataFile || !m_dataFile->isOpen())
+        return setError(ErrorKind::NotOpen);
+    if (n < 1 || n > m_recordCount)
+        return setError(ErrorKind::NoSuchRecord);
+    return true;
+}
+
+// Always from the file: the table may have been rebuilt since the list was
+// filled, in place or shorter, and only the record as it is now counts.
 bool VerbTable::read(int n)
 {
-    return readRecord(n, true);
+    if (!checkRecordNumber(n))
+        return false;
+    QByteArray bytes;
+    if (!readBytes(qint64(n - 1) * VerbRecord::Size, VerbRecord::Size, bytes))
+        return false;
+    m_record = VerbRecord::fromBytes(bytes);
+    return true;
 }
 
 bool VerbTable::readInOrder(int n)
 {
-    return readRecord(n, false);
-}
-
-bool VerbTable::readRecord(int n, bool checkLength)
-{
-    m_error = {.fileName = m_path, .record = n};
-    if (!m_dataFile || !m_dataFile->isOpen())
-        return fail(ErrorKind::NotOpen);
-    if (n < 1 || n > m_recordCount)
-        return fail(ErrorKind::NoSuchRecord);
-    const bool held = n >= m_bufferFirst && n < m_bufferFirst + m_bufferRecords;
-    // A table cut short since it was counted is told at the next read of any
-    // record: one read ahead before the cut would hide it. Asking the file
-    // its length costs more than taking a record from memory, so a list
-    // being filled asks only when it fetches.
-    if ((checkLength || !held) && m_dataFile->size() < m_fileLength) {
-        dropBuffer();
-        return fail(ErrorKind::Shrank);
-    }
-    if (!held && !fillBuffer(n)) {
-        dropBuffer();
+    if (!checkRecordNumber(n))
         return false;
+    const bool held = n >= m_bufferFirst && n < m_bufferFirst + m_bufferRecords;
+    if (!held) {
+        const int records = std::min(BufferRecords, m_recordCount - n + 1);
+        if (!readBytes(qint64(n - 1) * VerbRecord::Size, qint64(records) * VerbRecord::Size, m_buffer)) {
+            dropBuffer();
+            return false;
+        }
+        m_bufferFirst = n;
+        m_bufferRecords = records;
     }
     m_record = VerbRecord::fromBytes(
         QByteArrayView(m_buffer).sliced(qint64(n - m_bufferFirst) * VerbRecord::Size, VerbRecord::Size));

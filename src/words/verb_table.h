@@ -27,24 +27,29 @@ public:
     enum class ErrorKind {
         None,
         NotFound,     // a link whose target is missing
-        LinkLoop,     // links that lead back to one of themselves
+        LinkLoop,     // links that lead back to one of themselves, at the table or a folder on the way
         CannotCreate, // no table, and no empty one can be made
         NoPermission, // the file may not be read
         IsFolder,
         NotAFile,  // a pipe, a device: anything but a regular file
         ReadError, // the system failed to open or read it
-        Shrank,    // shorter than when it was counted
+        Shrank,    // no longer holds a record it held when it was counted
         NoSuchRecord,
         NotOpen,
     };
     struct Error
     {
         ErrorKind kind = ErrorKind::None;
-        QString fileName = {};      // the table's path
-        QString linkTarget = {};    // NotFound: the missing file the links lead to
-        QStringList linkChain = {}; // LinkLoop: the path, then each link's target up to the first repeat
-        QString systemText = {};    // the system's own words, when it gave any
-        int record = 0;             // NoSuchRecord, Shrank: the record asked for
+        QString fileName = {}; // the table's path
+        // NotFound: the missing file the links lead to; LinkLoop: the target
+        // that a folder on its way keeps from being reached, if that is where
+        // the loop is.
+        QString linkTarget = {};
+        // LinkLoop: the path, or the folder that loops, then each link's
+        // target up to the first repeat.
+        QStringList linkChain = {};
+        QString systemText = {}; // the system's own words, when it gave any
+        int record = 0;          // NoSuchRecord, Shrank: the record asked for
     };
 
     explicit VerbTable(const QString &path);
@@ -61,13 +66,13 @@ public:
     // The same over a device that is open for reading and can seek, such as
     // a buffer in memory; errors name the table's path.
     bool open(std::unique_ptr<QIODevice> device);
-    // Reads record n (1 to recordCount()) into record(). Returns false, with
-    // error() set, when n is out of range, the file cannot be read or it has
-    // become shorter since it was counted.
+    // Reads record n (1 to recordCount()) from the file into record(), as
+    // the file is now. Returns false, with error() set, when n is out of
+    // range, the file cannot be read or no longer holds the record.
     bool read(int n);
     // The same for a caller that reads every record in turn at once, as a
-    // list being filled does: records come 64 at a time, and the file's
-    // length is looked at only when the next ones are fetched.
+    // list being filled does: records come from the file 64 at a time, and
+    // the later ones of a fetch from memory.
     bool readInOrder(int n);
     // Closes the current handle.
     void close();
@@ -96,10 +101,14 @@ public:
     static qint16 countRecords(qint64 length);
 
 private:
-    bool fail(ErrorKind kind, const QString &systemText = {});
-    bool failBrokenLink(const QFileInfo &link);
-    bool readRecord(int n, bool checkLength);
-    bool fillBuffer(int n);
+    // Records what went wrong in error(); returns false, for the caller to
+    // return in turn.
+    bool setError(ErrorKind kind, const QString &systemText = {});
+    bool setBrokenLinkError(const QFileInfo &link);
+    static bool followLinks(const QFileInfo &link, QStringList &chain);
+    static QStringList foldersOf(const QString &path);
+    bool checkRecordNumber(int n);
+    bool readBytes(qint64 offset, qint64 size, QByteArray &into);
     void dropBuffer();
 
     QString m_path;
@@ -111,8 +120,9 @@ private:
     qint16 m_recordCount = 0;
     VerbRecord m_record;
 
-    // Reads come from a buffer of consecutive records, so listing every verb
-    // costs a few large reads instead of one system call per record.
+    // readInOrder's records come from a buffer of consecutive records, so
+    // listing every verb costs a few large reads instead of one system call
+    // per record.
     QByteArray m_buffer;
     int m_bufferFirst = 0; // record number of the buffer's first record, 0 if none
     int m_bufferRecords = 0;

@@ -24,9 +24,9 @@ def check(condition, message):
         failures.append(message)
 
 
-def pump_until(condition, seconds=5):
-    """Lets AT-SPI events in until the condition holds, for up to five
-    seconds; whether it holds."""
+def pump_until(condition, seconds=controls.WAIT):
+    """Lets AT-SPI events in until the condition holds, for up to
+    controls.WAIT seconds; whether it holds."""
     end = time.time() + seconds
     while not condition() and time.time() < end:
         while GLib.MainContext.default().iteration(False):
@@ -49,16 +49,12 @@ def xdo(*args):
 
 menu = controls.window("ラパルタ")
 check(menu.getRoleName() == "frame", f"the menu reads as a window: {menu.getRoleName()}")
-# The drills' buttons come from the program's table of drills: each is named,
-# 動詞 first, and 終了 follows them.
 named = named_controls(menu)
-drill_buttons = named[4:-1]
-check(named[:4] == [
+check(named == [
     ("label", "ラパルタソフト"), ("image", "ラパルタのアイコン"), ("label", "V1.0.0"),
-    ("label", "スペイン語の活用を練習しましょう")]
-    and named[-1] == ("push button", "終了")
-    and drill_buttons[:1] == [("push button", "動詞")]
-    and all(role == "push button" and name for role, name in drill_buttons),
+    ("label", "スペイン語の活用を練習しましょう"),
+    ("push button", "動詞"), ("push button", "分詞"), ("push button", "代名詞"), ("push button", "その他"),
+    ("push button", "終了")],
     f"the menu's controls are named as they read: {named}")
 
 verb_button = next(c for c in menu if c.name == "動詞")

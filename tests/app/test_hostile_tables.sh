@@ -45,6 +45,7 @@ cases=(
     "a dangling link|ln -s nowhere.dat esp_verb.dat|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
     "a link to itself|ln -s esp_verb.dat esp_verb.dat|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/esp_verb.dat）。|"
     "a loop of two links|ln -s a esp_verb.dat; ln -s esp_verb.dat a|refused 動詞表 esp_verb.dat はシンボリックリンクが循環しています（esp_verb.dat → \$dir/a → \$dir/esp_verb.dat）。|"
+    "a link into a folder that is a loop|ln -s sub/esp_verb.dat esp_verb.dat; ln -s sub sub|refused 動詞表 esp_verb.dat のリンク先 \$dir/sub/esp_verb.dat は、途中のフォルダーでシンボリックリンクが循環していて開けません（\$dir/sub → \$dir/sub）。|"
     "a chain of links to a missing file|ln -s a esp_verb.dat; ln -s nowhere.dat a|refused 動詞表 esp_verb.dat のリンク先 \$dir/nowhere.dat が見つかりません。|"
     "an empty file|: > esp_verb.dat|empty|動詞表 \$dir/esp_verb.dat は空です（0 バイト）。"
     "half a record|head -c 530 /dev/zero > esp_verb.dat|empty|この部分は使いません"
@@ -81,18 +82,32 @@ verdict_pixels() { # window id, red|blue
         END { print n + 0 }'
 }
 
-wait_for_verdict() { # window id, red|blue
-    for _ in $(seq 50); do
-        [ "$(verdict_pixels "$1" "$2")" -gt 20 ] && return 0
-        sleep 0.1
-    done
-    return 1
+shows_verdict() { # window id, red|blue
+    [ "$(verdict_pixels "$1" "$2")" -gt 20 ]
+}
+
+# The entry boxes by the names a screen reader hears, in the order of the
+# answers.
+Boxes=("１人称 単数" "２人称 単数" "３人称 単数" "１人称 複数" "２人称 複数" "３人称 複数")
+
+# Whether the entry box has the keyboard focus and the one before it holds
+# the answer it was given: a right answer moved the focus on.
+moved_on() { # box, answer in the box before
+    [ "$("$controls" focus "$Verbs" 2>/dev/null)" = "text:${Boxes[$1]}" ] &&
+        [ "$("$controls" text "$Verbs" "text:${Boxes[$1 - 1]}" 2>/dev/null)" = "$2" ]
+}
+
+# Whether every entry box and the verdict are empty, as after a finished item.
+finished() {
+    local shown
+    shown=$("$controls" text "$Verbs" "${Boxes[@]/#/text:}" "text:判定" 2>/dev/null) && [ -z "${shown//$'\n'/}" ]
 }
 
 # A learner's drill on the sample table, its controls found by name: picks
 # "hablar" and then clicks the tense list, which asks for a tense first in a
 # message box (told from the menu by its role); picks 直説法現在, starts,
-# answers once wrongly and then all six forms. A control not found ends it.
+# answers once wrongly and then all six forms, each checked as it is given.
+# A control not found ends it.
 drill() { # verb screen window id
     local rect
     rect=$("$controls" rect "$Verbs" "text:判定") || { echo "no verdict box"; return; }
@@ -104,11 +119,17 @@ drill() { # verb screen window id
     "$controls" click "$Verbs" "開始" || { echo "no button 開始"; return; }
     xdotool type hablas
     xdotool key Return
-    wait_for_verdict "$1" red || { echo "no red Falso for a wrong answer"; return; }
-    for form in hablo hablas habla hablamos "habla'is" hablan; do
-        xdotool type "$form"
+    within shows_verdict "$1" red || { echo "no red Falso for a wrong answer"; return; }
+    local forms=(hablo hablas habla hablamos "habla'is" hablan) i
+    for i in "${!forms[@]}"; do
+        xdotool type "${forms[$i]}"
         xdotool key Return
-        [ "$form" = hablo ] && { wait_for_verdict "$1" blue || { echo "no blue Verdad for hablo"; return; }; }
+        [ "$i" -eq 0 ] && { within shows_verdict "$1" blue || { echo "no blue Verdad for hablo"; return; }; }
+        if [ "$i" -lt 5 ]; then
+            within moved_on $((i + 1)) "${forms[$i]}" || { echo "${forms[$i]} did not move on to the next box"; return; }
+        else
+            within finished || { echo "${forms[$i]}, the last answer, did not finish the item"; return; }
+        fi
     done
 }
 
@@ -116,26 +137,20 @@ drill() { # verb screen window id
 # which brings the menu back.
 verb_screen() { # menu window id, drill?
     xdotool windowactivate --sync "$1" key space
-    screen=$(wait_for_window "動詞の活用練習" 10) || { echo "the verb screen did not show"; return; }
+    screen=$(wait_for_window "動詞の活用練習") || { echo "the verb screen did not show"; return; }
     [ "$2" = drill ] && drill "$screen"
     wmctrl -c "動詞の活用練習"
-    wait_for_window "ラパルタ" 10 >/dev/null || echo "the menu did not come back"
+    wait_for_window "ラパルタ" >/dev/null || echo "the menu did not come back"
 }
 
 # Waits for the message box, checks that no other window of the program shows,
 # and presses OK.
 dismiss_message() {
-    for _ in $(seq 100); do
-        windows=$(xdotool search --onlyvisible --name '^(ラパルタ|動詞の活用練習)$' 2>/dev/null || true)
-        for w in $windows; do
-            is_dialog "$w" || continue
-            [ "$(wc -w <<<"$windows")" -eq 1 ] || echo "more than the message box showed"
-            xdotool windowactivate --sync "$w" key Return
-            return
-        done
-        sleep 0.1
-    done
-    echo "no message box showed"
+    local box windows
+    box=$(wait_for_window "ラパルタ" "$E2E_WAIT" dialog) || { echo "no message box showed"; return; }
+    windows=$(xdotool search --onlyvisible --name '^(ラパルタ|動詞の活用練習)$' 2>/dev/null || true)
+    [ "$(wc -w <<<"$windows")" -eq 1 ] || echo "more than the message box showed"
+    xdotool windowactivate --sync "$box" key Return
 }
 
 # Everything in the folder: type, size, modification and change times, and the
@@ -159,13 +174,12 @@ for entry in "${cases[@]}"; do
 
     (cd "$dir" && exec "$program") 2>"$dir.err" &
     pid=$!
-    if ! window=$(wait_for_window "ラパルタ" 10); then
+    if ! window=$(wait_for_window "ラパルタ"); then
         problem="no window showed"
     elif is_dialog "$window" && [ "$outcome" = warned ]; then
         # Records left out are told first, then the menu shows.
         xdotool windowactivate --sync "$window" key Return
-        sleep 0.5
-        if ! window=$(wait_for_window "ラパルタ" 10) || is_dialog "$window"; then
+        if ! window=$(wait_for_window "ラパルタ" "$E2E_WAIT" window); then
             problem="no menu after the warning"
         else
             problem=$(verb_screen "$window" menu)
@@ -200,7 +214,8 @@ for entry in "${cases[@]}"; do
     menu | drill | warned) expected=0 ;;
     *) expected=1 ;;
     esac
-    [ "$status" -eq 124 ] && problem="the program did not end"
+    # The first problem stays first: it is often why the program did not end.
+    [ "$status" -eq 124 ] && problem="${problem:+$problem; }the program did not end"
     [ -z "$problem" ] && [ "$status" -ne "$expected" ] && problem="status $status, not $expected"
     if [ -z "$problem" ] && [ "${outcome%% *}" = refused ]; then
         reason=${outcome#refused }

@@ -57,7 +57,7 @@ ok "the first level's table ($short of $full verbs) and the action that opens it
 
 start_launcher "$desktop"
 pid=$!
-menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed no window"
+menu=$(wait_for_window "ラパルタ") || fail "the launcher's command showed no window"
 ! is_dialog "$menu" || fail "the launcher's command showed a message, not the menu"
 ok "started from the launcher, the menu shows"
 wmctrl -c "ラパルタ"
@@ -67,7 +67,7 @@ wait_for_exit $pid || fail "the program did not end when its menu closed"
 # full table's first one.
 start_action "$desktop" common-verbs
 pid=$!
-menu=$(wait_for_window "ラパルタ" 10) || fail "the action よく使う動詞で練習 showed no window"
+menu=$(wait_for_window "ラパルタ") || fail "the action よく使う動詞で練習 showed no window"
 ! is_dialog "$menu" || fail "the action showed a message, not the menu"
 xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
 wait_for_window "動詞の活用練習" >/dev/null || fail "Enter on 動詞 did not open the verb drill"

@@ -82,7 +82,7 @@ before=$(sha1sum <"$table")
 chmod -R a-w "$root/usr/share/laparta"
 start_launcher "$desktop" "$root"
 pid=$!
-menu=$(wait_for_window "ラパルタ" 10) || fail "the launcher's command showed no window"
+menu=$(wait_for_window "ラパルタ") || fail "the launcher's command showed no window"
 ! is_dialog "$menu" || fail "the launcher's command showed a message, not the menu"
 wmctrl -c "ラパルタ"
 status=0; wait_for_exit $pid || status=$?
@@ -96,7 +96,7 @@ ok "started from the launcher, the menu shows with the packaged table"
 level1=$root/usr/share/laparta/nivel1
 start_action "$desktop" common-verbs "$root"
 pid=$!
-menu=$(wait_for_window "ラパルタ" 10) || fail "the action よく使う動詞で練習 showed no window"
+menu=$(wait_for_window "ラパルタ") || fail "the action よく使う動詞で練習 showed no window"
 ! is_dialog "$menu" || fail "the action showed a message, not the menu"
 xdotool windowactivate --sync "$menu" key Return # 動詞 has the focus
 wait_for_window "動詞の活用練習" >/dev/null || fail "Enter on 動詞 did not open the verb drill"

@@ -15,12 +15,12 @@ source "$(dirname "$0")/../../scripts/x11-helpers.sh"
 
 Pronouns="代名詞の活用練習"
 answer() { xdotool type --delay 30 "$1"; xdotool key Return; }
-# Waits up to five seconds for the first five boxes to show EXPECTED, as the
+# Waits up to E2E_WAIT seconds for the first five boxes to show EXPECTED, as the
 # learner sees them (their texts joined by |), or fails with WHY and what they
 # showed. A box that cannot be read fails at once, never passing for an empty
 # one.
 expect() { # expected why
-    local seen end=$((SECONDS + 5))
+    local seen end=$((SECONDS + E2E_WAIT))
     while :; do
         # "end" keeps the empty boxes at the end, which $(...) would drop.
         seen=$("$controls" text "$Pronouns" "１人称 単数" "２人称 単数" "３人称 単数" "１人称 複数" "２人称 複数" &&
@@ -59,7 +59,7 @@ read -r w h x y <<<"$list"
 arrow="$((x + w - 9)) $((y + h - 9))"
 top=$(item_top)
 xdotool mousemove --window "$win" $arrow click 1
-end=$((SECONDS + 5))
+end=$((SECONDS + E2E_WAIT))
 until scrolled=$(item_top) && [ "$scrolled" -lt "$top" ]; do
     ((SECONDS < end)) || fail "the scroll bar's arrow did not scroll the list ($top, then $scrolled)"
     sleep 0.1
@@ -72,14 +72,13 @@ verdad "e'l,ella"
 ok "a click on the scroll bar keeps the item; the next answer counts"
 
 # The right button on the scroll bar and on ？ opens nothing and moves no
-# focus: what is typed next goes on into the box.
-# Each right click is given a moment to open what it should not.
-xdotool mousemove --window "$win" $arrow click 3
-sleep 0.3
+# focus: what is typed next goes on into the box. The program takes the keys
+# after the clicks, in the order they were given, so a menu that a click
+# opened would have taken them: no pause is needed to let it open.
 hint=$("$controls" rect "$Pronouns" "ヒント") || fail "no button ヒント"
 read -r w h x y <<<"$hint"
+xdotool mousemove --window "$win" $arrow click 3
 xdotool mousemove --window "$win" $((x + w / 2)) $((y + h / 2)) click 3
-sleep 0.3
 answer nosotros
 expect "yo|tu'|e'l,ella|nosotros|" "after right clicks nosotros did not count"
 ok "right clicks on the scroll bar and on ？ keep the focus in the box"

@@ -23,7 +23,7 @@ cp "$sample" "$work/table/esp_verb.dat"
 before=$(sha1sum "$work/table/esp_verb.dat")
 (cd "$work/table" && exec "$program") 2>/dev/null &
 pid=$!
-wait_for_window "ラパルタ" 10 >/dev/null || fail "the menu did not show"
+wait_for_window "ラパルタ" >/dev/null || fail "the menu did not show"
 wmctrl -c "ラパルタ"
 status=0; wait_for_exit $pid || status=$?
 [ "$status" -eq 0 ] || fail "status $status after a close request"

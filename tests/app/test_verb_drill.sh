@@ -27,6 +27,12 @@ red_verdict() { [ "$(pixels $verdict 'rgb(255,0,0)')" -gt 10 ] && [ "$(pixels $v
 no_verdict() { [ "$(pixels $verdict 'rgb(0,0,255)')" -lt 5 ] && [ "$(pixels $verdict 'rgb(255,0,0)')" -lt 5 ]; }
 # After the hint's wait: no red left, and the keys typed meanwhile in blue.
 hint_over() { [ "$(pixels $box0 'rgb(255,0,0)')" -lt 5 ] && [ "$(pixels $box0 'rgb(0,0,255)')" -gt 10 ]; }
+# Looks at the box until the hint is over, noting in $red whether it was seen
+# in red on the way.
+hint_seen() {
+    [ "$(pixels $box0 'rgb(255,0,0)')" -gt 20 ] && red=yes
+    hint_over
+}
 
 cp "$sample" "$work/esp_verb.dat"
 (cd "$work" && exec "$program") 2>/dev/null &
@@ -58,16 +64,17 @@ ok "Verdad in blue, Falso in red"
 
 # The hint on the first box: red during the wait, with keys typed meanwhile
 # shown only after it, in blue. The wait lasts at least half a second: click,
-# type and look at once; a machine too busy to look in time tries again.
+# type and look again and again until it is over; a machine too busy to look
+# in time tries again.
 for try in 1 2 3; do
     click "１人称 単数"
     xdotool key ctrl+a BackSpace
+    red=no
     xdotool mousemove --window "$win" $hint click 1 type --delay 10 "abc"
-    red=$(pixels $box0 'rgb(255,0,0)')
-    within hint_over || fail "after the hint's wait, the hint stayed red or the keys typed meanwhile were lost"
-    [ "$red" -gt 20 ] && break
+    within hint_seen || fail "after the hint's wait, the hint stayed red or the keys typed meanwhile were lost"
+    [ "$red" = yes ] && break
 done
-[ "$red" -gt 20 ] || fail "the hint is not painted in red during the wait ($red)"
+[ "$red" = yes ] || fail "the hint is not painted in red during the wait"
 ok "hint painted during its wait; typed keys handled after it"
 
 # The six forms finish the item and put the focus back into the verb list;

@@ -31,16 +31,26 @@ void TestHintWait::waitLastsFromTheRoundedSecondToTheNext()
     QFETCH(double, waited);
 
     // A clock that moves only when the wait sleeps, wrapping at midnight; the
-    // sleeps come in slices, as a real timer may wake early.
+    // sleeps come in slices, as a real timer may wake early. A wait that
+    // goes on far too long, or sleeps for no time, is stopped.
+    struct NeverEnds
+    {
+    };
     double elapsed = 0;
     const auto clock = [&] { return std::fmod(start + elapsed, HintWait::SecondsPerDay); };
     int sleeps = 0;
     const auto sleep = [&](int ms) {
-        QVERIFY(ms > 0);
+        if (ms <= 0 || elapsed > 10.0)
+            throw NeverEnds();
         ++sleeps;
         elapsed += std::min(ms, 400) / 1000.0;
     };
-    HintWait::wait(clock, sleep);
+    try {
+        HintWait::wait(clock, sleep);
+    } catch (const NeverEnds &) {
+        QFAIL(qPrintable(
+            QStringLiteral("the wait went on: %1 sleeps, %2 s of the test's clock").arg(sleeps).arg(elapsed)));
+    }
     QVERIFY(sleeps > 0);
     QVERIFY2(std::abs(elapsed - waited) < 0.0015, qPrintable(QString::number(elapsed)));
 }

@@ -20,25 +20,21 @@ QStringList visibleWindows()
     return names;
 }
 
-enum Drill { Participle, Pronoun, Article, Verb };
-
-// The name of the menu's button that opens the drill.
-const char *menuButton(Drill drill)
+// The drills of the menu's table, by the captions of their buttons; a drill
+// added to the table is tested here with no edit.
+QStringList drills()
 {
-    switch (drill) {
-    case Participle: return "Command5";
-    case Pronoun: return "Command2";
-    case Article: return "Command4";
-    case Verb: break;
-    }
-    return "Command1";
+    QStringList captions;
+    for (const MainMenu::Drill &drill : MainMenu::drills())
+        captions << drill.caption;
+    return captions;
 }
 
 // Selects item k with the mouse and presses 開始.
 void startItem(const DrillControls &panel, int k)
 {
-    clickItem(panel.List1, k);
-    QTest::mouseClick(panel.Command1, Qt::LeftButton);
+    clickItem(panel.itemList, k);
+    QTest::mouseClick(panel.startButton, Qt::LeftButton);
 }
 
 // The verb screen's tense list; null on the other screens.
@@ -53,12 +49,12 @@ ui::ListBox *tensesIfAny(DrillScreen *screen)
 void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 {
     const DrillControls panel(screen);
-    clickItem(panel.List1, 0);
+    clickItem(panel.itemList, 0);
     if (ui::ListBox *tenses = tensesIfAny(screen)) {
         clickItem(tenses, 0); // leaving the verbs asks for a tense
         clickItem(tenses, 0);
     }
-    QTest::mouseClick(panel.Command1, Qt::LeftButton);
+    QTest::mouseClick(panel.startButton, Qt::LeftButton);
     for (int i = 0; i < panel.boxCount(); ++i)
         answer(key[i].trimmedText());
 }
@@ -68,23 +64,21 @@ enum Button { Start, Cancel, Hint };
 QPushButton *button(const DrillControls &panel, Button which)
 {
     switch (which) {
-    case Start: return panel.Command1;
-    case Cancel: return panel.Command2;
+    case Start: return panel.startButton;
+    case Cancel: return panel.cancelButton;
     case Hint: break;
     }
-    return panel.Command3;
+    return panel.hintButton;
 }
 
 void addDrillAndButtonRows()
 {
-    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<QString>("drill");
     QTest::addColumn<Button>("which");
-    const std::pair<Drill, const char *> drills[] = {
-        {Verb, "verb"}, {Participle, "participle"}, {Pronoun, "pronoun"}, {Article, "article"}};
     const std::pair<Button, const char *> buttons[] = {{Start, "開始"}, {Cancel, "キャンセル"}, {Hint, "？"}};
-    for (const auto &[drill, screen] : drills)
+    for (const QString &drill : drills())
         for (const auto &[which, caption] : buttons)
-            QTest::addRow("%s, %s", screen, caption) << drill << which;
+            QTest::addRow("%s, %s", qPrintable(drill), caption) << drill << which;
 }
 
 // What a hint showed in its box while it waited.
@@ -97,7 +91,6 @@ struct HintSeen
 };
 } // namespace
 
-Q_DECLARE_METATYPE(Drill)
 Q_DECLARE_METATYPE(Button)
 
 class TestDrillScreens : public QObject
@@ -134,81 +127,81 @@ HintSeen *TestDrillScreens::watchHint(MenuFixture &f, const DrillControls &panel
     m_hintSeen = {};
     f.recorder.duringWait = [this, &panel] {
         if (m_hintSeen.waits++ == 0)
-            m_hintSeen = {1, panel.V_CONJ(0)->text(), panel.V_CONJ(0)->textColour(), focused()};
+            m_hintSeen = {1, panel.entryBox(0)->text(), panel.entryBox(0)->textColour(), focused()};
     };
     return &m_hintSeen;
 }
 
 void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes_data()
 {
-    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<QString>("drill");
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("forms");
-    QTest::newRow("subject") << Pronoun << 0 << "主語代名詞"
+    QTest::newRow("subject") << "代名詞" << 0 << "主語代名詞"
                              << QStringList{"yo", "tu'", "e'l,ella", "nosotros", "vosotros", "ellos,ellas"};
-    QTest::newRow("possessive m sg") << Pronoun << 1 << "所有代名詞(男性単数)"
+    QTest::newRow("possessive m sg") << "代名詞" << 1 << "所有代名詞(男性単数)"
                                      << QStringList{"mi", "tu", "su", "nuestro", "vuestro", "su"};
-    QTest::newRow("possessive f sg") << Pronoun << 2 << "所有代名詞(女性単数)"
+    QTest::newRow("possessive f sg") << "代名詞" << 2 << "所有代名詞(女性単数)"
                                      << QStringList{"mi", "tu", "su", "nuestra", "vuestra", "su"};
-    QTest::newRow("possessive m pl") << Pronoun << 3 << "所有代名詞(男性複数)"
+    QTest::newRow("possessive m pl") << "代名詞" << 3 << "所有代名詞(男性複数)"
                                      << QStringList{"mis", "tus", "sus", "nuestros", "vuestros", "sus"};
-    QTest::newRow("possessive f pl") << Pronoun << 4 << "所有代名詞(女性複数)"
+    QTest::newRow("possessive f pl") << "代名詞" << 4 << "所有代名詞(女性複数)"
                                      << QStringList{"mis", "tus", "sus", "nuestras", "vuestras", "sus"};
-    QTest::newRow("direct object") << Pronoun << 5 << "直接補語代名詞"
+    QTest::newRow("direct object") << "代名詞" << 5 << "直接補語代名詞"
                                    << QStringList{"me", "te", "lo,la", "nos", "os", "los,las"};
-    QTest::newRow("indirect object") << Pronoun << 6 << "間接補語代名詞"
+    QTest::newRow("indirect object") << "代名詞" << 6 << "間接補語代名詞"
                                      << QStringList{"me", "te", "le", "nos", "os", "les"};
-    QTest::newRow("indefinite") << Article << 0 << "不定冠詞" << QStringList{"un", "una", "unos", "unas"};
-    QTest::newRow("definite") << Article << 1 << "定冠詞" << QStringList{"el", "la", "los", "las"};
-    QTest::newRow("este") << Article << 2 << "questo" << QStringList{"este", "esta", "estos", "estas"};
-    QTest::newRow("aquel") << Article << 3 << "quello" << QStringList{"aquel", "aquella", "aquellos", "aquellas"};
+    QTest::newRow("indefinite") << "その他" << 0 << "不定冠詞" << QStringList{"un", "una", "unos", "unas"};
+    QTest::newRow("definite") << "その他" << 1 << "定冠詞" << QStringList{"el", "la", "los", "las"};
+    QTest::newRow("este") << "その他" << 2 << "questo" << QStringList{"este", "esta", "estos", "estas"};
+    QTest::newRow("aquel") << "その他" << 3 << "quello" << QStringList{"aquel", "aquella", "aquellos", "aquellas"};
 }
 
 void TestDrillScreens::everySetLoadsItsFormsIntoItsBoxes()
 {
-    QFETCH(Drill, drill);
+    QFETCH(QString, drill);
     QFETCH(int, item);
     QFETCH(QString, caption);
     QFETCH(QStringList, forms);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    auto *screen = f.open<DrillScreen>(drill);
     const DrillControls panel(screen);
     QCOMPARE(panel.boxCount(), forms.size());
-    QCOMPARE(panel.List1->item(item), caption);
+    QCOMPARE(panel.itemList->item(item), caption);
     startItem(panel, item);
-    QCOMPARE(focused(), panel.V_CONJ(0));
+    QCOMPARE(focused(), panel.entryBox(0));
     QVERIFY(f.recorder.messages.isEmpty());
 
     for (int i = 0; i < forms.size(); ++i) {
-        QCOMPARE(focused(), panel.V_CONJ(i));
+        QCOMPARE(focused(), panel.entryBox(i));
         answer(forms[i]);
         if (i + 1 < forms.size())
-            QCOMPARE(panel.V_MSG->text(), QStringLiteral("Verdad"));
+            QCOMPARE(panel.verdictBox->text(), QStringLiteral("Verdad"));
     }
     // The last box completes the set.
     for (int i = 0; i < forms.size(); ++i)
-        QCOMPARE(panel.V_CONJ(i)->text(), QString());
-    QCOMPARE(panel.V_MSG->text(), QString());
-    QCOMPARE(focused(), panel.List1);
+        QCOMPARE(panel.entryBox(i)->text(), QString());
+    QCOMPARE(panel.verdictBox->text(), QString());
+    QCOMPARE(focused(), panel.itemList);
 }
 
 void TestDrillScreens::pronounAnswersMustBeWhole()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<PronounScreen>("Command2");
+    auto *screen = f.open<PronounScreen>("代名詞");
     startItem(controlsOf(screen), 0);
     answer("yo");
     answer("tu"); // without its accent
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     answer("tu'");
     answer("e'l"); // one of two forms
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     answer("e'l, ella"); // with a space after the comma
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     answer("e'l,ella");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(3));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(3));
 }
 
 // A letter typed with Alt held goes nowhere: "y" then Alt+o leaves "y" in
@@ -216,37 +209,37 @@ void TestDrillScreens::pronounAnswersMustBeWhole()
 void TestDrillScreens::aKeyHeldWithAltTypesNothing()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<PronounScreen>("Command2");
+    auto *screen = f.open<PronounScreen>("代名詞");
     startItem(controlsOf(screen), 0); // 主語代名詞: yo first
     QTest::keyClick(focused(), Qt::Key_Y);
     QTest::keyClick(focused(), Qt::Key_O, Qt::AltModifier);
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QStringLiteral("y"));
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QStringLiteral("y"));
     QTest::keyClick(focused(), Qt::Key_Return, Qt::AltModifier);
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QString());
     QTest::keyClick(focused(), Qt::Key_Return);
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QString());
     answer("yo");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
 }
 
 void TestDrillScreens::participlesAreTheSecondAndThirdFields()
 {
     MenuFixture f({"hablar", "comer", "vivir"});
-    auto *screen = f.open<ParticipleScreen>("Command5");
-    QCOMPARE(controlsOf(screen).List1->count(), 3);
-    QCOMPARE(controlsOf(screen).List1->item(1), QStringLiteral("comer").leftJustified(20));
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    auto *screen = f.open<ParticipleScreen>("分詞");
+    QCOMPARE(controlsOf(screen).itemList->count(), 3);
+    QCOMPARE(controlsOf(screen).itemList->item(1), QStringLiteral("comer").leftJustified(20));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     startItem(controlsOf(screen), 1);
     answer("comer-pr"); // the present participle in the past participle's box
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     answer("comer-pp");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(1));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(1));
     answer("comer-pr");
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QString());
+    QCOMPARE(focused(), controlsOf(screen).itemList);
 }
 
 void TestDrillScreens::cancelBlanksExactlyTheEntriesItUses()
@@ -257,29 +250,29 @@ void TestDrillScreens::cancelBlanksExactlyTheEntriesItUses()
 
     // A pronoun item fills all six entries; the participle screen's Cancel
     // blanks only the two it uses.
-    auto *pronouns = f.open<PronounScreen>("Command2");
+    auto *pronouns = f.open<PronounScreen>("代名詞");
     startItem(controlsOf(pronouns), 6);
-    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
-    auto *participles = f.open<ParticipleScreen>("Command5");
+    QTest::mouseClick(controlsOf(pronouns).cancelButton, Qt::LeftButton);
+    auto *participles = f.open<ParticipleScreen>("分詞");
     for (int i = 0; i < 6; ++i)
         key[i] = QStringLiteral("entry %1").arg(i);
     startItem(controlsOf(participles), 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-pp"));
-    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(participles).cancelButton, Qt::LeftButton);
     QCOMPARE(key[0].text(), spaces);
     QCOMPARE(key[1].text(), spaces);
     for (int i = 2; i < 6; ++i)
         QCOMPARE(key[i].trimmedText(), QStringLiteral("entry %1").arg(i));
 
     // A pronoun Cancel after a participle item blanks all six.
-    f.open<PronounScreen>("Command2");
-    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
+    f.open<PronounScreen>("代名詞");
+    QTest::mouseClick(controlsOf(pronouns).cancelButton, Qt::LeftButton);
     for (int i = 0; i < 6; ++i)
         QCOMPARE(key[i].text(), spaces);
     // And the article screen's, four.
     key[4] = u"keep";
-    auto *articles = f.open<ArticleScreen>("Command4");
-    QTest::mouseClick(controlsOf(articles).Command2, Qt::LeftButton);
+    auto *articles = f.open<ArticleScreen>("その他");
+    QTest::mouseClick(controlsOf(articles).cancelButton, Qt::LeftButton);
     QCOMPARE(key[4].trimmedText(), QStringLiteral("keep"));
 }
 
@@ -287,22 +280,25 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
 {
     MenuFixture f({"hablar", "comer"});
     QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
-    const QList<std::pair<Drill, QString>> drills{
-        {Verb, "TOV_VERB"}, {Participle, "TOV_PART"}, {Pronoun, "TOV_NOUN"}, {Article, "TOV_OTHR"}};
+    QStringList seen;
     for (int round = 0; round < 2; ++round) {
-        for (const auto &[drill, name] : drills) {
-            auto *screen = f.open<DrillScreen>(menuButton(drill));
-            QCOMPARE(visibleWindows(), QStringList{name});
+        for (const QString &drill : drills()) {
+            auto *screen = f.open<DrillScreen>(drill);
+            QCOMPARE(visibleWindows(), QStringList{screen->objectName()});
+            if (round == 0) {
+                QVERIFY2(!seen.contains(screen->objectName()), qPrintable(drill));
+                seen << screen->objectName();
+            }
             const DrillControls panel(screen);
-            const int items = panel.List1->count();
-            QCOMPARE(items, drill == Pronoun ? 7 : drill == Article ? 4 : 2);
+            const int items = panel.itemList->count();
+            QCOMPARE(items, drill == "代名詞" ? 7 : drill == "その他" ? 4 : 2);
             // Leave once by キャンセル and once by the title bar.
             if (round == 0)
-                QTest::mouseClick(panel.Command2, Qt::LeftButton);
+                QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
             else
                 screen->windowHandle()->close();
             QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
-            QCOMPARE(panel.List1->count(), items); // nothing was loaded twice
+            QCOMPARE(panel.itemList->count(), items); // nothing was loaded twice
         }
     }
     QVERIFY(f.recorder.ends.isEmpty());
@@ -311,24 +307,24 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
 void TestDrillScreens::leavingTheListAfterAnItemStartsItAgain()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<ArticleScreen>("Command4");
+    auto *screen = f.open<ArticleScreen>("その他");
     startItem(controlsOf(screen), 1);
     for (const char *form : {"el", "la", "los", "las"})
         answer(form);
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
     f.answerKey[0] = u"changed";
     QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("el"));
     QVERIFY(f.recorder.messages.isEmpty());
 
     // Without a selection the list keeps the focus and says what is missing.
-    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
-    auto *pronouns = f.open<PronounScreen>("Command2");
-    controlsOf(pronouns).List1->setFocus();
+    QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
+    auto *pronouns = f.open<PronounScreen>("代名詞");
+    controlsOf(pronouns).itemList->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(f.recorder.messages, QStringList{"代名詞を選択してください"});
-    QCOMPARE(focused(), controlsOf(pronouns).List1);
+    QCOMPARE(focused(), controlsOf(pronouns).itemList);
 }
 
 void TestDrillScreens::oneClickAfterAFinishedItem_data()
@@ -340,14 +336,14 @@ void TestDrillScreens::oneClickAfterAFinishedItem_data()
 // leaves the list, which starts the item again, and then acts.
 void TestDrillScreens::oneClickAfterAFinishedItem()
 {
-    QFETCH(Drill, drill);
+    QFETCH(QString, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    auto *screen = f.open<DrillScreen>(drill);
     const DrillControls panel(screen);
     AnswerKey &key = f.answerKey;
     finishFirstItem(screen, key);
-    QCOMPARE(focused(), panel.List1);
+    QCOMPARE(focused(), panel.itemList);
     f.recorder.messages.clear();
     const FixedText20 first = key[0];
     key[0] = u"changed";
@@ -357,7 +353,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
     // again before the button sees the press.
     QTest::mousePress(button(panel, which), Qt::LeftButton);
     QCOMPARE(key[0], first);
-    QCOMPARE(focused(), panel.V_CONJ(0));
+    QCOMPARE(focused(), panel.entryBox(0));
     key[0] = u"once"; // 開始 would load it again
     QTest::mouseRelease(button(panel, which), Qt::LeftButton);
 
@@ -365,7 +361,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
     switch (which) {
     case Start:
         QCOMPARE(key[0].trimmedText(), QStringLiteral("once"));
-        QCOMPARE(focused(), panel.V_CONJ(0));
+        QCOMPARE(focused(), panel.entryBox(0));
         QVERIFY(screen->isVisible());
         break;
     case Cancel:
@@ -377,16 +373,16 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
         QVERIFY(hint->waits > 0);
         QCOMPARE(hint->text, QStringLiteral("once").leftJustified(20));
         QCOMPARE(hint->colour, ui::colours::Red);
-        QCOMPARE(hint->focus, panel.V_CONJ(0));
+        QCOMPARE(hint->focus, panel.entryBox(0));
         // After the wait the box is empty and blue again.
-        QCOMPARE(panel.V_CONJ(0)->text(), QString());
-        QCOMPARE(panel.V_CONJ(0)->textColour(), ui::colours::Blue);
-        QCOMPARE(focused(), panel.V_CONJ(0));
+        QCOMPARE(panel.entryBox(0)->text(), QString());
+        QCOMPARE(panel.entryBox(0)->textColour(), ui::colours::Blue);
+        QCOMPARE(focused(), panel.entryBox(0));
         break;
     }
     for (int i = 1; i < panel.boxCount(); ++i)
-        QCOMPARE(panel.V_CONJ(i)->text(), QString());
-    QCOMPARE(panel.V_MSG->text(), QString());
+        QCOMPARE(panel.entryBox(i)->text(), QString());
+    QCOMPARE(panel.verdictBox->text(), QString());
 }
 
 void TestDrillScreens::clickAfterThePromptIsDropped_data()
@@ -398,23 +394,23 @@ void TestDrillScreens::clickAfterThePromptIsDropped_data()
 // tried to leave went to that message and does nothing more.
 void TestDrillScreens::clickAfterThePromptIsDropped()
 {
-    QFETCH(Drill, drill);
+    QFETCH(QString, drill);
     QFETCH(Button, which);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(drill));
+    auto *screen = f.open<DrillScreen>(drill);
     const DrillControls panel(screen);
     AnswerKey &key = f.answerKey;
     key[0] = u"kept";
-    QTest::keyClicks(panel.V_CONJ(0), "abc");
+    QTest::keyClicks(panel.entryBox(0), "abc");
     HintSeen *hint = watchHint(f, panel);
-    const QString prompt = drill == Pronoun ? "代名詞を選択してください"
-        : drill == Article                  ? "項目を選択してください"
-                                            : "動詞を選択してください";
+    const QString prompt = drill == "代名詞" ? "代名詞を選択してください"
+        : drill == "その他"                  ? "項目を選択してください"
+                                             : "動詞を選択してください";
 
-    panel.List1->setFocus();
+    panel.itemList->setFocus();
     QTest::mouseClick(button(panel, which), Qt::LeftButton);
     QCOMPARE(f.recorder.messages, QStringList{prompt});
-    QCOMPARE(focused(), panel.List1);
+    QCOMPARE(focused(), panel.itemList);
     QCOMPARE(visibleWindows(), QStringList{screen->objectName()});
     QCOMPARE(hint->waits, 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("kept"));
@@ -422,7 +418,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     // On the verb screen a verb without a tense asks for the tense, and the
     // click is dropped all the same.
     if (ui::ListBox *tenses = tensesIfAny(screen)) {
-        clickItem(panel.List1, 0);
+        clickItem(panel.itemList, 0);
         QTest::mouseClick(button(panel, which), Qt::LeftButton);
         QCOMPARE(f.recorder.messages, (QStringList{prompt, "時制を選択してください"}));
         QCOMPARE(focused(), tenses);
@@ -434,24 +430,22 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
 
 void TestDrillScreens::learnerCannotClearASelection_data()
 {
-    QTest::addColumn<Drill>("drill");
+    QTest::addColumn<QString>("drill");
     QTest::addColumn<bool>("tenses"); // the verb screen's second list
-    QTest::newRow("verbs") << Verb << false;
-    QTest::newRow("tenses") << Verb << true;
-    QTest::newRow("participles") << Participle << false;
-    QTest::newRow("pronouns") << Pronoun << false;
-    QTest::newRow("articles") << Article << false;
+    for (const QString &drill : drills())
+        QTest::newRow(qPrintable(drill)) << drill << false;
+    QTest::newRow("動詞, the tenses") << "動詞" << true;
 }
 
 // Ctrl+click and Ctrl+Space on the selected item would take the selection
 // away; once an item is selected, one stays selected.
 void TestDrillScreens::learnerCannotClearASelection()
 {
-    QFETCH(Drill, drill);
+    QFETCH(QString, drill);
     QFETCH(bool, tenses);
     MenuFixture f({"hablar"});
-    auto *screen = f.open<DrillScreen>(menuButton(drill));
-    ui::ListBox *list = tenses ? tenseList(screen) : controlsOf(screen).List1;
+    auto *screen = f.open<DrillScreen>(drill);
+    ui::ListBox *list = tenses ? tenseList(screen) : controlsOf(screen).itemList;
     clickItem(list, 0);
     QCOMPARE(focused(), list);
     QCOMPARE(list->selectedIndex(), 0);
@@ -488,27 +482,27 @@ void TestDrillScreens::learnerCannotClearASelection()
 void TestDrillScreens::layoutsFollowTheirTables()
 {
     MenuFixture f({"hablar"});
-    auto *participles = f.open<ParticipleScreen>("Command5");
+    auto *participles = f.open<ParticipleScreen>("分詞");
     QCOMPARE(participles->windowTitle(), QStringLiteral("分詞の活用練習"));
-    QCOMPARE(controlsOf(participles).List1->geometry(), QRect(32, 48, 137, 68));
-    QCOMPARE(controlsOf(participles).V_CONJ(1)->geometry(), QRect(208, 168, 161, 33));
-    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
+    QCOMPARE(controlsOf(participles).itemList->geometry(), QRect(32, 48, 137, 68));
+    QCOMPARE(controlsOf(participles).entryBox(1)->geometry(), QRect(208, 168, 161, 33));
+    QTest::mouseClick(controlsOf(participles).cancelButton, Qt::LeftButton);
 
-    auto *pronouns = f.open<PronounScreen>("Command2");
+    auto *pronouns = f.open<PronounScreen>("代名詞");
     QCOMPARE(pronouns->windowTitle(), QStringLiteral("代名詞の活用練習"));
-    QCOMPARE(controlsOf(pronouns).List1->geometry(), QRect(64, 56, 193, 52));
-    QVERIFY(QFontInfo(controlsOf(pronouns).List1->font()).family().contains("PGothic"));
-    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
+    QCOMPARE(controlsOf(pronouns).itemList->geometry(), QRect(64, 56, 193, 52));
+    QVERIFY(QFontInfo(controlsOf(pronouns).itemList->font()).family().contains("PGothic"));
+    QTest::mouseClick(controlsOf(pronouns).cancelButton, Qt::LeftButton);
 
-    auto *articles = f.open<ArticleScreen>("Command4");
+    auto *articles = f.open<ArticleScreen>("その他");
     QCOMPARE(articles->windowTitle(), QStringLiteral("その他の活用練習"));
-    QCOMPARE(controlsOf(articles).Command1->geometry(), QRect(128, 296, 81, 33));
-    QCOMPARE(controlsOf(articles).V_CONJ(3)->geometry(), QRect(248, 200, 161, 33));
-    QCOMPARE(controlsOf(articles).V_CONJ(3)->accessibleName(), QStringLiteral("女性 複数"));
+    QCOMPARE(controlsOf(articles).startButton->geometry(), QRect(128, 296, 81, 33));
+    QCOMPARE(controlsOf(articles).entryBox(3)->geometry(), QRect(248, 200, 161, 33));
+    QCOMPARE(controlsOf(articles).entryBox(3)->accessibleName(), QStringLiteral("女性 複数"));
     // Tab order: the four boxes, then 開始.
-    controlsOf(articles).V_CONJ(3)->setFocus();
+    controlsOf(articles).entryBox(3)->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), controlsOf(articles).Command1);
+    QCOMPARE(focused(), controlsOf(articles).startButton);
     for (QWidget *child : articles->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(articles->rect().contains(child->geometry()), qPrintable(child->objectName()));
 }
@@ -516,10 +510,10 @@ void TestDrillScreens::layoutsFollowTheirTables()
 void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
 {
     MenuFixture f({"hablar"});
-    for (Drill drill : {Verb, Participle, Pronoun, Article}) {
-        const DrillControls panel(f.open<DrillScreen>(menuButton(drill)));
+    for (const QString &drill : drills()) {
+        const DrillControls panel(f.open<DrillScreen>(drill));
         for (int i = 0; i < panel.boxCount(); ++i) {
-            QWidget *box = panel.V_CONJ(i);
+            QWidget *box = panel.entryBox(i);
             box->setFocus();
             // What the input method is told when the box takes the focus.
             const auto hints = Qt::InputMethodHints(box->inputMethodQuery(Qt::ImHints).toInt());
@@ -527,14 +521,14 @@ void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()
                      qPrintable(box->accessibleName()));
             QVERIFY(box->inputMethodQuery(Qt::ImEnabled).toBool());
         }
-        QTest::mouseClick(panel.Command2, Qt::LeftButton);
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
     }
 }
 
 void TestDrillScreens::textFromTheInputMethodIsCheckedAsItIs()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<PronounScreen>("Command2");
+    auto *screen = f.open<PronounScreen>("代名詞");
     startItem(controlsOf(screen), 0);
     const auto commit = [](const QString &text) {
         QInputMethodEvent event;
@@ -543,14 +537,14 @@ void TestDrillScreens::textFromTheInputMethodIsCheckedAsItIs()
         QTest::keyClick(focused(), Qt::Key_Return);
     };
     commit(QStringLiteral("yo"));
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
     // Full-width letters, as a Japanese input method left on would give them.
     commit(QStringLiteral("ｔｕ'"));
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
-    QCOMPARE(controlsOf(screen).V_CONJ(1)->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).entryBox(1)->text(), QString());
     commit(QStringLiteral("tu'"));
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(2));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(2));
 }
 
 QTEST_MAIN(TestDrillScreens)

@@ -22,12 +22,44 @@ using namespace testing;
 
 Q_DECLARE_METATYPE(std::function<void(const QString &)>)
 
+namespace {
+// The window's label, or button, that reads this text; the test fails
+// without one.
+template<class Control>
+Control *reading(const QWidget &window, const QString &text)
+{
+    for (Control *control : window.findChildren<Control *>())
+        if (control->text() == text)
+            return control;
+    qFatal("no control reads %s", qPrintable(text));
+}
+
+QLabel *labelReading(const QWidget &window, const char *text)
+{
+    return reading<QLabel>(window, QString::fromUtf8(text));
+}
+
+QPushButton *buttonReading(const QWidget &window, const char *text)
+{
+    return reading<QPushButton>(window, QString::fromUtf8(text));
+}
+
+// The window's one picture.
+const QLabel *picture(const QWidget &window)
+{
+    for (const QLabel *label : window.findChildren<QLabel *>())
+        if (!label->pixmap().isNull())
+            return label;
+    qFatal("no picture in %s", qPrintable(window.objectName()));
+}
+} // namespace
+
 class TestMainMenu : public QObject
 {
     Q_OBJECT
 private slots:
     void showsWithTheFocusOnTheVerbButton();
-    void buttonsComeFromTheTableOfDrills();
+    void buttonsOpenTheirDrills();
     void layoutFollowsItsTable();
     void exitButtonEndsAtOnceWithoutACloseRequest();
     void closeRequestClosesTheTableAndEnds();
@@ -35,8 +67,8 @@ private slots:
     void emptyTableSaysSoAndNeverShowsTheMenu();
     void unreadableTableIsToldInJapaneseAndEnds_data();
     void unreadableTableIsToldInJapaneseAndEnds();
-    void tableThatShrinksWhileListedIsToldAndEnds_data();
-    void tableThatShrinksWhileListedIsToldAndEnds();
+    void tableChangedWhileInUse_data();
+    void tableChangedWhileInUse();
     void partRecordOpensStraightIntoTheMenu_data();
     void partRecordOpensStraightIntoTheMenu();
     void recordsLeftOutAreToldBeforeTheMenu_data();
@@ -51,61 +83,64 @@ void TestMainMenu::showsWithTheFocusOnTheVerbButton()
     MainMenu &menu = *f.menu;
     QCOMPARE(menu.windowTitle(), QStringLiteral("ラパルタ"));
     QCOMPARE(menu.objectName(), QStringLiteral("TOV_MAIN"));
-    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
-    QCOMPARE(menu.control<QPushButton>("Command1")->text(), QStringLiteral("動詞"));
+    QCOMPARE(QApplication::focusWidget(), f.button("動詞"));
     QCOMPARE(f.verbTable.recordCount(), 1);
     QVERIFY(f.recorder.messages.isEmpty());
     QVERIFY(f.recorder.ends.isEmpty());
 
-    // Tab follows the tab indices of the drills' buttons and 終了 (4), from
-    // 動詞 round to it again: 動詞, 代名詞, 終了, その他, 分詞 for the four drills.
-    std::map<int, QString> byTab{{4, "Command3"}};
-    for (const MainMenu::Drill &drill : MainMenu::drills())
-        byTab[drill.tab] = drill.buttonName;
+    // Tab goes round the buttons in the order of their tab indices, from 動詞
+    // back to it.
     QStringList order;
-    for (const auto &[tab, name] : byTab)
-        order << name;
-    QCOMPARE(order.first(), "Command1");
-    order << order.takeFirst();
-    for (const QString &next : order) {
+    for (int i = 0; i < 5; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+        auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
+        QVERIFY(button);
+        order << button->text();
     }
+    QCOMPARE(order, (QStringList{"代名詞", "終了", "その他", "分詞", "動詞"}));
 }
 
-// Each row of the table of drills makes a button in the menu's row, in the
-// table's order, with 終了 after them; each opens its own window, and
-// キャンセル there brings the menu back.
-void TestMainMenu::buttonsComeFromTheTableOfDrills()
+// The menu's buttons as the learner sees them, from the left: each caption
+// and the window it opens, whose キャンセル brings the menu back; 終了 last.
+void TestMainMenu::buttonsOpenTheirDrills()
 {
     MenuFixture f({"hablar"});
-    QStringList seen;
-    int left = 0;
-    for (const MainMenu::Drill &drill : MainMenu::drills()) {
-        QPushButton *button = f.button(qPrintable(drill.buttonName));
-        QCOMPARE(button->text(), drill.caption);
-        QCOMPARE(button->accessibleName(), drill.caption);
+    const QList<std::pair<QString, QString>> expected{{"動詞", "動詞の活用練習"},
+                                                      {"分詞", "分詞の活用練習"},
+                                                      {"代名詞", "代名詞の活用練習"},
+                                                      {"その他", "その他の活用練習"},
+                                                      {"終了", {}}};
+    QList<QPushButton *> buttons = f.menu->findChildren<QPushButton *>();
+    std::sort(buttons.begin(), buttons.end(),
+              [](const QPushButton *a, const QPushButton *b) { return a->geometry().left() < b->geometry().left(); });
+    QCOMPARE(buttons.size(), expected.size());
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        QPushButton *button = buttons[i];
+        const auto &[caption, window] = expected[i];
+        QCOMPARE(button->text(), caption);
+        QCOMPARE(button->accessibleName(), caption);
         QCOMPARE(button->geometry().top(), 240);
-        QVERIFY2(button->geometry().left() > left, qPrintable(drill.caption));
-        left = button->geometry().left();
         QVERIFY(f.menu->rect().contains(button->geometry()));
+        QVERIFY(i == 0 || button->geometry().left() > buttons[i - 1]->geometry().right());
+        if (window.isEmpty())
+            continue;
 
-        DrillScreen *screen = f.open(qPrintable(drill.buttonName));
-        QVERIFY2(!seen.contains(screen->objectName()), qPrintable(screen->objectName()));
-        seen << screen->objectName();
+        QTest::mouseClick(button, Qt::LeftButton);
+        DrillScreen *screen = shownWindow();
+        QVERIFY2(screen, qPrintable(caption));
+        QCOMPARE(screen->windowTitle(), window);
         QVERIFY(!f.menu->isVisible());
-        QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+        QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
         QVERIFY(f.menu->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f.menu.get()));
     }
-    QVERIFY(f.button("Command3")->geometry().left() > left);
-    QCOMPARE(f.button("Command3")->text(), QStringLiteral("終了"));
 }
 
 void TestMainMenu::layoutFollowsItsTable()
 {
     TableFolder folder;
     folder.writeVerbs({"hablar"});
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -113,17 +148,17 @@ void TestMainMenu::layoutFollowsItsTable()
     // Twips to pixels: 15 to one. 終了 stands after the drills' buttons,
     // 1440 twips apart from 360.
     const int drills = int(MainMenu::drills().size());
-    QCOMPARE(menu.control<QPushButton>("Command3")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
-    QCOMPARE(menu.control<QLabel>("Label1")->text(), QStringLiteral("ラパルタソフト"));
-    QCOMPARE(menu.control<QLabel>("Label1")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    QCOMPARE(buttonReading(menu, "終了")->geometry(), QRect(ui::pixels(360 + 1440 * drills), 240, 89, 73));
+    QLabel *heading = labelReading(menu, "ラパルタソフト");
+    QCOMPARE(heading->palette().color(QPalette::Window), QColor(255, 255, 128));
     QCOMPARE(menu.palette().color(QPalette::Window), QColor(255, 255, 0));
-    QCOMPARE(menu.control<QLabel>("Label2(0)")->text(), QStringLiteral("V1.0.0"));
-    QVERIFY(!menu.control<QLabel>("Picture1")->pixmap().isNull());
-    QCOMPARE(menu.control<QLabel>("Picture1")->pixmap().size(), QSize(32, 32));
-    const QFont title = menu.control<QLabel>("Label1")->font();
+    QVERIFY(labelReading(menu, "V1.0.0"));
+    const QLabel *icon = picture(menu);
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    const QFont title = heading->font();
     QVERIFY2(QFontInfo(title).family().contains("Gothic"), qPrintable(QFontInfo(title).family()));
     QCOMPARE(title.pixelSize(), 32);
-    const QFont proportional = menu.control<QPushButton>("Command2")->font();
+    const QFont proportional = buttonReading(menu, "代名詞")->font();
     QVERIFY2(QFontInfo(proportional).family().contains("PGothic"), qPrintable(QFontInfo(proportional).family()));
     // Every control lies inside the client area.
     for (QWidget *child : menu.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -135,8 +170,7 @@ void TestMainMenu::layoutFollowsItsTable()
 void TestMainMenu::exitButtonEndsAtOnceWithoutACloseRequest()
 {
     MenuFixture f({"hablar"});
-    MainMenu &menu = *f.menu;
-    QTest::mouseClick(menu.control<QPushButton>("Command3"), Qt::LeftButton);
+    QTest::mouseClick(f.button("終了"), Qt::LeftButton);
     QCOMPARE(f.recorder.ends, QList<int>{0});
     // No close request ran: the table is still open.
     QVERIFY(f.verbTable.dataFile()->isOpen());
@@ -172,7 +206,7 @@ void TestMainMenu::emptyTableSaysSoAndNeverShowsTheMenu()
     TableFolder folder;
     if (bytes >= 0)
         folder.write(QByteArray(bytes, 'x'));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -206,6 +240,13 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds_data()
         QFile::link(QStringLiteral("a"), table);
         QFile::link(QString::fromLatin1(VerbTable::FileName), QFileInfo(table).dir().filePath(QStringLiteral("a")));
     }) << "動詞表 %1 はシンボリックリンクが循環しています（%1 → %3 → %1）。";
+    QTest::newRow("a link into a folder that is a loop")
+        << Make([](const QString &table) {
+               QFile::link(QStringLiteral("a/esp_verb.dat"), table);
+               QFile::link(QStringLiteral("a"), QFileInfo(table).dir().filePath(QStringLiteral("a")));
+           })
+        << "動詞表 %1 のリンク先 %3/esp_verb.dat は、途中のフォルダーでシンボリックリンクが循環していて開けません（%3 "
+           "→ %3）。";
     QTest::newRow("a removed folder") << Make([](const QString &table) {
         QDir(QFileInfo(table).path()).removeRecursively();
     }) << "動詞表 %1 がなく、空の動詞表も作れません。";
@@ -228,7 +269,7 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
         QSKIP("root reads the table whatever its permissions say; this row runs as nobody on its own");
     TableFolder folder;
     make(folder.table());
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -244,42 +285,78 @@ void TestMainMenu::unreadableTableIsToldInJapaneseAndEnds()
     QVERIFY(!menu.isVisible());
 }
 
-void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds_data()
+void TestMainMenu::tableChangedWhileInUse_data()
 {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("verb");
-    QTest::addColumn<int>("keptRecords");
+    QTest::addColumn<bool>("rewritten");  // every verb renamed in place, "v<n>" to "w<n>"
+    QTest::addColumn<int>("keptRecords"); // -1: not cut
+    QTest::addColumn<bool>("ends");
     // After the list is filled the last records are still in memory, read
-    // ahead; the first ones are read from the file again.
-    QTest::newRow("a verb near the end, cut before it") << 100 << 91 << 10;
-    QTest::newRow("a verb near the start, still in the file") << 100 << 5 << 10;
-    QTest::newRow("a verb in the middle, cut before it") << 200 << 150 << 100;
+    // ahead, and the first ones are not; 開始 reads the file either way.
+    QTest::newRow("a verb near the end, cut before it") << 100 << 91 << false << 10 << true;
+    QTest::newRow("a verb in the middle, cut before it") << 200 << 150 << false << 100 << true;
+    QTest::newRow("a verb near the start, still in the file") << 100 << 5 << false << 10 << false;
+    QTest::newRow("a verb near the end, still in the file") << 100 << 91 << false << 95 << false;
+    QTest::newRow("the first verb, cut to three") << 6 << 1 << false << 3 << false;
+    QTest::newRow("cut right after the verb") << 100 << 91 << false << 91 << false;
+    QTest::newRow("rewritten in place, the first verb") << 6 << 1 << true << -1 << false;
+    QTest::newRow("rewritten in place, a verb near the end") << 100 << 91 << true << -1 << false;
+    QTest::newRow("rewritten and cut after the verb") << 100 << 91 << true << 95 << false;
+    QTest::newRow("rewritten and cut before the verb") << 100 << 91 << true << 10 << true;
 }
 
-// The learner starts a verb; the table is cut short; 開始 reads the verb
-// again and finds the table shorter.
-void TestMainMenu::tableThatShrinksWhileListedIsToldAndEnds()
+// The learner starts a verb; the table is changed; 開始 reads the verb again
+// from the file. A verb still in it starts with its forms as they are now;
+// one cut away ends the program with a message.
+void TestMainMenu::tableChangedWhileInUse()
 {
     QFETCH(int, records);
     QFETCH(int, verb);
+    QFETCH(bool, rewritten);
     QFETCH(int, keptRecords);
-    QStringList verbs;
-    for (int n = 1; n <= records; ++n)
-        verbs << QStringLiteral("v%1").arg(n);
-    MenuFixture f(verbs);
-    auto *screen = f.open<VerbScreen>("Command1");
-    clickItem(controlsOf(screen).List1, verb - 1);
+    QFETCH(bool, ends);
+    const auto verbsNamed = [records](char letter) {
+        QStringList verbs;
+        for (int n = 1; n <= records; ++n)
+            verbs << QStringLiteral("%1%2").arg(letter).arg(n);
+        return verbs;
+    };
+    MenuFixture f(verbsNamed('v'));
+    auto *screen = f.open<VerbScreen>("動詞");
+    clickItem(controlsOf(screen).itemList, verb - 1);
     clickItem(tenseList(screen), 0); // leaving the verbs asks for a tense
     clickItem(tenseList(screen), 0);
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     f.recorder.messages.clear();
 
-    QVERIFY(QFile::resize(f.folder.table(), qint64(keptRecords) * VerbRecord::Size));
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
-    QCOMPARE(f.recorder.messages,
-             QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
-    QCOMPARE(f.recorder.ends, QList<int>{1});
+    if (rewritten) {
+        QFile file(f.folder.table());
+        QVERIFY(file.open(QIODevice::ReadWrite)); // the same file, not a new one in its place
+        const QByteArray bytes = tableOf(verbsNamed('w'));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+    if (keptRecords >= 0)
+        QVERIFY(QFile::resize(f.folder.table(), qint64(keptRecords) * VerbRecord::Size));
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
+    if (ends) {
+        QCOMPARE(f.recorder.messages,
+                 QStringList{QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(f.folder.table())});
+        QCOMPARE(f.recorder.ends, QList<int>{1});
+        return;
+    }
+    QCOMPARE(f.recorder.messages, QStringList());
+    QCOMPARE(f.recorder.ends, QList<int>());
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
+    const QString now = QStringLiteral("%1%2-t0p0").arg(rewritten ? 'w' : 'v').arg(verb);
+    const QString before = QStringLiteral("v%1-t0p0").arg(verb);
+    if (rewritten) {
+        answer(before);
+        QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
+    }
+    answer(now);
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
 }
 
 void TestMainMenu::partRecordOpensStraightIntoTheMenu_data()
@@ -299,22 +376,22 @@ void TestMainMenu::partRecordOpensStraightIntoTheMenu()
     QFETCH(int, records);
     TableFolder folder;
     folder.write(tableOf({"hablar", "comer", "vivir"}).left(bytes));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
     menu.showWindow();
     QVERIFY(QTest::qWaitForWindowActive(&menu));
     QCOMPARE(recorder.messages, QStringList());
-    QCOMPARE(QApplication::focusWidget(), menu.control<QPushButton>("Command1"));
+    QCOMPARE(QApplication::focusWidget(), buttonReading(menu, "動詞"));
     QCOMPARE(table.recordCount(), records);
 
     // The verb list shows the part-record that counts.
-    QTest::mouseClick(menu.control<QPushButton>("Command1"), Qt::LeftButton);
+    QTest::mouseClick(buttonReading(menu, "動詞"), Qt::LeftButton);
     auto *verbs = shownWindow<VerbScreen>();
     QVERIFY(verbs);
-    QCOMPARE(controlsOf(verbs).List1->count(), records);
-    QCOMPARE(controlsOf(verbs).List1->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
+    QCOMPARE(controlsOf(verbs).itemList->count(), records);
+    QCOMPARE(controlsOf(verbs).itemList->item(records - 1).trimmed(), QStringList({"hablar", "comer"}).at(records - 1));
     QCOMPARE(recorder.messages, QStringList());
     QVERIFY(recorder.ends.isEmpty());
 }
@@ -339,7 +416,7 @@ void TestMainMenu::recordsLeftOutAreToldBeforeTheMenu()
     QFETCH(QString, message);
     TableFolder folder;
     writeSparseTable(folder.table(), bytes);
-    Recorder recorder(folder.table());
+    Recorder recorder;
     VerbTable table(folder.table());
     AnswerKey key;
     MainMenu menu(recorder.context, table, key);
@@ -411,7 +488,7 @@ void TestMainMenu::realMessageBoxIsModalWithTitleAndOk()
 {
     const StyleWithIconButtons style;
     TableFolder folder;
-    Recorder recorder(folder.table());
+    Recorder recorder;
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);
@@ -435,7 +512,7 @@ void TestMainMenu::messageNamingAMarkupPathShowsItAsText()
     TableFolder folder;
     const QString markup = QStringLiteral("<img src=x.png><h1>big</h1>");
     QVERIFY(QFile::link(markup, folder.table()));
-    Recorder recorder(folder.table());
+    Recorder recorder;
     recorder.context.showMessage = ui::MessageBox::show;
     SeenBox seen;
     watchNextBox(seen);

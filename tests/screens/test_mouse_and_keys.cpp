@@ -36,14 +36,22 @@ enum class Control {
     Hint,
     Label,
     Background,
+    MenuPronouns, // 代名詞 on the menu
     None
 };
 // ClickInactive: a click on the window before the window manager has made it
-// the active one, which it does only afterwards. AltLetter: what the box
-// holds replaced by "y", then Alt+o.
+// the active one, which it does only afterwards. LeftAroundOther: the left
+// button held on the control while another button is pressed and released;
+// LeftInsideOther: the left button clicked while another is held. AltLetter:
+// what the box holds replaced by "y", then Alt+o. Undo and Redo: Ctrl+Z and
+// Ctrl+Shift+Z. Rewrite: the teacher rewrites the verb table in place, its
+// verbs named after the input's text; Cut: the table cut to the input's item
+// records.
 enum class Act {
     Click,
     ClickInactive,
+    LeftAroundOther,
+    LeftInsideOther,
     Wheel,
     Arrow,
     Track,
@@ -54,12 +62,17 @@ enum class Act {
     CtrlEnter,
     AltEnter,
     AltLetter,
+    Undo,
+    Redo,
     Type,
-    Reopen
+    Reopen,
+    Rewrite,
+    Cut
 };
 
 const QString Prompt = QStringLiteral("代名詞を選択してください");
 const QString NoVerb = QStringLiteral("動詞を選択してください");
+const QString NoTense = QStringLiteral("時制を選択してください");
 
 // The controls that take the focus, in the pronoun screen's tab order.
 constexpr Control TabOrder[] = {Control::Box0,    Control::Box1, Control::Box2,  Control::Box3,
@@ -78,9 +91,9 @@ Control box(int i)
 
 QString name(Control c)
 {
-    static const char *const names[] = {"box 0",      "box 1",       "box 2",    "box 3",          "box 4",
-                                        "box 5",      "the verdict", "the list", "the tenses",     "開始",
-                                        "キャンセル", "？",          "a label",  "the background", "no control"};
+    static const char *const names[] = {
+        "box 0",      "box 1", "box 2",      "box 3", "box 4",   "box 5",          "the verdict",        "the list",
+        "the tenses", "開始",  "キャンセル", "？",    "a label", "the background", "代名詞 on the menu", "no control"};
     return QString::fromUtf8(names[int(c)]);
 }
 
@@ -103,6 +116,12 @@ struct Input
             return QStringLiteral("%1 click on %2").arg(press, name(target));
         case Act::ClickInactive:
             return Input{Act::Click, button, target, item}.toString() + QStringLiteral(" of the inactive window");
+        case Act::LeftAroundOther:
+            return Input{Act::Click, Qt::LeftButton, target, item}.toString()
+                + QStringLiteral(" with a %1 click inside it").arg(press);
+        case Act::LeftInsideOther:
+            return Input{Act::Click, Qt::LeftButton, target, item}.toString()
+                + QStringLiteral(" inside a %1 click").arg(press);
         case Act::Wheel: return QStringLiteral("wheel on %1").arg(name(target));
         case Act::Arrow: return QStringLiteral("%1 click on the arrow of %2").arg(press, name(target));
         case Act::Track: return QStringLiteral("%1 click on the track of %2").arg(press, name(target));
@@ -113,10 +132,14 @@ struct Input
         case Act::CtrlEnter: return QStringLiteral("Ctrl+Enter");
         case Act::AltEnter: return QStringLiteral("Alt+Enter");
         case Act::AltLetter: return QStringLiteral("replace with \"y\", then Alt+o");
+        case Act::Undo: return QStringLiteral("Ctrl+Z");
+        case Act::Redo: return QStringLiteral("Ctrl+Shift+Z");
         case Act::Type: return QStringLiteral("type \"%1\"").arg(text);
+        case Act::Rewrite: return QStringLiteral("the table rewritten with verbs %1...").arg(text);
+        case Act::Cut: return QStringLiteral("the table cut to %1 records").arg(item);
         case Act::Reopen: break;
         }
-        return QStringLiteral("代名詞 on the menu");
+        return QStringLiteral("the drill's button on the menu");
     }
 };
 
@@ -138,11 +161,11 @@ struct Seen
     }
 };
 
-QStringList fortyVerbs()
+QStringList fortyVerbs(char letter = 'v')
 {
     QStringList verbs;
     for (int i = 0; i < 40; ++i)
-        verbs << QStringLiteral("v%1").arg(i);
+        verbs << QStringLiteral("%1%2").arg(letter).arg(i);
     return verbs;
 }
 
@@ -152,7 +175,8 @@ class Drill
 public:
     explicit Drill(Screen which = Screen::Pronouns)
         : f(fortyVerbs())
-        , screen(f.open<DrillScreen>(which == Screen::Pronouns ? "Command2" : "Command1"))
+        , menuButton(which == Screen::Pronouns ? u"代名詞"_s : u"動詞"_s)
+        , screen(f.open<DrillScreen>(menuButton))
         , panel(screen)
         , tenses(which == Screen::Verbs ? tenseList(screen) : nullptr)
     {
@@ -161,16 +185,17 @@ public:
     QWidget *widget(Control c) const
     {
         if (const int i = boxIndex(c); i >= 0)
-            return panel.V_CONJ(i);
+            return panel.entryBox(i);
         switch (c) {
-        case Control::Verdict: return panel.V_MSG;
-        case Control::List: return panel.List1;
+        case Control::Verdict: return panel.verdictBox;
+        case Control::List: return panel.itemList;
         case Control::Tenses: return tenses;
-        case Control::Start: return panel.Command1;
-        case Control::Cancel: return panel.Command2;
-        case Control::Hint: return panel.Command3;
-        case Control::Label: return screen->control<QLabel>(u"Label5");
+        case Control::Start: return panel.startButton;
+        case Control::Cancel: return panel.cancelButton;
+        case Control::Hint: return panel.hintButton;
+        case Control::Label: return verdictLabel();
         case Control::Background: return screen;
+        case Control::MenuPronouns: return f.button(u"代名詞"_s);
         default: return nullptr;
         }
     }
@@ -185,12 +210,12 @@ public:
             focus = Control::Tenses;
         QStringList boxes;
         for (int i = 0; i < panel.boxCount(); ++i)
-            boxes << panel.V_CONJ(i)->text();
+            boxes << panel.entryBox(i)->text();
         QStringList windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
                 windows << w->objectName();
-        return {focus, boxes.join(u'|'), panel.V_MSG->text(), windows.join(u','), panel.List1->selectedIndex()};
+        return {focus, boxes.join(u'|'), panel.verdictBox->text(), windows.join(u','), panel.itemList->selectedIndex()};
     }
 
     ui::ListBox *list(Control c) const { return static_cast<ui::ListBox *>(widget(c)); }
@@ -217,17 +242,27 @@ public:
             QVERIFY(QTest::qWaitForWindowActive(shown));
             break;
         }
-        case Act::Click:
-            if (input.target == Control::List || input.target == Control::Tenses) {
-                ui::ListBox *items = list(input.target);
-                const QModelIndex index = items->model()->index(input.item, 0);
-                items->scrollTo(index);
-                QTest::mouseClick(items->viewport(), input.button, {}, items->visualRect(index).center());
-            } else {
-                const QPoint at = input.target == Control::Background ? QPoint(2, 2) : QPoint();
-                QTest::mouseClick(widget(input.target), input.button, {}, at);
-            }
+        case Act::Click: {
+            const auto [pressed, at] = place(input);
+            QTest::mouseClick(pressed, input.button, {}, at);
             break;
+        }
+        case Act::LeftAroundOther:
+        case Act::LeftInsideOther: {
+            // As the desktop gives them: every event to the control pressed
+            // first, which holds the mouse until every button is up.
+            const auto [pressed, at] = place(input);
+            const bool around = input.act == Act::LeftAroundOther;
+            const Qt::MouseButton outer = around ? Qt::LeftButton : input.button;
+            const Qt::MouseButton inner = around ? input.button : Qt::LeftButton;
+            QTest::mousePress(pressed, outer, {}, at);
+            QTest::mousePress(pressed, inner, {}, at);
+            QTest::mouseRelease(pressed, inner, {}, at);
+            QTest::mouseRelease(pressed, outer, {}, at);
+            if (input.target == Control::MenuPronouns && screen->isVisible())
+                QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == screen; }));
+            break;
+        }
         case Act::Wheel: {
             QWidget *viewport = list(input.target)->viewport();
             const QPoint at = viewport->rect().center();
@@ -265,13 +300,22 @@ public:
             QTest::keyClick(keys, Qt::Key_Y);
             QTest::keyClick(keys, Qt::Key_O, Qt::AltModifier);
             break;
+        case Act::Undo: QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier); break;
+        case Act::Redo: QTest::keyClick(keys, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); break;
         case Act::Type:
             QTest::keyClick(keys, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(keys, Qt::Key_Backspace);
             QTest::keyClicks(keys, input.text);
             break;
+        case Act::Rewrite: {
+            QFile file(f.folder.table());
+            QVERIFY(file.open(QIODevice::ReadWrite)); // the same file, not a new one in its place
+            QVERIFY(file.write(tableOf(fortyVerbs(input.text.at(0).toLatin1()))) > 0);
+            break;
+        }
+        case Act::Cut: QVERIFY(QFile::resize(f.folder.table(), qint64(input.item) * VerbRecord::Size)); break;
         case Act::Reopen:
-            f.open<DrillScreen>("Command2");
+            f.open<DrillScreen>(menuButton);
             // The focus comes back once Qt has made the window the active one.
             QVERIFY(QTest::qWaitFor([this] { return QApplication::activeWindow() == screen; }));
             break;
@@ -279,11 +323,34 @@ public:
     }
 
     MenuFixture f;
+    const QString menuButton;
     DrillScreen *screen;
     const DrillControls panel;
     ui::ListBox *tenses;
 
 private:
+    // The label that names the verdict box.
+    QLabel *verdictLabel() const
+    {
+        for (QLabel *label : screen->findChildren<QLabel *>())
+            if (label->buddy() == panel.verdictBox)
+                return label;
+        return nullptr;
+    }
+
+    // Where a click on the input's target lands: an item of a list is
+    // scrolled into view first, and the background is pressed near its corner.
+    std::pair<QWidget *, QPoint> place(const Input &input) const
+    {
+        if (input.target == Control::List || input.target == Control::Tenses) {
+            ui::ListBox *items = list(input.target);
+            const QModelIndex index = items->model()->index(input.item, 0);
+            items->scrollTo(index);
+            return {items->viewport(), items->visualRect(index).center()};
+        }
+        return {widget(input.target), input.target == Control::Background ? QPoint(2, 2) : QPoint()};
+    }
+
     // The middle of a part of a scroll bar, as the style draws it.
     static QPoint scrollBarPart(QScrollBar *bar, QStyle::SubControl part)
     {
@@ -301,21 +368,37 @@ private:
     }
 };
 
-// The drill rules of the pronoun screen, written plainly: what each input
-// leaves on the screen.
+// The drill rules of the pronoun screen and the verb screen, written plainly:
+// what each input leaves on the screen. The verb screen's answers are the
+// forms of the verb's record as the table holds it now: its verbs are named
+// "<letter><n>", and the first `kept` of them are in the file.
 class Model
 {
 public:
+    Model(Screen which, const QString &tablePath)
+        : m_verbs(which == Screen::Verbs)
+        , m_tablePath(tablePath)
+    {
+    }
+
     Control focus = Control::Box0;
     QStringList boxes = QStringList(6);
     QString verdict;
     bool shown = true;
     int selected = -1;
+    int tense = -1;
     QStringList prompts;
+    // The program has ended, after a message.
+    bool ended = false;
+    // The verb table: the letter its verbs' names begin with, and how many
+    // of its forty records are whole in the file.
+    char letter = 'v';
+    int kept = 40;
 
     Seen seen() const
     {
-        const QString window = shown ? QStringLiteral("TOV_NOUN") : QStringLiteral("TOV_MAIN");
+        const QString drill = m_verbs ? QStringLiteral("TOV_VERB") : QStringLiteral("TOV_NOUN");
+        const QString window = shown ? drill : QStringLiteral("TOV_MAIN");
         return {shown ? focus : Control::None, boxes.join(u'|'), verdict, window, selected};
     }
 
@@ -329,8 +412,12 @@ public:
         case Act::ClickInactive:
             // Only the left button acts, and only on a control that takes the
             // focus, whether the window is already the active one or not.
-            if (input.button == Qt::LeftButton && input.target != Control::Label && input.target != Control::Background)
-                press(input.target, input.item);
+            if (input.button == Qt::LeftButton)
+                leftClick(input.target, input.item);
+            break;
+        case Act::LeftAroundOther:
+        case Act::LeftInsideOther: // the other button changes nothing
+            leftClick(input.target, input.item);
             break;
         case Act::Wheel:
         case Act::Arrow:
@@ -338,9 +425,12 @@ public:
         case Act::Thumb: break; // they only scroll
         case Act::Tab:
         case Act::BackTab: {
-            const auto at = std::find(std::begin(TabOrder), std::end(TabOrder), focus) - std::begin(TabOrder);
-            const int count = std::size(TabOrder);
-            moveFocus(TabOrder[(at + (input.act == Act::Tab ? 1 : count - 1)) % count]);
+            std::vector<Control> order(std::begin(TabOrder), std::end(TabOrder));
+            if (m_verbs)
+                order.push_back(Control::Tenses);
+            const auto at = std::find(order.begin(), order.end(), focus) - order.begin();
+            const auto count = order.size();
+            moveFocus(order[(at + (input.act == Act::Tab ? 1 : count - 1)) % count]);
             break;
         }
         case Act::Enter:
@@ -357,16 +447,20 @@ public:
             else if (focus == Control::Verdict)
                 verdict = input.text;
             break;
-        case Act::AltLetter: // a key held with Alt types nothing
+        case Act::Undo:
+        case Act::Redo: break; // in the table only, where nothing is left to undo or redo
+        case Act::AltLetter:   // a key held with Alt types nothing
             if (i >= 0)
                 boxes[i] = u"y"_s;
             else if (focus == Control::Verdict)
                 verdict = u"y"_s;
             break;
-        case Act::Reopen:
-            shown = true;
-            setFocus(m_focusWhenHidden);
+        case Act::Reopen: reopen(); break;
+        case Act::Rewrite:
+            letter = input.text.at(0).toLatin1();
+            kept = 40;
             break;
+        case Act::Cut: kept = input.item; break;
         }
     }
 
@@ -378,23 +472,52 @@ private:
             m_currentBox = boxIndex(c);
     }
 
-    // Leaving the list starts the item; returns whether the press that moved
+    static bool isList(Control c) { return c == Control::List || c == Control::Tenses; }
+
+    // Leaving a list starts the item; returns whether the press that moved
     // the focus still acts.
     bool moveFocus(Control to)
     {
-        if (focus != Control::List || to == Control::List) {
+        if (!isList(focus) || to == focus) {
             setFocus(to);
             return true;
         }
-        return start() && to != Control::Start;
+        return leaveList() && to != Control::Start;
+    }
+
+    // Leaving the verb list empties the boxes only once the item has started.
+    bool leaveList()
+    {
+        if (!m_verbs || focus == Control::Tenses)
+            return start();
+        if (!startItem())
+            return false;
+        clear();
+        return true;
+    }
+
+    void leftClick(Control target, int item)
+    {
+        if (target == Control::MenuPronouns && !shown)
+            reopen();
+        else if (shown && target != Control::Label && target != Control::Background && target != Control::MenuPronouns)
+            press(target, item);
+    }
+
+    void reopen()
+    {
+        shown = true;
+        setFocus(m_focusWhenHidden);
     }
 
     void press(Control target, int item)
     {
-        if (!moveFocus(target) || (target == Control::List && focus != Control::List))
+        if (!moveFocus(target) || (isList(target) && focus != target))
             return;
         if (target == Control::List)
             selected = item;
+        else if (target == Control::Tenses)
+            tense = item;
         else
             click(target);
     }
@@ -418,13 +541,30 @@ private:
     bool start()
     {
         clear();
+        return startItem();
+    }
+
+    bool startItem()
+    {
         if (selected < 0) {
-            prompts << Prompt;
+            prompts << (m_verbs ? NoVerb : Prompt);
             setFocus(Control::List);
             return false;
         }
-        for (int i = 0; i < 6; ++i)
-            m_key[i] = PronounTable[selected].forms[i];
+        if (m_verbs && selected >= kept) {
+            prompts << QStringLiteral("動詞表 %1 が使用中に短くなりました。").arg(m_tablePath);
+            ended = true;
+            return false;
+        }
+        if (m_verbs && tense < 0) {
+            prompts << NoTense;
+            setFocus(Control::Tenses);
+            return false;
+        }
+        for (int i = 0; i < 6; ++i) {
+            m_key[i] = m_verbs ? QStringLiteral("%1%2-t%3p%4").arg(letter).arg(selected).arg(tense).arg(i)
+                               : PronounTable[selected].forms[i];
+        }
         setFocus(Control::Box0);
         return true;
     }
@@ -432,7 +572,7 @@ private:
     void check(int i)
     {
         if (FixedText20(boxes[i]) == m_key[i]) {
-            verdict = DrillPanel::Right;
+            verdict = u"Verdad"_s;
             if (i == 5) {
                 clear();
                 setFocus(Control::List);
@@ -440,7 +580,7 @@ private:
                 setFocus(box(i + 1));
             }
         } else {
-            verdict = DrillPanel::Wrong;
+            verdict = u"Falso "_s;
             boxes[i].clear();
             setFocus(box(i));
         }
@@ -460,6 +600,8 @@ private:
         shown = false;
     }
 
+    const bool m_verbs;
+    const QString m_tablePath;
     std::array<FixedText20, 6> m_key; // never assigned: NULs
     int m_currentBox = 0;
     Control m_focusWhenHidden = Control::Box0;
@@ -471,6 +613,8 @@ enum class State {
     Prompted,        // the same after Tab left the list and showed the prompt
     TenseNoVerb,     // the verb screen: "abc" typed in box 0, then a tense selected, no verb
     UnderWay,        // the first item started, two boxes answered, "e'l" (a wrong answer) typed in box 2
+    Hinted,          // the same, then ？: box 2 has shown its answer and is empty
+    Cancelled,       // the same as under way, then キャンセル: the menu shows
     Finished,        // the first item answered in full: the focus back in List1
 };
 
@@ -480,32 +624,45 @@ void reach(Drill &d, State state)
     switch (state) {
     case State::NothingSelected:
     case State::Prompted:
-        QTest::keyClicks(panel.V_CONJ(0), "abc");
-        panel.List1->setFocus();
+        QTest::keyClicks(panel.entryBox(0), "abc");
+        panel.itemList->setFocus();
         if (state == State::Prompted)
             QTest::keyClick(focused(), Qt::Key_Tab);
-        QCOMPARE(focused(), panel.List1);
+        QCOMPARE(focused(), panel.itemList);
         QCOMPARE(d.f.recorder.messages.size(), state == State::Prompted ? 1 : 0);
         break;
     case State::TenseNoVerb:
-        QTest::keyClicks(panel.V_CONJ(0), "abc");
+        QTest::keyClicks(panel.entryBox(0), "abc");
         clickItem(d.tenses, 2);
         QCOMPARE(focused(), d.tenses);
         QCOMPARE(d.f.recorder.messages.size(), 0);
         break;
     case State::UnderWay:
+    case State::Hinted:
+    case State::Cancelled:
     case State::Finished:
-        clickItem(panel.List1, 0);
+        clickItem(panel.itemList, 0);
         if (d.tenses) {
             clickItem(d.tenses, 0); // leaving the verbs asks for a tense
             clickItem(d.tenses, 0);
         }
-        QTest::mouseClick(panel.Command1, Qt::LeftButton);
-        for (int i = 0; i < (state == State::UnderWay ? 2 : panel.boxCount()); ++i)
+        QTest::mouseClick(panel.startButton, Qt::LeftButton);
+        for (int i = 0; i < (state == State::Finished ? panel.boxCount() : 2); ++i)
             answer(d.f.answerKey[i].trimmedText());
-        if (state == State::UnderWay)
-            QTest::keyClicks(focused(), "e'l");
-        QCOMPARE(focused(), state == State::UnderWay ? static_cast<QWidget *>(panel.V_CONJ(2)) : panel.List1);
+        if (state == State::Finished) {
+            QCOMPARE(focused(), panel.itemList);
+            break;
+        }
+        QTest::keyClicks(focused(), "e'l");
+        QCOMPARE(focused(), panel.entryBox(2));
+        if (state == State::Hinted) {
+            QTest::mouseClick(panel.hintButton, Qt::LeftButton);
+            QCOMPARE(panel.entryBox(2)->text(), QString());
+        }
+        if (state == State::Cancelled) {
+            QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+            QVERIFY(d.f.menu->isVisible());
+        }
         break;
     }
     d.scrollBar(Control::List)->setValue(0);
@@ -526,6 +683,7 @@ class TestMouseAndKeys : public QObject
 private slots:
     void eachInputInEachSituation_data();
     void eachInputInEachSituation();
+    void randomInputsFollowTheDrillRules_data();
     void randomInputsFollowTheDrillRules();
     void onlyAnEntryBoxHasARightClickMenu_data();
     void onlyAnEntryBoxHasARightClickMenu();
@@ -681,6 +839,40 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
         const Act A = AltLetter;
         QTest::newRow("under way: y, then Alt+o") << P << State::UnderWay << A << L << None << Box2 << "yo|tu'|y|||" << verdad << noun << 0 << none << false;
     }
+    {
+        // Another button pressed during a left click, or held across it,
+        // changes nothing: the left click acts as it would alone.
+        const Act A = LeftAroundOther, I = LeftInsideOther;
+        const State u = State::UnderWay, n = State::NothingSelected, f = State::Finished, c = State::Cancelled;
+        QTest::newRow("under way: left on 開始 around a right click") << P << u << A << R << Start << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("under way: left on キャンセル around a middle click") << P << u << A << M << Cancel << None << empty << none << menu << 0 << none << false;
+        QTest::newRow("under way: left on ？ around a right click") << P << u << A << R << Hint << Box2 << "yo|tu'||||" << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: left on an item around a right click") << P << u << A << R << List << List << underWay << verdad << noun << 3 << none << false;
+        QTest::newRow("under way: left on a box around a middle click") << P << u << A << M << Box4 << Box4 << underWay << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: left on 開始 inside a right click") << P << u << I << R << Start << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("under way: left on ？ inside a middle click") << P << u << I << M << Hint << Box2 << "yo|tu'||||" << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: left on a box inside a middle click") << P << u << I << M << Box4 << Box4 << underWay << verdad << noun << 0 << none << false;
+        QTest::newRow("under way: left on an item inside a right click") << P << u << I << R << List << List << underWay << verdad << noun << 3 << none << false;
+        QTest::newRow("nothing selected: left on 開始 around a right click") << P << n << A << R << Start << List << empty << none << noun << -1 << Prompt << false;
+        QTest::newRow("nothing selected: left on an item around a middle click") << P << n << A << M << List << List << abc << none << noun << 3 << none << false;
+        QTest::newRow("finished: left on a box around a right click") << P << f << A << R << Box3 << Box0 << empty << none << noun << 0 << none << false;
+        QTest::newRow("verbs finished: left on a tense around a right click") << V << f << A << R << Tenses << Box0 << empty << none << verb << 0 << none << false;
+        QTest::newRow("verbs finished: left on a tense inside a middle click") << V << f << I << M << Tenses << Box0 << empty << none << verb << 0 << none << false;
+        // The drill window comes back with the focus where it was.
+        QTest::newRow("cancelled: left on 代名詞 around a right click") << P << c << A << R << MenuPronouns << Cancel << empty << none << noun << 0 << none << false;
+        QTest::newRow("cancelled: left on 代名詞 around a middle click") << P << c << A << M << MenuPronouns << Cancel << empty << none << noun << 0 << none << false;
+        QTest::newRow("cancelled: left on 代名詞 inside a right click") << P << c << I << R << MenuPronouns << Cancel << empty << none << noun << 0 << none << false;
+        QTest::newRow("cancelled: right on 代名詞") << P << c << Click << R << MenuPronouns << None << empty << none << menu << 0 << none << false;
+    }
+    {
+        // The hint's answer is gone from the box for good: no editing key
+        // brings it back, and the box checks what the learner types.
+        const State s = State::Hinted;
+        QTest::newRow("hinted: Ctrl+Z") << P << s << Undo << L << None << Box2 << "yo|tu'||||" << verdad << noun << 0 << none << false;
+        QTest::newRow("hinted: Ctrl+Shift+Z") << P << s << Redo << L << None << Box2 << "yo|tu'||||" << verdad << noun << 0 << none << false;
+        QTest::newRow("hinted: Enter") << P << s << Enter << L << None << Box2 << "yo|tu'||||" << falso << noun << 0 << none << false;
+        QTest::newRow("hinted: Tab") << P << s << Tab << L << None << Box3 << "yo|tu'||||" << verdad << noun << 0 << none << false;
+    }
     // clang-format on
 }
 
@@ -712,10 +904,21 @@ void TestMouseAndKeys::eachInputInEachSituation()
         QCOMPARE(d.scrollBar(target)->value() > 0, scrolls);
 }
 
-// A few hundred random inputs of every kind, each checked against the model.
-// LAPARTA_SEED repeats a run.
+void TestMouseAndKeys::randomInputsFollowTheDrillRules_data()
+{
+    QTest::addColumn<Screen>("screen");
+    QTest::newRow("pronouns") << Screen::Pronouns;
+    QTest::newRow("verbs") << Screen::Verbs;
+}
+
+// A few hundred random inputs of every kind, each checked against the model:
+// clicks with the other buttons pressed in between, and now and then the
+// verb table rewritten or cut while the drill runs. A start that finds its
+// verb cut away ends the run, as it ends the program. LAPARTA_SEED repeats a
+// run.
 void TestMouseAndKeys::randomInputsFollowTheDrillRules()
 {
+    QFETCH(Screen, screen);
     bool given = false;
     const uint seed = qEnvironmentVariableIntValue("LAPARTA_SEED", &given);
     const std::mt19937::result_type start = given ? seed : 20240611u;
@@ -723,27 +926,34 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
     std::mt19937 random(start);
     const auto pick = [&random](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(random)); };
 
-    Drill d;
-    Model model;
+    Drill d(screen);
+    Model model(screen, d.f.folder.table());
     QStringList steps;
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 400 && !model.ended; ++step) {
         Input input{Act::Reopen};
         const int box = boxIndex(model.focus);
         const Qt::MouseButton button =
             std::array{Qt::LeftButton, Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton}[pick(5)];
         if (model.shown) {
-            switch (pick(10)) {
+            switch (pick(11)) {
             case 0:
             case 1:
             case 2: {
                 static constexpr Control targets[] = {
-                    Control::Box0, Control::Box1,    Control::Box2,  Control::Box3,      Control::Box4,
-                    Control::Box5, Control::Verdict, Control::List,  Control::List,      Control::Start,
-                    Control::Hint, Control::Cancel,  Control::Label, Control::Background};
-                const Control target = targets[pick(std::size(targets))];
+                    Control::Box0, Control::Box1,    Control::Box2,  Control::Box3,       Control::Box4,
+                    Control::Box5, Control::Verdict, Control::List,  Control::List,       Control::Start,
+                    Control::Hint, Control::Cancel,  Control::Label, Control::Background, Control::Tenses};
+                const Control target = targets[pick(std::size(targets) - (screen == Screen::Verbs ? 0 : 1))];
                 // Now and then the window manager activates the window only
-                // after the press.
-                input = {pick(8) ? Act::Click : Act::ClickInactive, button, target, pick(7)};
+                // after the press; now and then another button is pressed
+                // during a left click.
+                static constexpr Act clicks[] = {Act::Click,           Act::Click,          Act::Click,
+                                                 Act::Click,           Act::Click,          Act::ClickInactive,
+                                                 Act::LeftAroundOther, Act::LeftInsideOther};
+                const Act click = clicks[pick(std::size(clicks))];
+                const bool other = click == Act::LeftAroundOther || click == Act::LeftInsideOther;
+                input = {click, other ? std::array{Qt::RightButton, Qt::MiddleButton}[pick(2)] : button, target,
+                         pick(7)};
                 break;
             }
             case 3:
@@ -759,9 +969,19 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
                 input = {Act::Type, Qt::NoButton, Control::None, 0, typeable && pick(4) ? right : QStringLiteral("x")};
                 break;
             }
-            default:
+            case 8:
+            case 9:
                 input = {std::array{Act::Enter, Act::Enter, Act::Enter, Act::CtrlEnter, Act::AltEnter,
                                     Act::AltLetter}[pick(6)]};
+                break;
+            default:
+                // The teacher rebuilds the table with other names, or cuts it
+                // shorter.
+                if (pick(2) && model.kept > 0)
+                    input = {Act::Cut, Qt::NoButton, Control::None, model.kept - 1 - pick(std::min(model.kept, 10))};
+                else
+                    input = {Act::Rewrite, Qt::NoButton, Control::None, 0,
+                             QString(QChar(model.letter == 'v' ? 'w' : 'v'))};
                 break;
             }
         }
@@ -769,17 +989,24 @@ void TestMouseAndKeys::randomInputsFollowTheDrillRules()
         d.act(input);
         model.act(input);
         const Seen seen = d.seen();
-        if (!(seen == model.seen()) || d.f.recorder.messages != model.prompts) {
-            QFAIL(qPrintable(QStringLiteral("seed %1, after %2 steps:\n  %3\nthe screen shows %4 and %5 prompts;\n"
-                                            "the rules say %6 and %7 prompts")
+        const QList<int> ends = model.ended ? QList<int>{1} : QList<int>();
+        // A program that has ended shows nothing more: only its message counts.
+        if ((!model.ended && !(seen == model.seen())) || d.f.recorder.messages != model.prompts
+            || d.f.recorder.ends != ends) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, after %2 steps:\n  %3\nthe screen shows %4 and %5 messages, "
+                                            "%6 ends;\nthe rules say %7 and %8 messages, %9 ends")
                                  .arg(start)
                                  .arg(steps.size())
                                  .arg(steps.join(QStringLiteral("\n  ")), seen.toString())
                                  .arg(d.f.recorder.messages.size())
+                                 .arg(d.f.recorder.ends.size())
                                  .arg(model.seen().toString())
-                                 .arg(model.prompts.size())));
+                                 .arg(model.prompts.size())
+                                 .arg(ends.size())));
         }
     }
+    qInfo("%d steps, %d messages%s", int(steps.size()), int(model.prompts.size()),
+          model.ended ? ", then the program ended" : "");
 }
 
 void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu_data()
@@ -825,7 +1052,7 @@ void TestMouseAndKeys::onlyAnEntryBoxHasARightClickMenu()
     QCOMPARE(menuShown, menu);
     // The box keeps the window's focus; it has it again once the window is
     // active again after the menu.
-    QCOMPARE(d.screen->focusWidget(), d.panel.V_CONJ(2));
+    QCOMPARE(d.screen->focusWidget(), d.panel.entryBox(2));
     QCOMPARE(d.seen().boxes, QStringLiteral("yo|tu'|e'l|||"));
 }
 

@@ -99,29 +99,29 @@ void TestScaling::everyWindowScalesWhole()
     checkWindow(f.menu.get(), {523, 323});
     QVERIFY(!QTest::currentTestFailed());
 
-    auto *verbs = f.open<VerbScreen>("Command1");
+    auto *verbs = f.open<VerbScreen>("動詞");
     checkWindow(verbs, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
     // The verdicts, the longest answer a box holds and a hint fit their boxes.
-    const QFontMetrics verdict = controlsOf(verbs).V_MSG->fontMetrics();
-    const int verdictRoom = controlsOf(verbs).V_MSG->contentsRect().width() - 4;
+    const QFontMetrics verdict = controlsOf(verbs).verdictBox->fontMetrics();
+    const int verdictRoom = controlsOf(verbs).verdictBox->contentsRect().width() - 4;
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Right) <= verdictRoom);
     QVERIFY(verdict.horizontalAdvance(DrillPanel::Wrong) <= verdictRoom);
-    QVERIFY(controlsOf(verbs).V_CONJ(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
-            <= controlsOf(verbs).V_CONJ(0)->contentsRect().width() - 4);
-    QTest::mouseClick(controlsOf(verbs).Command2, Qt::LeftButton);
+    QVERIFY(controlsOf(verbs).entryBox(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
+            <= controlsOf(verbs).entryBox(0)->contentsRect().width() - 4);
+    QTest::mouseClick(controlsOf(verbs).cancelButton, Qt::LeftButton);
 
-    auto *participles = f.open<ParticipleScreen>("Command5");
+    auto *participles = f.open<ParticipleScreen>("分詞");
     checkWindow(participles, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(controlsOf(participles).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(participles).cancelButton, Qt::LeftButton);
 
-    auto *pronouns = f.open<PronounScreen>("Command2");
+    auto *pronouns = f.open<PronounScreen>("代名詞");
     checkWindow(pronouns, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(controlsOf(pronouns).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(pronouns).cancelButton, Qt::LeftButton);
 
-    auto *articles = f.open<ArticleScreen>("Command4");
+    auto *articles = f.open<ArticleScreen>("その他");
     checkWindow(articles, {523, 337});
     QVERIFY(!QTest::currentTestFailed());
 }

@@ -50,41 +50,41 @@ private:
 
 void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense)
 {
-    clickItem(controlsOf(screen).List1, verb);
-    clickItem(tenseList(screen), tense);                            // leaving the verbs asks for a tense
-    clickItem(tenseList(screen), tense);                            // now the tense is selected
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton); // leaving the tenses starts
+    clickItem(controlsOf(screen).itemList, verb);
+    clickItem(tenseList(screen), tense);                               // leaving the verbs asks for a tense
+    clickItem(tenseList(screen), tense);                               // now the tense is selected
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton); // leaving the tenses starts
     f.recorder.messages.clear();
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
 }
 
 void TestVerbScreen::firstShowingListsVerbsAndTenses()
 {
     MenuFixture f({"hablar 話す", "comer", "vivir"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     QVERIFY(!f.menu->isVisible());
     QCOMPARE(screen->windowTitle(), QStringLiteral("動詞の活用練習"));
     QCOMPARE(screen->objectName(), QStringLiteral("TOV_VERB"));
-    QCOMPARE(controlsOf(screen).List1->count(), 3);
-    QCOMPARE(controlsOf(screen).List1->item(0), QStringLiteral("hablar 話す").leftJustified(20));
-    QCOMPARE(controlsOf(screen).List1->item(2), QStringLiteral("vivir").leftJustified(20));
-    QCOMPARE(controlsOf(screen).List1->selectedIndex(), -1);
+    QCOMPARE(controlsOf(screen).itemList->count(), 3);
+    QCOMPARE(controlsOf(screen).itemList->item(0), QStringLiteral("hablar 話す").leftJustified(20));
+    QCOMPARE(controlsOf(screen).itemList->item(2), QStringLiteral("vivir").leftJustified(20));
+    QCOMPARE(controlsOf(screen).itemList->selectedIndex(), -1);
     QCOMPARE(tenseList(screen)->count(), 8);
     QCOMPARE(tenseList(screen)->item(0), QStringLiteral("直説法現在"));
     QCOMPARE(tenseList(screen)->item(7), QStringLiteral("命令法"));
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
-    QCOMPARE(controlsOf(screen).V_CONJ(3)->geometry(), QRect(248, 168, 161, 33));
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->textColour(), Blue);
-    QCOMPARE(controlsOf(screen).V_CONJ(4)->accessibleName(), QStringLiteral("２人称 複数"));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
+    QCOMPARE(controlsOf(screen).entryBox(3)->geometry(), QRect(248, 168, 161, 33));
+    QCOMPARE(controlsOf(screen).entryBox(0)->textColour(), Blue);
+    QCOMPARE(controlsOf(screen).entryBox(4)->accessibleName(), QStringLiteral("２人称 複数"));
 
     // Opening it again after Cancel shows the same window without loading again.
     const QIODevice *handle = f.verbTable.dataFile();
-    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
     QVERIFY(f.menu->isVisible());
     QVERIFY(!screen->isVisible());
-    QCOMPARE(f.open<VerbScreen>("Command1"), screen);
+    QCOMPARE(f.open<VerbScreen>("動詞"), screen);
     QCOMPARE(f.verbTable.dataFile(), handle);
-    QCOMPARE(controlsOf(screen).List1->count(), 3);
+    QCOMPARE(controlsOf(screen).itemList->count(), 3);
 }
 
 void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense_data()
@@ -102,44 +102,44 @@ void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
     QFETCH(int, tense);
     const QStringList verbs{"hablar", "comer", "vivir"};
     MenuFixture f(verbs);
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, verb, tense);
 
     for (int p = 0; p < 6; ++p) {
-        QCOMPARE(focused(), controlsOf(screen).V_CONJ(p));
+        QCOMPARE(focused(), controlsOf(screen).entryBox(p));
         answer(QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
         if (p < 5) {
-            QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
-            QCOMPARE(controlsOf(screen).V_MSG->textColour(), Blue);
-            QCOMPARE(controlsOf(screen).V_CONJ(p)->text(),
+            QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
+            QCOMPARE(controlsOf(screen).verdictBox->textColour(), Blue);
+            QCOMPARE(controlsOf(screen).entryBox(p)->text(),
                      QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
         }
     }
     // The last right answer completes the item.
     for (int p = 0; p < 6; ++p)
-        QCOMPARE(controlsOf(screen).V_CONJ(p)->text(), QString());
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
-    QCOMPARE(focused(), controlsOf(screen).List1);
+        QCOMPARE(controlsOf(screen).entryBox(p)->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QString());
+    QCOMPARE(focused(), controlsOf(screen).itemList);
     QVERIFY(f.recorder.messages.isEmpty());
 }
 
 void TestVerbScreen::wrongAnswerClearsTheBoxInRed()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 1);
     answer("hablar-t1p0");
     answer("hablaba");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
-    QCOMPARE(controlsOf(screen).V_MSG->textColour(), Red);
-    QCOMPARE(controlsOf(screen).V_CONJ(1)->text(), QString());
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(1));
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QStringLiteral("hablar-t1p0"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->textColour(), Red);
+    QCOMPARE(controlsOf(screen).entryBox(1)->text(), QString());
+    QCOMPARE(focused(), controlsOf(screen).entryBox(1));
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QStringLiteral("hablar-t1p0"));
     // Another try, right this time, turns the verdict blue again.
     answer("hablar-t1p1");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
-    QCOMPARE(controlsOf(screen).V_MSG->textColour(), Blue);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(2));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->textColour(), Blue);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(2));
 }
 
 void TestVerbScreen::typedAnswerComparison_data()
@@ -169,78 +169,78 @@ void TestVerbScreen::typedAnswerComparison()
     VerbRecord record = markedRecord("ser");
     record.setField(VerbRecord::formField(0, 0), expected);
     MenuFixture f({record});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
     answer(typed);
-    QCOMPARE(controlsOf(screen).V_MSG->text(), right ? QStringLiteral("Verdad") : QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), right ? QStringLiteral("Verdad") : QStringLiteral("Falso "));
 }
 
 void TestVerbScreen::enterIsSwallowedAndOtherKeysActAsUsual()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
-    ui::TextBox *box = controlsOf(screen).V_CONJ(0);
+    ui::TextBox *box = controlsOf(screen).entryBox(0);
     QTest::keyClicks(box, "hab");
     QTest::keyClick(box, Qt::Key_Escape);
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), QStringLiteral("ha"));
     QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier); // keypad Enter checks too
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     QCOMPARE(box->text(), QString());
     QTest::keyClicks(box, "x");
     QTest::keyClick(box, Qt::Key_Tab);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(1));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(1));
     QCOMPARE(box->text(), QStringLiteral("x"));
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
 }
 
 void TestVerbScreen::neverStartedKeyAcceptsNothing()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     answer("");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
     answer("hablar-t0p0");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
 
     // The hint shows the key's NULs without breaking the box.
     QString during;
-    f.recorder.duringWait = [&] { during = controlsOf(screen).V_CONJ(0)->text(); };
-    QTest::mouseClick(controlsOf(screen).Command3, Qt::LeftButton);
+    f.recorder.duringWait = [&] { during = controlsOf(screen).entryBox(0)->text(); };
+    QTest::mouseClick(controlsOf(screen).hintButton, Qt::LeftButton);
     QCOMPARE(during, QString(20, QChar(0)));
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QString());
     answer("x");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Falso "));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
 }
 
 void TestVerbScreen::cancelBlanksTheKeyAndKeepsTheWindow()
 {
     MenuFixture f({"hablar", "comer"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 1, 3);
     answer("comer-t3p0");
-    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
     QVERIFY(!screen->isVisible());
     QVERIFY(f.menu->isVisible());
     for (int p = 0; p < 6; ++p)
         QCOMPARE(f.answerKey[p].text(), QString(20, u' '));
 
     // Back again without a new start: the blanked key takes an empty box.
-    QCOMPARE(f.open<VerbScreen>("Command1"), screen);
-    QCOMPARE(controlsOf(screen).V_CONJ(0)->text(), QString());
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
-    QCOMPARE(controlsOf(screen).List1->selectedIndex(), 1);
+    QCOMPARE(f.open<VerbScreen>("動詞"), screen);
+    QCOMPARE(controlsOf(screen).entryBox(0)->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QString());
+    QCOMPARE(controlsOf(screen).itemList->selectedIndex(), 1);
     QCOMPARE(tenseList(screen)->selectedIndex(), 3);
-    controlsOf(screen).V_CONJ(0)->setFocus();
+    controlsOf(screen).entryBox(0)->setFocus();
     answer("");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
 }
 
 void TestVerbScreen::closingTheWindowActsAsCancel()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
     screen->windowHandle()->close();
     QVERIFY(!screen->isVisible());
@@ -252,11 +252,11 @@ void TestVerbScreen::closingTheWindowActsAsCancel()
 void TestVerbScreen::focusCannotLeaveAListWithoutSelection()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
-    controlsOf(screen).V_CONJ(1)->setFocus();
+    auto *screen = f.open<VerbScreen>("動詞");
+    controlsOf(screen).entryBox(1)->setFocus();
     QTest::keyClicks(focused(), "abc");
     // A click on the list's empty part gives it the focus and selects nothing.
-    ui::ListBox *list = controlsOf(screen).List1;
+    ui::ListBox *list = controlsOf(screen).itemList;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, list->viewport()->height() - 3));
     QCOMPARE(focused(), list);
     QCOMPARE(list->selectedIndex(), -1);
@@ -264,27 +264,27 @@ void TestVerbScreen::focusCannotLeaveAListWithoutSelection()
 
     QTest::keyClick(focused(), Qt::Key_Tab);
     QCOMPARE(f.recorder.messages, QStringList{NoVerb});
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
     // Leaving the verb list without a verb leaves the boxes as they were.
-    QCOMPARE(controlsOf(screen).V_CONJ(1)->text(), QStringLiteral("abc"));
+    QCOMPARE(controlsOf(screen).entryBox(1)->text(), QStringLiteral("abc"));
 
     // A click elsewhere is no way out either, and acts no further.
-    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
     QCOMPARE(f.recorder.messages, (QStringList{NoVerb, NoVerb}));
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
     QVERIFY(screen->isVisible());
-    QTest::mouseClick(controlsOf(screen).V_CONJ(4), Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).entryBox(4), Qt::LeftButton);
     QCOMPARE(f.recorder.messages.size(), 3);
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
 }
 
 void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
 {
     MenuFixture f({"hablar"});
     f.recorder.context.showMessage = ui::MessageBox::show;
-    auto *screen = f.open<VerbScreen>("Command1");
-    controlsOf(screen).List1->setFocus();
-    QTRY_COMPARE(focused(), controlsOf(screen).List1);
+    auto *screen = f.open<VerbScreen>("動詞");
+    controlsOf(screen).itemList->setFocus();
+    QTRY_COMPARE(focused(), controlsOf(screen).itemList);
     QStringList texts;
     std::function<void()> dismiss = [&] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
@@ -295,10 +295,10 @@ void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
         }
     };
     QTimer::singleShot(0, dismiss);
-    QTest::mouseClick(controlsOf(screen).V_CONJ(2), Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).entryBox(2), Qt::LeftButton);
     QTRY_COMPARE(texts, QStringList{NoVerb});
     // The list keeps the window's focus; it has it again once the window is active.
-    QCOMPARE(screen->focusWidget(), controlsOf(screen).List1);
+    QCOMPARE(screen->focusWidget(), controlsOf(screen).itemList);
     QTest::qWait(50); // nothing else comes up after the box has gone
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(texts, QStringList{NoVerb});
@@ -307,45 +307,45 @@ void TestVerbScreen::realMessageBoxFromTheListIsShownOnce()
 void TestVerbScreen::verbThenListOfTensesAsksForATense()
 {
     MenuFixture f({"hablar", "comer"});
-    auto *screen = f.open<VerbScreen>("Command1");
-    clickItem(controlsOf(screen).List1, 1);
+    auto *screen = f.open<VerbScreen>("動詞");
+    clickItem(controlsOf(screen).itemList, 1);
     clickItem(tenseList(screen), 4);
     QCOMPARE(f.recorder.messages, QStringList{NoTense});
     QCOMPARE(focused(), tenseList(screen));
     // Once the tense is chosen, the item is the verb chosen first.
     clickItem(tenseList(screen), 4);
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     answer("comer-t4p0");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
     QCOMPARE(f.recorder.messages, QStringList{NoTense});
 }
 
 void TestVerbScreen::leavingTensesWithoutAVerbAsksForAVerb()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     clickItem(tenseList(screen), 2);
     QCOMPARE(tenseList(screen)->selectedIndex(), 2);
-    QTest::mouseClick(controlsOf(screen).V_CONJ(0), Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).entryBox(0), Qt::LeftButton);
     QCOMPARE(f.recorder.messages, QStringList{NoVerb});
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
 }
 
 void TestVerbScreen::leavingTheVerbListWithBothSelectedRestartsTheItem()
 {
     MenuFixture f({"hablar", "comer"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 6);
     for (int p = 0; p < 6; ++p)
         answer(QStringLiteral("hablar-t6p%1").arg(p));
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
     f.answerKey[0] = u"changed";
 
     QTest::keyClick(focused(), Qt::Key_Tab);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("hablar-t6p0"));
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QString());
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QString());
     QVERIFY(f.recorder.messages.isEmpty());
 }
 
@@ -355,14 +355,14 @@ void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
     VerbRecord second = markedRecord("ir");
     second.setField(VerbRecord::formField(0, 0), u"voy");
     MenuFixture f({first, second});
-    auto *screen = f.open<VerbScreen>("Command1");
-    QCOMPARE(controlsOf(screen).List1->item(0), controlsOf(screen).List1->item(1));
+    auto *screen = f.open<VerbScreen>("動詞");
+    QCOMPARE(controlsOf(screen).itemList->item(0), controlsOf(screen).itemList->item(1));
     startItem(f, screen, 1, 0);
     QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("voy"));
-    QTest::mouseClick(controlsOf(screen).Command2, Qt::LeftButton);
-    screen = f.open<VerbScreen>("Command1");
-    clickItem(controlsOf(screen).List1, 0);
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton); // the tense is still selected
+    QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
+    screen = f.open<VerbScreen>("動詞");
+    clickItem(controlsOf(screen).itemList, 0);
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton); // the tense is still selected
     QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("ir-t0p0"));
 }
 
@@ -374,15 +374,15 @@ void TestVerbScreen::clickOnTheOtherListAfterAStartKeepsItsSelection()
 {
     MenuFixture f({"hablar", "comer"});
     AnswerKey &key = f.answerKey;
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
     for (int p = 0; p < 6; ++p)
         answer(QStringLiteral("hablar-t0p%1").arg(p));
-    QCOMPARE(focused(), controlsOf(screen).List1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
 
     // From the verbs to a tense.
     clickItem(tenseList(screen), 3);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
     QCOMPARE(tenseList(screen)->selectedIndex(), 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-t0p0"));
     clickItem(tenseList(screen), 3);
@@ -390,14 +390,14 @@ void TestVerbScreen::clickOnTheOtherListAfterAStartKeepsItsSelection()
     QCOMPARE(tenseList(screen)->selectedIndex(), 3);
 
     // From the tenses to a verb.
-    clickItem(controlsOf(screen).List1, 1);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(0));
-    QCOMPARE(controlsOf(screen).List1->selectedIndex(), 0);
+    clickItem(controlsOf(screen).itemList, 1);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(0));
+    QCOMPARE(controlsOf(screen).itemList->selectedIndex(), 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("hablar-t3p0"));
-    clickItem(controlsOf(screen).List1, 1);
-    QCOMPARE(focused(), controlsOf(screen).List1);
-    QCOMPARE(controlsOf(screen).List1->selectedIndex(), 1);
-    QTest::mouseClick(controlsOf(screen).Command1, Qt::LeftButton);
+    clickItem(controlsOf(screen).itemList, 1);
+    QCOMPARE(focused(), controlsOf(screen).itemList);
+    QCOMPARE(controlsOf(screen).itemList->selectedIndex(), 1);
+    QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("comer-t3p0"));
     QCOMPARE(f.recorder.messages, QStringList());
 }
@@ -407,14 +407,14 @@ void TestVerbScreen::clickOnTheOtherListAfterAStartKeepsItsSelection()
 void TestVerbScreen::cutOffVerbsShowWholeInATooltip()
 {
     MenuFixture f({"ir 行く", "abrazar 抱きしめる"});
-    auto *screen = f.open<VerbScreen>("Command1");
-    QCOMPARE(hoverItem(controlsOf(screen).List1, 0), QString());
+    auto *screen = f.open<VerbScreen>("動詞");
+    QCOMPARE(hoverItem(controlsOf(screen).itemList, 0), QString());
     QCOMPARE(hoverItem(tenseList(screen), 1), QString()); // 直説法不完了過去 fits
-    QCOMPARE(hoverItem(controlsOf(screen).List1, 1), QStringLiteral("abrazar 抱きしめる"));
+    QCOMPARE(hoverItem(controlsOf(screen).itemList, 1), QStringLiteral("abrazar 抱きしめる"));
     // Moving on to an item that fits takes the tooltip away.
-    hoverItem(controlsOf(screen).List1, 0);
+    hoverItem(controlsOf(screen).itemList, 0);
     QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(controlsOf(screen).List1->selectedIndex(), -1);
+    QCOMPARE(controlsOf(screen).itemList->selectedIndex(), -1);
 }
 
 void TestVerbScreen::markupInTheTableShowsAsText_data()
@@ -434,8 +434,8 @@ void TestVerbScreen::markupInTheTableShowsAsText()
     QFETCH(QString, infinitive);
     QCOMPARE(infinitive.size(), 20);
     MenuFixture f({infinitive, "ir"});
-    auto *screen = f.open<VerbScreen>("Command1");
-    ui::ListBox *list = controlsOf(screen).List1;
+    auto *screen = f.open<VerbScreen>("動詞");
+    ui::ListBox *list = controlsOf(screen).itemList;
     QCOMPARE(list->item(0), infinitive);
     // The item is drawn as one line of its characters, as high as a plain one.
     QVERIFY(list->sizeHintForColumn(0) >= list->fontMetrics().horizontalAdvance(infinitive));
@@ -446,10 +446,10 @@ void TestVerbScreen::markupInTheTableShowsAsText()
 void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
 {
     MenuFixture f({"hablar"});
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
     answer("hablar-t0p0");
-    QTest::mouseClick(controlsOf(screen).V_CONJ(3), Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).entryBox(3), Qt::LeftButton);
     QTest::keyClicks(focused(), "xx");
 
     struct Seen
@@ -461,30 +461,30 @@ void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
     } seen;
     f.recorder.now = 36000.2;
     f.recorder.duringWait = [&] {
-        ui::TextBox *box = controlsOf(screen).V_CONJ(3);
+        ui::TextBox *box = controlsOf(screen).entryBox(3);
         seen = {box->text(), box->textColour(), box->cursorPosition(), focused()};
     };
-    QTest::mouseClick(controlsOf(screen).Command3, Qt::LeftButton);
+    QTest::mouseClick(controlsOf(screen).hintButton, Qt::LeftButton);
     QCOMPARE(f.recorder.now, 36001.0);
     QCOMPARE(seen.text, QStringLiteral("hablar-t0p3").leftJustified(20));
     QCOMPARE(seen.colour, Red);
     QCOMPARE(seen.cursor, 0); // shown from its first character
-    QCOMPARE(seen.focus, controlsOf(screen).V_CONJ(3));
-    QCOMPARE(controlsOf(screen).V_CONJ(3)->text(), QString());
-    QCOMPARE(controlsOf(screen).V_CONJ(3)->textColour(), Blue);
-    QCOMPARE(focused(), controlsOf(screen).V_CONJ(3));
+    QCOMPARE(seen.focus, controlsOf(screen).entryBox(3));
+    QCOMPARE(controlsOf(screen).entryBox(3)->text(), QString());
+    QCOMPARE(controlsOf(screen).entryBox(3)->textColour(), Blue);
+    QCOMPARE(focused(), controlsOf(screen).entryBox(3));
     answer("hablar-t0p3");
-    QCOMPARE(controlsOf(screen).V_MSG->text(), QStringLiteral("Verdad"));
+    QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
 }
 
 void TestVerbScreen::hintBeforeAnyBoxHadTheFocusShowsTheFirst()
 {
     MenuFixture f({"hablar"});
     f.answerKey[0] = u"primero";
-    auto *screen = f.open<VerbScreen>("Command1");
+    auto *screen = f.open<VerbScreen>("動詞");
     QString during;
-    f.recorder.duringWait = [&] { during = controlsOf(screen).V_CONJ(0)->text(); };
-    QTest::mouseClick(controlsOf(screen).Command3, Qt::LeftButton);
+    f.recorder.duringWait = [&] { during = controlsOf(screen).entryBox(0)->text(); };
+    QTest::mouseClick(controlsOf(screen).hintButton, Qt::LeftButton);
     QCOMPARE(during, QStringLiteral("primero").leftJustified(20));
 }
 

@@ -85,30 +85,37 @@ private:
 // A context for the windows under test: message boxes and the program's end
 // are recorded instead of shown or done, and the hint's clock moves only when
 // the hint sleeps, after a look at the screen (duringWait), so no test waits
-// a real second.
+// a real second. A hint's wait lasts a sleep or two of at most a second and
+// a half; one that never ends stops the test at once, without waiting for
+// Qt's limit.
 class Recorder
 {
 public:
-    explicit Recorder(const QString &tablePath = {})
+    Recorder()
         : context{
             .showMessage = [this](const QString &text) { messages << text; },
             .end = [this](int status) { ends << status; },
             .clock = [this] { return now; },
             .sleep =
                 [this](int ms) {
+                    if (ms <= 0 || ms > 1500 || ++sleeps > MaxSleeps)
+                        qFatal("the hint's wait went on: sleep %d of %d ms", sleeps, ms);
                     duringWait();
                     now += ms / 1000.0;
                 },
-            .tablePath = tablePath,
         }
     {
     }
     Recorder(const Recorder &) = delete;
     Recorder &operator=(const Recorder &) = delete;
 
+    // More sleeps than a test's hints take, however many.
+    static constexpr int MaxSleeps = 10000;
+
     QStringList messages;
     QList<int> ends;
     double now = 100.0;
+    int sleeps = 0;
     std::function<void()> duringWait = [] {};
     // A test may put the real message box in, or anything else.
     ui::Context context;
@@ -118,6 +125,7 @@ public:
 
 #include "drill/drill_screen.h"
 #include "screens/main_menu.h"
+#include "screens/verb_screen.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -127,47 +135,41 @@ public:
 
 namespace testing {
 
-// The controls every drill window shows, found by their names, as the
-// accessibility tree and a learner's script know them.
+// The controls every drill window shows, as its panel hands them over.
 class DrillControls
 {
 public:
-    explicit DrillControls(const ui::Window *window)
-        : List1(window->control<ui::ListBox>("List1"))
-        , V_MSG(window->control<ui::TextBox>("V_MSG"))
-        , Command1(window->control<QPushButton>("Command1"))
-        , Command2(window->control<QPushButton>("Command2"))
-        , Command3(window->control<QPushButton>("Command3"))
+    explicit DrillControls(const DrillScreen *screen)
+        : itemList(screen->panel().itemList())
+        , verdictBox(screen->panel().verdictBox())
+        , startButton(screen->panel().startButton())
+        , cancelButton(screen->panel().cancelButton())
+        , hintButton(screen->panel().hintButton())
+        , m_panel(screen->panel())
     {
-        for (int i = 0;; ++i) {
-            auto *box = window->findChild<ui::TextBox *>(QStringLiteral("V_CONJ(%1)").arg(i));
-            if (!box)
-                break;
-            m_boxes << box;
-        }
     }
 
-    ui::ListBox *const List1;    // the item list
-    ui::TextBox *const V_MSG;    // the verdict
-    QPushButton *const Command1; // 開始
-    QPushButton *const Command2; // キャンセル
-    QPushButton *const Command3; // ？
-    ui::TextBox *V_CONJ(int i) const { return m_boxes.at(i); }
-    int boxCount() const { return int(m_boxes.size()); }
+    ui::ListBox *const itemList;
+    ui::TextBox *const verdictBox;
+    QPushButton *const startButton;  // 開始
+    QPushButton *const cancelButton; // キャンセル
+    QPushButton *const hintButton;   // ？
+    ui::TextBox *entryBox(int i) const { return m_panel.entryBox(i); }
+    int boxCount() const { return m_panel.boxCount(); }
 
 private:
-    QList<ui::TextBox *> m_boxes;
+    const DrillPanel &m_panel;
 };
 
-inline DrillControls controlsOf(const ui::Window *window)
+inline DrillControls controlsOf(const DrillScreen *screen)
 {
-    return DrillControls(window);
+    return DrillControls(screen);
 }
 
 // The verb screen's tense list.
-inline ui::ListBox *tenseList(const ui::Window *window)
+inline ui::ListBox *tenseList(const DrillScreen *screen)
 {
-    return window->control<ui::ListBox>("List2");
+    return qobject_cast<const VerbScreen *>(screen)->tenseList();
 }
 
 // The window of this kind that shows, if one does.
@@ -189,14 +191,23 @@ public:
     // A table of records made by hand.
     explicit MenuFixture(std::initializer_list<VerbRecord> records) { start(tableOf(records)); }
 
-    QPushButton *button(const char *name) const { return menu->control<QPushButton>(name); }
-
-    // Clicks the menu's button of this name and returns the drill window
-    // that shows.
-    template<class Screen = DrillScreen>
-    Screen *open(const char *buttonName)
+    // The menu's button with this caption: a drill's, or 終了.
+    QPushButton *button(const QString &caption) const
     {
-        QTest::mouseClick(button(buttonName), Qt::LeftButton);
+        for (const MainMenu::Drill &drill : MainMenu::drills())
+            if (drill.caption == caption)
+                return menu->control<QPushButton>(drill.buttonName);
+        if (caption == QStringLiteral("終了"))
+            return menu->control<QPushButton>(MainMenu::ExitButtonName);
+        qFatal("the menu has no button %s", qPrintable(caption));
+    }
+
+    // Clicks the menu's button with this caption and returns the drill
+    // window that shows.
+    template<class Screen = DrillScreen>
+    Screen *open(const QString &caption)
+    {
+        QTest::mouseClick(button(caption), Qt::LeftButton);
         Screen *screen = shownWindow<Screen>();
         if (!screen || !QTest::qWaitForWindowActive(screen))
             qFatal("the drill window did not show");
@@ -204,7 +215,7 @@ public:
     }
 
     TableFolder folder;
-    Recorder recorder{folder.table()};
+    Recorder recorder;
     VerbTable verbTable{folder.table()};
     AnswerKey answerKey;
     std::unique_ptr<MainMenu> menu;

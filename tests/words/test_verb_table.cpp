@@ -63,6 +63,9 @@ struct HostileTable
     // A refused link: the missing file it leads to, or the loop's links after
     // the table's own path, as names in the test's folder.
     QStringList links = {};
+    // A loop at a folder on the way: the target it keeps from being reached;
+    // `links` are then the folder and the loop's links after it.
+    QString through = {};
 };
 
 // One record of spaces with the given fields' raw bytes.
@@ -127,6 +130,41 @@ const std::vector<HostileTable> &hostileTables()
          .make = [](const QDir &dir) { symlink("a", in(dir, Name)); symlink("b", in(dir, "a")); symlink("a", in(dir, "b")); },
          .refusal = Kind::LinkLoop,
          .links = {"a", "b", "a"}},
+        // The loop is at a folder on the way to the target, not at a link's
+        // own step: the system gives up on the path as it does on a loop.
+        {.name = "a link into a folder that is a loop",
+         .make = [](const QDir &dir) { symlink("sub/esp_verb.dat", in(dir, Name)); symlink("sub", in(dir, "sub")); },
+         .refusal = Kind::LinkLoop,
+         .links = {"sub", "sub"},
+         .through = "sub/esp_verb.dat"},
+        {.name = "a link deep into a folder that is a loop",
+         .make = [](const QDir &dir) { symlink("sub/a/b/esp_verb.dat", in(dir, Name)); symlink("sub", in(dir, "sub")); },
+         .refusal = Kind::LinkLoop,
+         .links = {"sub", "sub"},
+         .through = "sub/a/b/esp_verb.dat"},
+        {.name = "a chain of links into a loop of two folders",
+         .make = [](const QDir &dir) {
+             symlink("a", in(dir, Name));
+             symlink("d1/verbs.dat", in(dir, "a"));
+             symlink("d2", in(dir, "d1"));
+             symlink("d1", in(dir, "d2"));
+         },
+         .refusal = Kind::LinkLoop,
+         .links = {"d1", "d2", "d1"},
+         .through = "d1/verbs.dat"},
+        {.name = "a link into a folder whose link is dangling",
+         .make = [](const QDir &dir) { symlink("gone/esp_verb.dat", in(dir, Name)); symlink("nowhere", in(dir, "gone")); },
+         .refusal = Kind::NotFound,
+         .links = {"gone/esp_verb.dat"}},
+        {.name = "a link through a folder's link to a table",
+         .make = [](const QDir &dir) {
+             dir.mkdir("real");
+             writeTable(dir.filePath("real/verbs.dat"), verb("comer"));
+             symlink("real", in(dir, "d"));
+             symlink("d/verbs.dat", in(dir, Name));
+         },
+         .count = 1,
+         .fields = {{1, VerbRecord::Infinitive, "comer" + spaces(15)}}},
         {.name = "a chain of links to a table",
          .make = [](const QDir &dir) {
              writeTable(dir.filePath("verbs.dat"), verb("comer"));
@@ -274,8 +312,8 @@ private slots:
     void missingFileIsCreatedEmpty();
     void hostileTable_data();
     void hostileTable();
-    void readFailsWhenTheFileShrinks_data();
-    void readFailsWhenTheFileShrinks();
+    void aChangedTableReadsAsItIsNow_data();
+    void aChangedTableReadsAsItIsNow();
     void aListFindsACutAtItsNextFetch();
     void readOutsideTheTableFails();
     void opensAReadOnlyTableAndNeverWritesIt();
@@ -398,62 +436,86 @@ void TestVerbTable::missingFileIsCreatedEmpty()
     QVERIFY(!table.read(1));
 }
 
-void TestVerbTable::readFailsWhenTheFileShrinks_data()
+void TestVerbTable::aChangedTableReadsAsItIsNow_data()
 {
     QTest::addColumn<int>("records");
     QTest::addColumn<int>("partBytes");  // of one more record at the end
-    QTest::addColumn<bool>("listFirst"); // every record read before the cut
-    QTest::addColumn<qint64>("cutTo");
+    QTest::addColumn<bool>("listFirst"); // every record read in order before the change
+    QTest::addColumn<bool>("rewritten"); // every record renamed in place, "r<n>" to "w<n>"
+    QTest::addColumn<qint64>("cutTo");   // -1: not cut
     QTest::addColumn<int>("asked");
     const qint64 R = VerbRecord::Size;
+    const qint64 uncut = -1;
     // Records are read ahead 64 at a time: after a list of 100 records the
     // last 36 are in memory, after the first read the first 64.
-    QTest::newRow("read ahead, cut before it") << 100 << 0 << true << 10 * R << 91;
-    QTest::newRow("read ahead, cut inside it") << 100 << 0 << true << 90 * R + 500 << 91;
-    QTest::newRow("read ahead, cut after it") << 100 << 0 << true << 95 * R << 91;
-    QTest::newRow("read ahead, cut by a byte") << 100 << 0 << true << 100 * R - 1 << 100;
-    QTest::newRow("among the first read ahead") << 100 << 0 << false << 10 * R << 5;
-    QTest::newRow("not read ahead, cut before it") << 100 << 0 << false << 10 * R << 91;
-    QTest::newRow("not read ahead, cut after it") << 100 << 0 << false << 80 * R << 70;
-    QTest::newRow("cut to nothing") << 100 << 0 << true << qint64(0) << 1;
-    QTest::newRow("a part-record, cut inside it") << 1 << 600 << true << R + 599 << 2;
-    // Not shorter: read as before.
-    QTest::newRow("a part-record, as it was") << 1 << 600 << true << R + 600 << 2;
-    QTest::newRow("grown") << 100 << 0 << true << 101 * R << 91;
+    QTest::newRow("read ahead, cut before it") << 100 << 0 << true << false << 10 * R << 91;
+    QTest::newRow("read ahead, cut inside it") << 100 << 0 << true << false << 90 * R + 500 << 91;
+    QTest::newRow("read ahead, cut a byte into it") << 100 << 0 << true << false << 91 * R - 1 << 91;
+    QTest::newRow("read ahead, cut right after it") << 100 << 0 << true << false << 91 * R << 91;
+    QTest::newRow("read ahead, cut after it") << 100 << 0 << true << false << 95 * R << 91;
+    QTest::newRow("read ahead, cut by a byte") << 100 << 0 << true << false << 100 * R - 1 << 100;
+    QTest::newRow("among the first read ahead") << 100 << 0 << false << false << 10 * R << 5;
+    QTest::newRow("not read ahead, cut before it") << 100 << 0 << false << false << 10 * R << 91;
+    QTest::newRow("not read ahead, cut after it") << 100 << 0 << false << false << 80 * R << 70;
+    QTest::newRow("cut to nothing") << 100 << 0 << true << false << qint64(0) << 1;
+    QTest::newRow("a part-record, cut inside it") << 1 << 600 << true << false << R + 599 << 2;
+    QTest::newRow("a part-record, as it was") << 1 << 600 << true << false << R + 600 << 2;
+    QTest::newRow("grown") << 100 << 0 << true << false << 101 * R << 91;
+    // A teacher rebuilds the table while the list shows.
+    QTest::newRow("rewritten, read ahead") << 100 << 0 << true << true << uncut << 91;
+    QTest::newRow("rewritten, among the first read ahead") << 100 << 0 << false << true << uncut << 5;
+    QTest::newRow("rewritten, not read ahead") << 100 << 0 << false << true << uncut << 91;
+    QTest::newRow("rewritten and cut after it") << 100 << 0 << true << true << 95 * R << 91;
+    QTest::newRow("rewritten and cut before it") << 100 << 0 << true << true << 10 * R << 91;
+    QTest::newRow("rewritten, a part-record") << 1 << 600 << true << true << uncut << 2;
 }
 
-// A table cut short while in use is told at the next read, whether the
-// record asked for was read ahead before the cut or not, and whether or not
-// it is still in the file: the table is no longer the one that was listed.
-void TestVerbTable::readFailsWhenTheFileShrinks()
+// A record is read from the file as it is now, whatever was read ahead
+// before: a record that is still whole in it reads, with what it holds now,
+// and one that is not, in part or at all, fails. A part-record that the count
+// includes must be there as far as it went.
+void TestVerbTable::aChangedTableReadsAsItIsNow()
 {
     QFETCH(int, records);
     QFETCH(int, partBytes);
     QFETCH(bool, listFirst);
+    QFETCH(bool, rewritten);
     QFETCH(qint64, cutTo);
     QFETCH(int, asked);
-    QByteArray bytes;
-    for (int n = 1; n <= records; ++n)
-        bytes += record(n);
-    bytes += record(records + 1).left(partBytes);
+    const auto tableNamed = [&](char letter) {
+        QByteArray bytes;
+        for (int n = 1; n <= records; ++n)
+            bytes += markedRecord(QStringLiteral("%1%2").arg(letter).arg(n)).bytes().toByteArray();
+        return bytes
+            + markedRecord(QStringLiteral("%1%2").arg(letter).arg(records + 1)).bytes().first(partBytes).toByteArray();
+    };
+    const QByteArray bytes = tableNamed('r');
     writeTable(path(), bytes);
     VerbTable table(path());
     QVERIFY(table.open());
     QVERIFY(table.read(1));
     for (int n = 2; listFirst && n <= table.recordCount(); ++n)
         QVERIFY(table.readInOrder(n));
-    QVERIFY(QFile::resize(path(), cutTo));
+    if (rewritten) {
+        QFile file(path());
+        QVERIFY(file.open(QIODevice::ReadWrite)); // the same file, not a new one in its place
+        QCOMPARE(file.write(tableNamed('w')), bytes.size());
+    }
+    if (cutTo >= 0)
+        QVERIFY(QFile::resize(path(), cutTo));
 
-    const bool shrank = cutTo < bytes.size();
+    const qint64 length = cutTo >= 0 ? cutTo : bytes.size();
     // Every read tells it, not only the first.
     for (int n : {asked, asked, 1}) {
-        QCOMPARE(table.read(n), !shrank);
-        if (shrank) {
+        const bool whole = std::min(qint64(n) * VerbRecord::Size, qint64(bytes.size())) <= length;
+        QCOMPARE(table.read(n), whole);
+        if (whole) {
+            QCOMPARE(table.record().infinitive().trimmedText(),
+                     QStringLiteral("%1%2").arg(rewritten ? 'w' : 'r').arg(n));
+        } else {
             QCOMPARE(table.error().kind, Kind::Shrank);
             QCOMPARE(table.error().fileName, path());
             QCOMPARE(table.error().record, n);
-        } else {
-            QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r%1").arg(n));
         }
     }
 }
@@ -560,8 +622,15 @@ void TestVerbTable::hostileTable()
             links << dir.filePath(link);
         if (t.refusal == Kind::NotFound)
             QCOMPARE(QStringList{table.error().linkTarget}, links);
-        if (t.refusal == Kind::LinkLoop)
+        if (t.refusal == Kind::LinkLoop && t.through.isEmpty()) {
             QCOMPARE(table.error().linkChain, QStringList{folder.table()} + links);
+            QCOMPARE(table.error().linkTarget, QString());
+        }
+        if (t.refusal == Kind::LinkLoop && !t.through.isEmpty()) {
+            QCOMPARE(table.error().linkChain, links);
+            QCOMPARE(table.error().linkTarget, dir.filePath(t.through));
+            QVERIFY(!table.error().systemText.isEmpty());
+        }
         QVERIFY(!table.read(1));
         QVERIFY(!QFileInfo(folder.table()).isFile());
         QCOMPARE(folderState(dir), before);
