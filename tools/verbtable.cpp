@@ -1,15 +1,15 @@
 // verbtable: builds the verb table esp_verb.dat from its source text, and
 // shows or checks a table.
 
-#include "builder/ascii_spelling.h"
-#include "builder/dictionary_check.h"
-#include "builder/gloss_readings.h"
-#include "builder/html_reference.h"
-#include "builder/lexicon.h"
-#include "builder/table_check.h"
-#include "builder/teacher_messages.h"
-#include "builder/verb_line.h"
-#include "builder/verb_source.h"
+#include "conjugation/ascii_spelling.h"
+#include "conjugation/teacher_messages.h"
+#include "reference/gloss_readings.h"
+#include "reference/html_reference.h"
+#include "verbsource/dictionary_check.h"
+#include "verbsource/lexicon.h"
+#include "verbsource/table_check.h"
+#include "verbsource/verb_line.h"
+#include "verbsource/verb_source.h"
 #include "words/verb_record.h"
 
 #include <QCommandLineParser>
@@ -341,7 +341,9 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
-    HtmlReference::Sources sources{source.glosses(), source.models(), {}, {}};
+    HtmlReference::Sources sources{{}, source.models(), {}, {}};
+    for (auto it = source.glosses().cbegin(); it != source.glosses().cend(); ++it)
+        sources.senses.insert(it.key(), VerbLine::senses(it.value()));
     // The levels, for a worksheet of a level's verbs.
     for (const VerbSource::Verb &verb : source.verbs())
         sources.levels.insert(spanishInfinitive(verb.record), verb.level);
@@ -349,7 +351,7 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     QStringList senses;
     for (const VerbRecord &record : records) {
         const ReferenceVerb verb(record);
-        senses << VerbLine::senses(sources.glosses.value(verb.infinitive(), verb.gloss()));
+        senses << sources.senses.value(verb.infinitive(), verb.gloss().split(u'・'));
     }
     senses.removeDuplicates();
     senses.removeAll(QString());

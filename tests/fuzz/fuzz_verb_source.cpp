@@ -3,8 +3,8 @@
 // messages that name the file (and, for a line, its number) or gives
 // records that "verbtable check" passes.
 
-#include "builder/table_check.h"
-#include "builder/verb_source.h"
+#include "verbsource/table_check.h"
+#include "verbsource/verb_source.h"
 
 #include <QBuffer>
 

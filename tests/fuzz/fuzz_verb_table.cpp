@@ -3,7 +3,7 @@
 // checked against the bytes themselves, and against what "verbtable check"
 // says of the same bytes.
 
-#include "builder/table_check.h"
+#include "verbsource/table_check.h"
 #include "words/cp932.h"
 #include "words/verb_table.h"
 

@@ -429,7 +429,8 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("senses but no list gloss")
         << QByteArray("seguir /続ける pedir\n") << ":1: 訳語「/続ける」に空の意味があります";
     QTest::newRow("list gloss not in code page 932")
-        << QByteArray("tutear túで話す\n") << ":1: 訳語「túで話す」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
+        << QByteArray("tutear túで話す\n")
+        << ":1: 訳語「túで話す」は Shift_JIS（コードページ 932）で書けない文字を含んでいます";
     QTest::newRow("no gloss") << QByteArray("hablar 話す\ncomer\n")
                               << ":2: 「comer」しかありません。不定詞と訳語を空白で区切って書いてください";
     QTest::newRow("not a verb") << QByteArray("hablar 話す\nHablar 話す\n")

@@ -1,10 +1,10 @@
-#include "builder/form_index.h"
-#include "builder/gloss_readings.h"
-#include "builder/html_reference.h"
-#include "builder/html_template.h"
-#include "builder/reference_verb.h"
-#include "builder/verb_line.h"
-#include "builder/verb_source.h"
+#include "reference/form_index.h"
+#include "reference/gloss_readings.h"
+#include "reference/html_reference.h"
+#include "reference/html_template.h"
+#include "reference/reference_verb.h"
+#include "verbsource/verb_line.h"
+#include "verbsource/verb_source.h"
 
 #include <QDir>
 #include <QFile>
@@ -244,9 +244,11 @@ void TestHtmlReference::initTestCase()
     });
     QVERIFY(markup.setField(VerbRecord::Infinitive, u"<b>hablar</b> &amp;"));
     records.push_back(markup);
-    // The glosses of the source, but one: hablar keeps the table's.
-    QHash<QString, QString> glosses = source.glosses();
-    glosses.remove(QStringLiteral("hablar"));
+    // The senses of the source's glosses, but one: hablar keeps the table's.
+    QHash<QString, QStringList> senses;
+    for (auto it = source.glosses().cbegin(); it != source.glosses().cend(); ++it)
+        senses.insert(it.key(), VerbLine::senses(it.value()));
+    senses.remove(QStringLiteral("hablar"));
 
     // Readings as a reader would give them, for two glosses.
     const QHash<QString, QString> readings = {
@@ -255,7 +257,7 @@ void TestHtmlReference::initTestCase()
     // Levels as the source's lines would give them, for the worksheet.
     const QHash<QString, int> levels = {{u"tener"_s, 1}, {u"ser"_s, 1}, {u"ir"_s, 2}};
 
-    const HtmlReference reference(records, {glosses, source.models(), readings, levels});
+    const HtmlReference reference(records, {senses, source.models(), readings, levels});
     QString error;
     QVERIFY2(reference.write(m_dir.filePath(QStringLiteral("out")), &error), qPrintable(error));
 }

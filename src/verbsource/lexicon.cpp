@@ -1,6 +1,6 @@
 #include "lexicon.h"
 
-#include "conjugator.h"
+#include "conjugation/conjugator.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "builder/ascii_spelling.h"
+#include "conjugation/ascii_spelling.h"
 
 #include <QTest>
 

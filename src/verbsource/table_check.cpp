@@ -1,6 +1,6 @@
 #include "table_check.h"
 
-#include "teacher_messages.h"
+#include "conjugation/teacher_messages.h"
 #include "words/grammar.h"
 #include "words/verb_record.h"
 #include "words/verb_table.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conjugator.h"
+#include "conjugation/conjugator.h"
 
 #include <QString>
 #include <QStringList>

@@ -25,14 +25,14 @@ public:
     // or by gloss; any of it may be empty.
     struct Sources
     {
-        QHash<QString, QString> glosses;  // whole glosses, such as a VerbSource reads
-        QHash<QString, QString> models;   // the model each verb's line names
-        QHash<QString, QString> readings; // a meaning (持つ) → its reading in kana
-        QHash<QString, int> levels;       // level=N of each verb's line
+        QHash<QString, QStringList> senses; // every sense of each verb's gloss in the source
+        QHash<QString, QString> models;     // the model each verb's line names
+        QHash<QString, QString> readings;   // a meaning (持つ) → its reading in kana
+        QHash<QString, int> levels;         // level=N of each verb's line
     };
 
-    // A verb not in glosses keeps the gloss its table holds; every sense of
-    // a gloss (VerbLine::senses) is shown and searched. A verb that names
+    // A verb not in senses keeps the gloss its table holds (止める・逮捕する
+    // is two senses); every sense is shown and searched. A verb that names
     // no model follows the irregular verb it is built on, if any.
     HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources);
 
@@ -45,7 +45,6 @@ private:
     struct Entry
     {
         ReferenceVerb verb;
-        QString gloss;
         QList<FormIndex::Meaning> meanings;
         int level = 0;
         QString model; // the verb it conjugates like, or empty

@@ -1,9 +1,9 @@
 #include "dictionary_check.h"
 
-#include "ascii_spelling.h"
-#include "conjugator.h"
-#include "spanish_accents.h"
-#include "teacher_messages.h"
+#include "conjugation/ascii_spelling.h"
+#include "conjugation/conjugator.h"
+#include "conjugation/spanish_accents.h"
+#include "conjugation/teacher_messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #include "reference_verb.h"
 
-#include "ascii_spelling.h"
-#include "conjugator.h"
-#include "plain_endings.h"
-#include "spanish_accents.h"
+#include "conjugation/ascii_spelling.h"
+#include "conjugation/conjugator.h"
+#include "conjugation/plain_endings.h"
+#include "conjugation/spanish_accents.h"
 
 #include <algorithm>
 #include <optional>

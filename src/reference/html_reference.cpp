@@ -1,12 +1,11 @@
 #include "html_reference.h"
 
-#include "conjugation_model.h"
-#include "conjugator.h"
+#include "conjugation/conjugation_model.h"
+#include "conjugation/conjugator.h"
+#include "conjugation/spanish_accents.h"
+#include "conjugation/spanish_order.h"
 #include "form_index.h"
 #include "html_template.h"
-#include "spanish_accents.h"
-#include "spanish_order.h"
-#include "verb_line.h"
 #include "words/grammar.h"
 #include "worksheet_data.h"
 
@@ -255,11 +254,11 @@ constexpr TextbookTense TextbookTenses[] = {
     {Grammar::Imperative, u"命令"},
 };
 
-// A gloss's meanings, each with its reading: 止める・逮捕する is two.
-QList<FormIndex::Meaning> meaningsOf(const QString &gloss, const QHash<QString, QString> &readings)
+// A verb's meanings, each with its reading.
+QList<FormIndex::Meaning> meaningsOf(const QStringList &senses, const QHash<QString, QString> &readings)
 {
     QList<FormIndex::Meaning> meanings;
-    for (const QString &text : VerbLine::senses(gloss)) {
+    for (const QString &text : senses) {
         if (!text.isEmpty())
             meanings.append({text, readings.value(text)});
     }
@@ -275,10 +274,11 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
     for (const VerbRecord &record : records) {
         ReferenceVerb verb(record);
         const QString infinitive = verb.infinitive();
-        const QString gloss = sources.glosses.value(infinitive, verb.gloss());
+        const QStringList senses =
+            sources.senses.contains(infinitive) ? sources.senses.value(infinitive) : verb.gloss().split(u'・');
         const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), gloss, meaningsOf(gloss, sources.readings),
-                             sources.levels.value(infinitive), model, QString()});
+        m_entries.push_back({std::move(verb), meaningsOf(senses, sources.readings), sources.levels.value(infinitive),
+                             model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "conjugator.h"
+#include "conjugation/conjugator.h"
 #include "words/verb_record.h"
 
 #include <QHash>
@@ -84,8 +84,8 @@ private:
     QString m_path;
     std::vector<Verb> m_verbs;
     QStringList m_errors;
-    QStringList m_warnings; // the line's, until its record is added
-    QString m_previous;     // the infinitive of the last verb, for the order
+    QStringList m_warnings;      // the line's, until its record is added
+    QString m_previous;          // the infinitive of the last verb, for the order
     QHash<QString, int> m_lines; // infinitive → its line
     QHash<QString, QString> m_glosses;
     QHash<QString, QString> m_models;

@@ -1,4 +1,4 @@
-#include "builder/conjugator.h"
+#include "conjugation/conjugator.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "model_finder.h"
 
-#include "conjugation_model.h"
+#include "conjugation/conjugation_model.h"
 #include "verb_line.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "verb_line.h"
 
-#include "teacher_messages.h"
+#include "conjugation/teacher_messages.h"
 #include "words/grammar.h"
 
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #include "verb_source.h"
 
-#include "ascii_spelling.h"
-#include "conjugator.h"
+#include "conjugation/ascii_spelling.h"
+#include "conjugation/conjugator.h"
+#include "conjugation/spanish_order.h"
+#include "conjugation/teacher_messages.h"
 #include "dictionary_check.h"
 #include "lexicon.h"
 #include "model_finder.h"
-#include "spanish_order.h"
-#include "teacher_messages.h"
 #include "verb_line.h"
 #include "words/cp932.h"
 
