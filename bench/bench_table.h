@@ -22,9 +22,10 @@ public:
             record.setField(VerbRecord::Infinitive, QStringLiteral("hablar%1 話す").arg(n));
             record.setField(VerbRecord::PastParticiple, QStringLiteral("hablado"));
             record.setField(VerbRecord::PresentParticiple, QStringLiteral("hablando"));
-            for (int t = 0; t < Grammar::TenseCount; ++t)
-                for (int p = 0; p < Grammar::PersonCount; ++p)
-                    record.setField(VerbRecord::formField(t, p), QStringLiteral("habla'ramos%1").arg(t));
+            for (const Grammar::Tense t : Grammar::Tenses)
+                for (const Grammar::Person p : Grammar::Persons)
+                    record.setField(VerbRecord::formField(t, p),
+                                    QStringLiteral("habla'ramos%1").arg(Grammar::index(t)));
             bytes += record.bytes().toByteArray();
         }
         QFile file(path());

@@ -151,7 +151,7 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
     Conjugation c = base;
     for (Grammar::Tense t : Grammar::Tenses) {
         for (Grammar::Person p : Grammar::Persons) {
-            if (t != Grammar::Imperative && !c.forms[t][p].isEmpty())
+            if (t != Grammar::Tense::Imperative && !c.forms[t][p].isEmpty())
                 c.forms[t][p] = Grammar::reflexivePronoun(p) + u' ' + c.forms[t][p];
         }
     }
@@ -159,21 +159,22 @@ Conjugation Conjugator::pronominal(const Conjugation &base)
     // The affirmative imperative takes the pronoun at its end. Nosotros
     // loses its -s (levantémonos) and vosotros its -d (levantaos), save
     // idos, the only form that keeps it.
-    auto &imperative = c.forms[Grammar::Imperative];
+    auto &imperative = c.forms[Grammar::Tense::Imperative];
     for (Grammar::Person p : Grammar::Persons) {
         QString &form = imperative[p];
         const QString pronoun = Grammar::reflexivePronoun(p);
         if (form.isEmpty())
             continue;
-        if (p == Grammar::SecondPlural && form == u"id")
+        if (p == Grammar::Person::SecondPlural && form == u"id")
             form = u"idos"_s;
-        else if ((p == Grammar::FirstPlural && form.endsWith(u's'))
-                 || (p == Grammar::SecondPlural && form.endsWith(u'd')))
+        else if ((p == Grammar::Person::FirstPlural && form.endsWith(u's'))
+                 || (p == Grammar::Person::SecondPlural && form.endsWith(u'd')))
             form = withEnclitic(form, pronoun, 1);
         else
             form = withEnclitic(form, pronoun);
     }
     if (!c.presentParticiple.isEmpty())
-        c.presentParticiple = withEnclitic(c.presentParticiple, Grammar::reflexivePronoun(Grammar::ThirdSingular));
+        c.presentParticiple =
+            withEnclitic(c.presentParticiple, Grammar::reflexivePronoun(Grammar::Person::ThirdSingular));
     return c;
 }

@@ -15,7 +15,7 @@ struct Conjugation
     QString presentParticiple;
     // forms[tense][person], tenses in Grammar::Tense order; the
     // imperative has no first person, so that form is empty.
-    std::array<std::array<QString, Grammar::PersonCount>, Grammar::TenseCount> forms;
+    Grammar::ByTense<Grammar::ByPerson<QString>> forms;
 };
 
 // Conjugates a Spanish verb from its infinitive. A verb that is not regular

@@ -13,7 +13,7 @@
 // indexed by the verb's class: -ar, -er, -ir.
 namespace EndingTables {
 
-using Endings = std::array<std::u16string_view, Grammar::PersonCount>;
+using Endings = Grammar::ByPerson<std::u16string_view>;
 enum VerbClass { Ar, Er, Ir };
 
 inline constexpr Endings Present[] = {
@@ -46,13 +46,14 @@ inline constexpr Endings PastSubjunctive = {u"ra", u"ras", u"ra", u"ramos", u"ra
 
 // The -ra subjunctive of every verb is its preterite's "-ron" form with -ra
 // endings, the nosotros form stressed (tuvieron: tuviera, tuviéramos).
-inline std::array<QString, Grammar::PersonCount> pastSubjunctiveOf(const QString &preteriteThirdPlural)
+inline Grammar::ByPerson<QString> pastSubjunctiveOf(const QString &preteriteThirdPlural)
 {
     const QString base = preteriteThirdPlural.chopped(3);
     const QString stressedBase = base.chopped(1) + SpanishAccents::accented(base.back());
-    std::array<QString, Grammar::PersonCount> forms;
+    Grammar::ByPerson<QString> forms;
     for (const Grammar::Person p : Grammar::Persons)
-        forms[p] = (p == Grammar::FirstPlural ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
+        forms[p] =
+            (p == Grammar::Person::FirstPlural ? stressedBase : base) + QStringView(PastSubjunctive[p]).toString();
     return forms;
 }
 

@@ -180,7 +180,9 @@ Conjugation ModelVerb::conjugate() const
     using T = Grammar::Tense;
     Conjugation c;
     auto &f = c.forms;
-    const auto stressed = [](int p) { return p != Grammar::FirstPlural && p != Grammar::SecondPlural; };
+    const auto stressed = [](Grammar::Person p) {
+        return p != Grammar::Person::FirstPlural && p != Grammar::Person::SecondPlural;
+    };
     const auto fill = [&f](T tense, const char16_t *forms) {
         const QStringList list = split(forms);
         std::copy(list.begin(), list.end(), f[tense].begin());
@@ -189,22 +191,22 @@ Conjugation ModelVerb::conjugate() const
     if (m_model.present) {
         fill(T::Present, m_model.present);
     } else {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+        for (const Grammar::Person p : Grammar::Persons)
             f[T::Present][p] = join(stressed(p) ? m_strong : m_stem, Present[m_kind][p]);
         if (m_model.yo)
-            f[T::Present][Grammar::FirstSingular] = QString::fromUtf16(m_model.yo);
+            f[T::Present][Grammar::Person::FirstSingular] = QString::fromUtf16(m_model.yo);
     }
 
     if (m_model.imperfect) {
         fill(T::Imperfect, m_model.imperfect);
     } else {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+        for (const Grammar::Person p : Grammar::Persons)
             f[T::Imperfect][p] = join(m_stem, Imperfect[m_kind][p]);
     }
 
     QString future = m_model.future ? QString::fromUtf16(m_model.future) : m_infinitive;
     future.replace(u'í', u'i');
-    for (int p = 0; p < Grammar::PersonCount; ++p) {
+    for (const Grammar::Person p : Grammar::Persons) {
         f[T::Future][p] = future + QStringView(Future[p]).toString();
         f[T::Conditional][p] = future + QStringView(Conditional[p]).toString();
     }
@@ -213,7 +215,7 @@ Conjugation ModelVerb::conjugate() const
     if (m_model.subjunctive) {
         fill(T::PresentSubjunctive, m_model.subjunctive);
     } else {
-        for (int p = 0; p < Grammar::PersonCount; ++p) {
+        for (const Grammar::Person p : Grammar::Persons) {
             const QStringView ending = Subjunctive[m_kind][p];
             f[T::PresentSubjunctive][p] = !subjunctive.isEmpty() ? subjunctive + ending.toString()
                                                                  : join(stressed(p) ? m_strong : m_weak, ending);
@@ -224,28 +226,29 @@ Conjugation ModelVerb::conjugate() const
         fill(T::Preterite, m_model.preterite);
     } else if (m_model.preteriteStem) {
         const QString stem = QString::fromUtf16(m_model.preteriteStem);
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+        for (const Grammar::Person p : Grammar::Persons)
             f[T::Preterite][p] = stem + QStringView(StemPreterite[p]).toString();
         if (stem.endsWith(u'j'))
-            f[T::Preterite][Grammar::ThirdPlural] = stem + u"eron"_s; // dijeron, trajeron
+            f[T::Preterite][Grammar::Person::ThirdPlural] = stem + u"eron"_s; // dijeron, trajeron
     } else {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+        for (const Grammar::Person p : Grammar::Persons)
             f[T::Preterite][p] =
-                join(p == Grammar::ThirdSingular || p == Grammar::ThirdPlural ? m_weak : m_stem, Preterite[m_kind][p]);
+                join(p == Grammar::Person::ThirdSingular || p == Grammar::Person::ThirdPlural ? m_weak : m_stem,
+                     Preterite[m_kind][p]);
     }
 
-    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::ThirdPlural]);
+    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::Person::ThirdPlural]);
 
     if (m_model.imperative) {
         fill(T::Imperative, m_model.imperative);
     } else {
         const auto &s = f[T::PresentSubjunctive];
         f[T::Imperative] = {QString(),
-                            m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][Grammar::ThirdSingular],
-                            s[Grammar::ThirdSingular],
-                            s[Grammar::FirstPlural],
+                            m_model.tu ? QString::fromUtf16(m_model.tu) : f[T::Present][Grammar::Person::ThirdSingular],
+                            s[Grammar::Person::ThirdSingular],
+                            s[Grammar::Person::FirstPlural],
                             m_infinitive.chopped(1) + u'd',
-                            s[Grammar::ThirdPlural]};
+                            s[Grammar::Person::ThirdPlural]};
     }
 
     c.presentParticiple = m_model.gerund ? QString::fromUtf16(m_model.gerund)

@@ -37,14 +37,14 @@ std::optional<Conjugation> PlainEndings::conjugate(const QString &infinitive)
         f[T::Conditional][p] = future + Conditional[p];
         f[T::Preterite][p] = stem + Preterite[kind][p];
     }
-    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::ThirdPlural]);
+    f[T::PastSubjunctive] = pastSubjunctiveOf(f[T::Preterite][Grammar::Person::ThirdPlural]);
     const auto &s = f[T::PresentSubjunctive];
     f[T::Imperative] = {QString(),
-                        f[T::Present][Grammar::ThirdSingular],
-                        s[Grammar::ThirdSingular],
-                        s[Grammar::FirstPlural],
+                        f[T::Present][Grammar::Person::ThirdSingular],
+                        s[Grammar::Person::ThirdSingular],
+                        s[Grammar::Person::FirstPlural],
                         future.chopped(1) + u'd',
-                        s[Grammar::ThirdPlural]};
+                        s[Grammar::Person::ThirdPlural]};
     c.pastParticiple = stem + (kind == Ar ? u"ado"_s : u"ido"_s);
     c.presentParticiple = stem + (kind == Ar ? u"ando"_s : u"iendo"_s);
 

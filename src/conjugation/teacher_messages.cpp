@@ -4,6 +4,7 @@
 #include "words/verb_record.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace TeacherMessages {
 
@@ -38,9 +39,10 @@ QString fieldName(int field)
     case VerbRecord::Reserved1:
     case VerbRecord::Reserved2: return QStringLiteral("予備");
     }
-    const int form = field - VerbRecord::FirstForm;
-    return Grammar::tenseCaption(Grammar::Tense(form / Grammar::PersonCount)) + u' '
-        + Grammar::personCaption(Grammar::Person(form % Grammar::PersonCount));
+    const std::optional<VerbRecord::FormPlace> place = VerbRecord::formPlace(field);
+    if (!place)
+        return QString::number(field);
+    return Grammar::tenseCaption(place->tense) + u' ' + Grammar::personCaption(place->person);
 }
 
 QString firstOf(const QStringList &forms)

@@ -16,6 +16,8 @@ public:
 
     FixedText20 &operator[](int i) { return m_entries.at(i); }
     const FixedText20 &operator[](int i) const { return m_entries.at(i); }
+    // A person's box, in the order of Grammar::Persons.
+    FixedText20 &operator[](Grammar::Person person) { return m_entries.at(Grammar::index(person)); }
 
 private:
     std::array<FixedText20, Size> m_entries;

@@ -173,7 +173,8 @@ ControlSpec DrillPanel::entryBoxRow(int i, int left, int top, int tab, const QSt
 std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
 {
     std::vector<ControlSpec> rows;
-    for (Grammar::Person person : {Grammar::FirstSingular, Grammar::SecondSingular, Grammar::ThirdSingular}) {
+    for (Grammar::Person person :
+         {Grammar::Person::FirstSingular, Grammar::Person::SecondSingular, Grammar::Person::ThirdSingular}) {
         const int row = Grammar::personNumber(person) - 1;
         rows.push_back({.name = u"Label1(%1)"_s.arg(row),
                         .kind = Kind::Label,
@@ -183,7 +184,8 @@ std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
     }
     for (Grammar::Person person : Grammar::Persons) {
         const int row = Grammar::personNumber(person) - 1;
-        rows.push_back(entryBoxRow(person, Grammar::isPlural(person) ? 3720 : 1320, 2520 + 480 * row, person,
+        const int box = static_cast<int>(Grammar::index(person)); // box i is person i, in tab order
+        rows.push_back(entryBoxRow(box, Grammar::isPlural(person) ? 3720 : 1320, 2520 + 480 * row, box,
                                    Grammar::personCaption(person)));
     }
     return rows;

@@ -57,9 +57,9 @@ void FormIndex::addForm(const QString &form, int label)
     }
 }
 
-int FormIndex::label(int tense, int person)
+int FormIndex::label(Grammar::Tense tense, Grammar::Person person)
 {
-    return 2 + tense * Grammar::PersonCount + person;
+    return 2 + static_cast<int>(Grammar::index(tense) * Grammar::PersonCount + Grammar::index(person));
 }
 
 int FormIndex::untypedLabel(int label)
@@ -67,18 +67,18 @@ int FormIndex::untypedLabel(int label)
     return CellCount + label;
 }
 
-int FormIndex::seSubjunctiveLabel(int person)
+int FormIndex::seSubjunctiveLabel(Grammar::Person person)
 {
-    return 2 * CellCount + person;
+    return 2 * CellCount + static_cast<int>(Grammar::index(person));
 }
 
 QList<QStringList> FormIndex::labels()
 {
     const auto person = [](Grammar::Tense tense, Grammar::Person p) -> QStringList {
         // The imperative's third persons speak to usted and ustedes.
-        if (tense == Grammar::Imperative && p == Grammar::ThirdSingular)
+        if (tense == Grammar::Tense::Imperative && p == Grammar::Person::ThirdSingular)
             return {u"usted"_s, QString()};
-        if (tense == Grammar::Imperative && p == Grammar::ThirdPlural)
+        if (tense == Grammar::Tense::Imperative && p == Grammar::Person::ThirdPlural)
             return {u"ustedes"_s, QString()};
         return {Grammar::personLabel(p), Grammar::isPlural(p) ? u"複数"_s : u"単数"_s};
     };
@@ -92,7 +92,8 @@ QList<QStringList> FormIndex::labels()
     for (int i = 0; i < CellCount; ++i)
         labels << labels[i].first(3) + QStringList{untyped};
     for (const Grammar::Person p : Grammar::Persons)
-        labels << QStringList{u"接続法過去 -se 形"_s} + person(Grammar::PastSubjunctive, p) + QStringList{untyped};
+        labels << QStringList{u"接続法過去 -se 形"_s} + person(Grammar::Tense::PastSubjunctive, p)
+                + QStringList{untyped};
     return labels;
 }
 

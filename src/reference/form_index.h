@@ -1,5 +1,7 @@
 #pragma once
 
+#include "words/grammar.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -44,7 +46,7 @@ public:
     // tense, the person (１人称, or usted in the imperative), the number,
     // and what is said after them.
     static QList<QStringList> labels();
-    static int label(int tense, int person);
+    static int label(Grammar::Tense tense, Grammar::Person person);
     static int pastParticipleLabel() { return 0; }
     static int presentParticipleLabel() { return 1; }
     // The label of an accepted form that the drill does not ask for, in
@@ -52,7 +54,7 @@ public:
     static int untypedLabel(int label);
     // The label of the -se past subjunctive (tuviese), which the drill
     // does not ask for either.
-    static int seSubjunctiveLabel(int person);
+    static int seSubjunctiveLabel(Grammar::Person person);
 
     // The script that defines formIndex for search.js.
     QString script() const;

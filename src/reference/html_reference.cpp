@@ -15,6 +15,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 using Form = ReferenceVerb::Form;
@@ -67,17 +68,31 @@ QHash<QString, QString> readReasons()
 
 // verb → the form index's label → the other form and what is said of it,
 // from alternatives.txt.
+// The label of a form named as in a verb's line: "pp", "ger", or "t.p" for
+// tense t and person p; nothing for any other key.
+std::optional<int> formLabel(const QString &key)
+{
+    if (key == u"pp")
+        return FormIndex::pastParticipleLabel();
+    if (key == u"ger")
+        return FormIndex::presentParticipleLabel();
+    if (key.size() != 3 || key[1] != u'.')
+        return std::nullopt;
+    const std::optional<Grammar::Tense> tense = Grammar::tenseFromDigit(key[0]);
+    const std::optional<Grammar::Person> person = Grammar::personFromDigit(key[2]);
+    if (!tense || !person)
+        return std::nullopt;
+    return FormIndex::label(*tense, *person);
+}
+
 QHash<QString, QHash<int, QStringList>> readAlternatives()
 {
     QHash<QString, QHash<int, QStringList>> alternatives;
     for (const QStringList &line : readTable(u"alternatives.txt"_s)) {
         if (line.size() != 3 && line.size() != 4)
             continue;
-        const QString &key = line[1];
-        const int label = key == u"pp" ? FormIndex::pastParticipleLabel()
-            : key == u"ger"            ? FormIndex::presentParticipleLabel()
-                            : FormIndex::label(key.section(u'.', 0, 0).toInt(), key.section(u'.', 1).toInt());
-        alternatives[line[0]].insert(label, {line[2], line.value(3, u"とも言います"_s)});
+        if (const std::optional<int> label = formLabel(line[1]))
+            alternatives[line[0]].insert(*label, {line[2], line.value(3, u"とも言います"_s)});
     }
     return alternatives;
 }
@@ -244,14 +259,14 @@ struct TextbookTense
     const char16_t *name;
 };
 constexpr TextbookTense TextbookTenses[] = {
-    {Grammar::Present, u"現在"},
-    {Grammar::Preterite, u"点過去"},
-    {Grammar::Imperfect, u"線過去"},
-    {Grammar::Future, u"未来"},
-    {Grammar::Conditional, u"過去未来"},
-    {Grammar::PresentSubjunctive, u"接続法現在"},
-    {Grammar::PastSubjunctive, u"接続法過去"},
-    {Grammar::Imperative, u"命令"},
+    {Grammar::Tense::Present, u"現在"},
+    {Grammar::Tense::Preterite, u"点過去"},
+    {Grammar::Tense::Imperfect, u"線過去"},
+    {Grammar::Tense::Future, u"未来"},
+    {Grammar::Tense::Conditional, u"過去未来"},
+    {Grammar::Tense::PresentSubjunctive, u"接続法現在"},
+    {Grammar::Tense::PastSubjunctive, u"接続法過去"},
+    {Grammar::Tense::Imperative, u"命令"},
 };
 
 // A verb's meanings, each with its reading.
@@ -427,7 +442,7 @@ QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
     const auto row = [&](const QString &person, const QString &pronoun, const Form &form, int label) {
         if (form.kind != Kind::Unused)
             return formRow(person, pronoun, kindName(form.kind), formCell(form, alternatives.value(label)));
-        const bool imperativeYo = label == FormIndex::label(Grammar::Imperative, Grammar::FirstSingular);
+        const bool imperativeYo = label == FormIndex::label(Grammar::Tense::Imperative, Grammar::Person::FirstSingular);
         const QString reason =
             m_reasons.value(imperativeYo ? u"imperative"_s : verb.infinitive(), m_reasons.value(u"other"_s));
         if (!reasons->contains(reason))
@@ -450,22 +465,22 @@ QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
         for (const Grammar::Person p : Grammar::Persons)
             rows += row(Grammar::personCaption(p), Grammar::addressedPronouns(t, p), verb.form(t, p),
                         FormIndex::label(t, p));
-        tables += formTable(u"tense-"_s + QString::number(t), Grammar::tenseCaption(t),
+        tables += formTable(u"tense-"_s + QString::number(Grammar::index(t)), Grammar::tenseCaption(t),
                             QString::fromUtf16(textbook.name), false, rows);
     }
     // The negative imperative: no and the present subjunctive, pronoun
     // and marks included (no te levantes), where the verb has commands.
     QString negative;
     for (const Grammar::Person p : Grammar::Persons) {
-        Form form = verb.form(Grammar::PresentSubjunctive, p);
-        if (p == Grammar::FirstSingular || form.kind == Kind::Unused
-            || verb.form(Grammar::Imperative, p).kind == Kind::Unused)
+        Form form = verb.form(Grammar::Tense::PresentSubjunctive, p);
+        if (p == Grammar::Person::FirstSingular || form.kind == Kind::Unused
+            || verb.form(Grammar::Tense::Imperative, p).kind == Kind::Unused)
             continue;
         form.spanish.prepend(u"no "_s);
         form.typed.prepend(u"no "_s);
         for (qsizetype *at : {&form.changeStart, &form.changeEnd, &form.spellingStart, &form.spellingEnd})
             *at += 3;
-        negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Imperative, p),
+        negative += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Tense::Imperative, p),
                             kindName(form.kind), formCell(form, {}));
     }
     if (!negative.isEmpty())
@@ -474,7 +489,7 @@ QString HtmlReference::tables(const Entry &entry, QStringList *reasons) const
     for (const Grammar::Person p : Grammar::Persons) {
         const Form &form = verb.seSubjunctive(p);
         if (form.kind != Kind::Unused)
-            se += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::PastSubjunctive, p),
+            se += formRow(Grammar::personCaption(p), Grammar::addressedPronouns(Grammar::Tense::PastSubjunctive, p),
                           kindName(form.kind), formCell(form, {}));
     }
     if (!se.isEmpty())

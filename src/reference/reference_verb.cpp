@@ -61,9 +61,10 @@ QString spellingRule(const QString &plain, const QString &written)
     return {};
 }
 
-bool isFutureStem(int tense)
+// Whether a form is built on the future's stem; a participle has no tense.
+bool isFutureStem(std::optional<Grammar::Tense> tense)
 {
-    return tense == Grammar::Future || tense == Grammar::Conditional;
+    return tense == Grammar::Tense::Future || tense == Grammar::Tense::Conditional;
 }
 
 // How much two forms differ: the letters changed on both sides.
@@ -77,7 +78,7 @@ qsizetype size(const Difference &d)
 // conozo by its c but from conoco by the z that was put in, which is what
 // a teacher marks.
 void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QString &plain, const QString &infinitive,
-                   int tense)
+                   std::optional<Grammar::Tense> tense)
 {
     const QString &actual = form.spanish;
     const Difference fromRegular = difference(actual, regular);
@@ -139,7 +140,7 @@ void markIrregular(ReferenceVerb::Form &form, const QString &regular, const QStr
 // null when the verb has no regular pattern (an infinitive in no -ar, -er,
 // -ir).
 ReferenceVerb::Form readForm(const FixedText20 &field, const QString *regular, const QString *plain,
-                             const QString &infinitive, int tense)
+                             const QString &infinitive, std::optional<Grammar::Tense> tense)
 {
     using Kind = ReferenceVerb::Kind;
     ReferenceVerb::Form form;
@@ -201,24 +202,27 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
     // included for a pronominal verb.
     const std::optional<Conjugation> regular = Conjugator::regular(m_infinitive);
     const std::optional<Conjugation> plain = PlainEndings::conjugate(m_infinitive);
-    const auto read = [&](const FixedText20 &text, const QString Conjugation::*participle, int tense, int person) {
+    const auto readParticiple = [&](const FixedText20 &text, const QString Conjugation::*participle) {
         if (!regular || !plain)
-            return readForm(text, nullptr, nullptr, m_infinitive, tense);
-        if (participle)
-            return readForm(text, &(*regular.*participle), &(*plain.*participle), m_infinitive, tense);
-        return readForm(text, &regular->forms[tense][person], &plain->forms[tense][person], m_infinitive, tense);
+            return readForm(text, nullptr, nullptr, m_infinitive, std::nullopt);
+        return readForm(text, &(*regular.*participle), &(*plain.*participle), m_infinitive, std::nullopt);
     };
-    m_pastParticiple = read(record.pastParticiple(), &Conjugation::pastParticiple, -1, 0);
-    m_presentParticiple = read(record.presentParticiple(), &Conjugation::presentParticiple, -1, 0);
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
-            m_forms[t][p] = read(record.form(t, p), nullptr, t, p);
+    m_pastParticiple = readParticiple(record.pastParticiple(), &Conjugation::pastParticiple);
+    m_presentParticiple = readParticiple(record.presentParticiple(), &Conjugation::presentParticiple);
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons) {
+            if (!regular || !plain)
+                m_forms[t][p] = readForm(record.form(t, p), nullptr, nullptr, m_infinitive, t);
+            else
+                m_forms[t][p] =
+                    readForm(record.form(t, p), &regular->forms[t][p], &plain->forms[t][p], m_infinitive, t);
+        }
     }
 
     // The -se past subjunctive, from the -ra one: tuviera → tuviese,
     // tuviéramos → tuviésemos.
-    for (int p = 0; p < Grammar::PersonCount; ++p) {
-        Form form = m_forms[Grammar::PastSubjunctive][p];
+    for (const Grammar::Person p : Grammar::Persons) {
+        Form form = m_forms[Grammar::Tense::PastSubjunctive][p];
         const qsizetype ra = form.spanish.lastIndexOf(u"ra"_s);
         const qsizetype typedRa = form.typed.lastIndexOf(u"ra"_s);
         if (ra > 0 && form.spanish.size() - ra <= 5 && typedRa > 0) {
@@ -230,7 +234,7 @@ ReferenceVerb::ReferenceVerb(const VerbRecord &record)
 
     // The affirmative vosotros of a pronominal verb drops its d before os
     // (levantaos); idos keeps it, which the regular pattern cannot tell.
-    Form &vosotros = m_forms[Grammar::Imperative][Grammar::SecondPlural];
+    Form &vosotros = m_forms[Grammar::Tense::Imperative][Grammar::Person::SecondPlural];
     if (isPronominal() && vosotros.spanish.endsWith(u"dos"_s)) {
         vosotros.kind = Kind::Irregular;
         vosotros.changeStart = vosotros.spanish.size() - 3;

@@ -50,21 +50,21 @@ public:
 
     const Form &pastParticiple() const { return m_pastParticiple; }
     const Form &presentParticiple() const { return m_presentParticiple; }
-    const Form &form(int tense, int person) const { return m_forms[tense][person]; }
+    const Form &form(Grammar::Tense tense, Grammar::Person person) const { return m_forms[tense][person]; }
     // The -se past subjunctive that texts use beside the -ra one, which
     // the drill does not ask for: tuviera → tuviese, marks kept.
-    const Form &seSubjunctive(int person) const { return m_seSubjunctive[person]; }
+    const Form &seSubjunctive(Grammar::Person person) const { return m_seSubjunctive[person]; }
 
     // How many of the 48 forms and two participles are of a kind.
     int count(Kind kind) const;
 
 private:
-    using Forms = std::array<std::array<Form, Grammar::PersonCount>, Grammar::TenseCount>;
+    using Forms = Grammar::ByTense<Grammar::ByPerson<Form>>;
 
     QString m_infinitive;
     QString m_gloss;
     Form m_pastParticiple;
     Form m_presentParticiple;
     Forms m_forms;
-    std::array<Form, Grammar::PersonCount> m_seSubjunctive;
+    Grammar::ByPerson<Form> m_seSubjunctive;
 };

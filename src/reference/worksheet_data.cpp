@@ -76,7 +76,7 @@ QString WorksheetData::script() const
     const QJsonObject data{
         {u"tenses"_s, tenses},
         {u"persons"_s, persons},
-        {u"vosotros"_s, int(Grammar::SecondPlural)},
+        {u"vosotros"_s, int(Grammar::Person::SecondPlural)},
         {u"verbs"_s, m_verbs},
     };
     return u"// The worksheet's verbs and forms, written by verbtable html.\n\"use strict\";\nconst worksheetData = "_s

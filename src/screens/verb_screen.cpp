@@ -62,13 +62,13 @@ bool VerbScreen::loadKey(int index)
 {
     if (!VerbList::read(context(), m_verbTable, index))
         return false;
-    const int tense = m_tenseList->selectedIndex();
-    if (tense < 0) {
+    const std::optional<Grammar::Tense> tense = Grammar::tenseAt(m_tenseList->selectedIndex());
+    if (!tense) {
         context().showMessage(NoTense);
         m_tenseList->setFocus(Qt::OtherFocusReason);
         return false;
     }
-    for (Grammar::Person person : Grammar::Persons)
-        answerKey()[person] = m_verbTable.record().form(Grammar::Tense(tense), person);
+    for (const Grammar::Person person : Grammar::Persons)
+        answerKey()[person] = m_verbTable.record().form(*tense, person);
     return true;
 }

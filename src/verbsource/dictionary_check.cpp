@@ -79,17 +79,16 @@ bool DictionaryCheck::knows(const QString &word) const
 // one written (ríe) or one on the stressed vowel (opón, of oponte).
 bool DictionaryCheck::knowsWithoutPronoun(const QString &form, int field) const
 {
-    const auto person = field == VerbRecord::PresentParticiple
-        ? Grammar::ThirdSingular
-        : Grammar::Person((field - VerbRecord::FirstForm) % Grammar::PersonCount);
+    const std::optional<VerbRecord::FormPlace> place = VerbRecord::formPlace(field);
+    const Grammar::Person person = place ? place->person : Grammar::Person::ThirdSingular;
     // The gerund takes the third person's se; the imperative has no yo.
     const QString pronoun = Grammar::reflexivePronoun(person);
     if (!form.endsWith(pronoun))
         return false;
     const QString stem = form.chopped(pronoun.size());
     const QString dropped = field == VerbRecord::PresentParticiple ? QString()
-        : person == Grammar::FirstPlural                           ? u"s"_s
-        : person == Grammar::SecondPlural                          ? u"d"_s
+        : person == Grammar::Person::FirstPlural                   ? u"s"_s
+        : person == Grammar::Person::SecondPlural                  ? u"d"_s
                                                                    : QString();
     QString marked = withoutAccents(stem);
     if (const int stress = stressedVowel(form); stress >= 0 && stress < marked.size())
@@ -121,8 +120,8 @@ DictionaryCheck::Review DictionaryCheck::review(const QString &infinitive, const
     fields[VerbRecord::Infinitive] = infinitive;
     fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
     fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (Grammar::Tense t : Grammar::Tenses) {
-        for (Grammar::Person p : Grammar::Persons)
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons)
             fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
     return reviewFields(infinitive, fields);
@@ -147,8 +146,8 @@ DictionaryCheck::Review DictionaryCheck::reviewFields(const QString &infinitive,
         if (form.isEmpty() || accepted.contains(form)) {
             continue;
         } else if (!knows(form)) {
-            const bool enclitic =
-                field == VerbRecord::PresentParticiple || field >= VerbRecord::formField(Grammar::Imperative, 0);
+            const bool enclitic = field == VerbRecord::PresentParticiple
+                || field >= VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::FirstSingular);
             if (!pronominal || !enclitic || !knowsWithoutPronoun(form, field))
                 review.unknown.append({field, form, QString()});
             continue;

@@ -18,13 +18,13 @@ bool isPrintableAscii(QByteArrayView bytes)
 }
 
 // Which of a record's forms are empty, [tense][person].
-using EmptyForms = std::array<std::array<bool, Grammar::PersonCount>, Grammar::TenseCount>;
+using EmptyForms = Grammar::ByTense<Grammar::ByPerson<bool>>;
 
 EmptyForms emptyForms(const VerbRecord &record)
 {
     EmptyForms empty;
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
-        for (int p = 0; p < Grammar::PersonCount; ++p)
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons)
             empty[t][p] = record.form(t, p).trimmedText().isEmpty();
     }
     return empty;
@@ -42,14 +42,15 @@ bool allEmpty(const EmptyForms &empty)
 // persons (acontecer has only the third; the imperative, which never has
 // a first person, does not count). A single form missing anywhere else is
 // a fault.
-bool mayBeEmpty(const EmptyForms &empty, int tense, int person)
+bool mayBeEmpty(const EmptyForms &empty, Grammar::Tense tense, Grammar::Person person)
 {
     const auto &forms = empty[tense];
-    const bool noForm = tense == Grammar::Imperative && person == Grammar::FirstSingular;
-    const bool tenseNotInUse =
-        std::all_of(forms.begin() + (tense == Grammar::Imperative ? 1 : 0), forms.end(), [](bool e) { return e; });
+    const bool noForm = tense == Grammar::Tense::Imperative && person == Grammar::Person::FirstSingular;
+    const bool tenseNotInUse = std::all_of(forms.begin() + (tense == Grammar::Tense::Imperative ? 1 : 0), forms.end(),
+                                           [](bool e) { return e; });
+    const auto imperative = static_cast<std::ptrdiff_t>(Grammar::index(Grammar::Tense::Imperative));
     const bool personNotInUse =
-        std::all_of(empty.begin(), empty.begin() + Grammar::Imperative, [person](const auto &t) { return t[person]; });
+        std::all_of(empty.begin(), empty.begin() + imperative, [person](const auto &t) { return t[person]; });
     return noForm || tenseNotInUse || personNotInUse;
 }
 
@@ -82,8 +83,8 @@ QStringList TableCheck::problems(QByteArrayView table)
         if (allEmpty(empty))
             problems << TeacherMessages::noFormInUse(n);
         const auto emptyOnPurpose = [&empty](int field) {
-            const int form = field - VerbRecord::FirstForm;
-            return form >= 0 && mayBeEmpty(empty, form / Grammar::PersonCount, form % Grammar::PersonCount);
+            const std::optional<VerbRecord::FormPlace> place = VerbRecord::formPlace(field);
+            return place && mayBeEmpty(empty, place->tense, place->person);
         };
         for (int field = 0; field < VerbRecord::FieldCount; ++field) {
             if (field == VerbRecord::Reserved1 || field == VerbRecord::Reserved2)

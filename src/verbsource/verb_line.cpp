@@ -29,17 +29,19 @@ QString *overridden(Conjugation &conjugation, const QString &key)
         return &conjugation.presentParticiple;
     static const QRegularExpression form(
         QStringLiteral("^([0-%1])\\.([0-%2])$").arg(Grammar::TenseCount - 1).arg(Grammar::PersonCount - 1));
-    const QRegularExpressionMatch match = form.match(key);
-    if (!match.hasMatch())
+    if (!form.match(key).hasMatch())
         return nullptr;
-    return &conjugation.forms[match.captured(1).toInt()][match.captured(2).toInt()];
+    const std::optional<Grammar::Tense> tense = Grammar::tenseFromDigit(key[0]);
+    const std::optional<Grammar::Person> person = Grammar::personFromDigit(key[2]);
+    if (!tense || !person)
+        return nullptr;
+    return &conjugation.forms[*tense][*person];
 }
 
-// A Grammar::Tense "t", or -1.
-int tenseKey(const QString &key)
+// The tense of a key "t", which takes a tense out of use.
+std::optional<Grammar::Tense> tenseKey(const QString &key)
 {
-    const int digit = key.size() == 1 && key[0] >= u'0' && key[0] <= u'9' ? key[0].digitValue() : -1;
-    return digit < Grammar::TenseCount ? digit : -1;
+    return key.size() == 1 ? Grammar::tenseFromDigit(key[0]) : std::nullopt;
 }
 
 } // namespace
@@ -84,9 +86,9 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
     };
     QString model;
     QList<std::pair<QString, QString>> overrides;
-    std::array<bool, Grammar::TenseCount> tenseInUse;
+    Grammar::ByTense<bool> tenseInUse;
     tenseInUse.fill(true);
-    std::array<bool, Grammar::PersonCount> personInUse;
+    Grammar::ByPerson<bool> personInUse;
     personInUse.fill(true);
     for (const QString &word : options) {
         const qsizetype equals = word.indexOf(u'=');
@@ -98,10 +100,10 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         }
         const QString key = word.left(equals);
         const QString value = word.mid(equals + 1);
-        if (const int tense = tenseKey(key); tense >= 0) {
+        if (const std::optional<Grammar::Tense> tense = tenseKey(key)) {
             if (value != u"-")
                 return fail(TeacherMessages::formForUnusedTense(word, key));
-            tenseInUse[tense] = false;
+            tenseInUse[*tense] = false;
             continue;
         }
         if (key == u"persons") {
@@ -109,8 +111,10 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
             if (!list.match(value).hasMatch())
                 return fail(TeacherMessages::badPersons(word));
             personInUse.fill(false);
-            for (const QString &person : value.split(u','))
-                personInUse[person.toInt()] = true;
+            for (const QString &digit : value.split(u',')) {
+                if (const std::optional<Grammar::Person> person = Grammar::personFromDigit(digit[0]))
+                    personInUse[*person] = true;
+            }
             continue;
         }
         Conjugation keyOnly; // the key is checked now, the form set once conjugated
@@ -128,8 +132,8 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
     const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
         for (const auto &[key, form] : overrides)
             *overridden(conjugation, key) = form;
-        for (Grammar::Tense t : Grammar::Tenses) {
-            for (Grammar::Person p : Grammar::Persons) {
+        for (const Grammar::Tense t : Grammar::Tenses) {
+            for (const Grammar::Person p : Grammar::Persons) {
                 if (!tenseInUse[t] || !personInUse[p])
                     conjugation.forms[t][p].clear();
             }

@@ -66,13 +66,13 @@ QList<DictionaryCheck::Unknown> doubted(const DictionaryCheck::Review &review)
 // of the verb: "mido、midió" for pedir against the regular pattern.
 QString sample(const Conjugation &conjugation, const Conjugation &against)
 {
-    using namespace Grammar;
+    using enum Grammar::Tense;
     QStringList forms;
     // The tenses where models differ most come first, so the two forms
     // shown are the ones a teacher recognises the model by.
-    for (Tense t :
+    for (const Grammar::Tense t :
          {Present, Preterite, PresentSubjunctive, Future, Imperfect, PastSubjunctive, Conditional, Imperative}) {
-        for (Person p : Persons) {
+        for (const Grammar::Person p : Grammar::Persons) {
             const QString &form = conjugation.forms[t][p];
             if (form != against.forms[t][p] && !form.isEmpty()) {
                 forms << form;
@@ -85,7 +85,7 @@ QString sample(const Conjugation &conjugation, const Conjugation &against)
     if (forms.size() < 2 && conjugation.pastParticiple != against.pastParticiple)
         forms << conjugation.pastParticiple;
     if (forms.isEmpty())
-        forms << conjugation.forms[Present][FirstSingular];
+        forms << conjugation.forms[Present][Grammar::Person::FirstSingular];
     return forms.join(u'、');
 }
 
@@ -369,8 +369,8 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
     QString fields[VerbRecord::FieldCount];
     fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
     fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (Grammar::Tense t : Grammar::Tenses) {
-        for (Grammar::Person p : Grammar::Persons)
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons)
             fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
     }
 

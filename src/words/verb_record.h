@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 // One verb of the verb table: 53 text fields of 20 bytes in code page 932.
 // The record keeps its raw bytes and decodes a field when it is asked for,
@@ -36,10 +37,28 @@ public:
     FixedText20 infinitive() const { return field(Infinitive); }
     FixedText20 pastParticiple() const { return field(PastParticiple); }
     FixedText20 presentParticiple() const { return field(PresentParticiple); }
-    // forms[6t + p]: tense t (0 to 7), person p (0 to 5).
-    FixedText20 form(int tense, int person) const { return field(formField(tense, person)); }
+    // A tense's form for a person: forms are stored tense by tense.
+    FixedText20 form(Grammar::Tense tense, Grammar::Person person) const { return field(formField(tense, person)); }
 
-    static constexpr int formField(int tense, int person) { return FirstForm + Grammar::PersonCount * tense + person; }
+    static constexpr int formField(Grammar::Tense tense, Grammar::Person person)
+    {
+        return FirstForm + static_cast<int>(Grammar::PersonCount * Grammar::index(tense) + Grammar::index(person));
+    }
+    // The tense and person of a form's field; nothing for the five fields
+    // before the forms.
+    struct FormPlace
+    {
+        Grammar::Tense tense;
+        Grammar::Person person;
+    };
+    static constexpr std::optional<FormPlace> formPlace(int index)
+    {
+        const int form = index - FirstForm;
+        const std::optional<Grammar::Tense> tense = Grammar::tenseAt(form / Grammar::PersonCount);
+        if (form < 0 || !tense)
+            return std::nullopt;
+        return FormPlace{*tense, Grammar::Persons[static_cast<std::size_t>(form % Grammar::PersonCount)]};
+    }
     static constexpr int fieldOffset(int index) { return index * FieldLength; }
 
     // The raw bytes of one field.

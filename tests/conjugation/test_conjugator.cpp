@@ -1245,9 +1245,9 @@ void TestConjugator::knownConjugations()
     const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(QStringList({conjugation->pastParticiple, conjugation->presentParticiple}), participles);
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
+    for (const Grammar::Tense t : Grammar::Tenses) {
         const auto &forms = conjugation->forms[t];
-        QCOMPARE(QStringList(forms.begin(), forms.end()), tenses[t]);
+        QCOMPARE(QStringList(forms.begin(), forms.end()), tenses.at(qsizetype(Grammar::index(t))));
     }
 }
 
@@ -1277,7 +1277,7 @@ void TestConjugator::pronominalImperatives()
     const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(conjugation->presentParticiple, gerund);
-    const auto &forms = conjugation->forms[Grammar::Imperative];
+    const auto &forms = conjugation->forms[Grammar::Tense::Imperative];
     QCOMPARE(QStringList(forms.begin(), forms.end()), imperative);
 }
 
@@ -1286,14 +1286,14 @@ void TestConjugator::pronominalKeepsEmptyForms()
 {
     std::optional<Conjugation> base = Conjugator::conjugate(QStringLiteral("soler"), QStringLiteral("mover"), nullptr);
     QVERIFY(base);
-    base->forms[Grammar::Future].fill(QString());
-    base->forms[Grammar::Imperative].fill(QString());
+    base->forms[Grammar::Tense::Future].fill(QString());
+    base->forms[Grammar::Tense::Imperative].fill(QString());
     const Conjugation pronominal = Conjugator::pronominal(*base);
-    for (int tense : {Grammar::Future, Grammar::Imperative}) {
+    for (const Grammar::Tense tense : {Grammar::Tense::Future, Grammar::Tense::Imperative}) {
         for (const QString &form : pronominal.forms[tense])
             QVERIFY2(form.isEmpty(), qPrintable(form));
     }
-    QCOMPARE(pronominal.forms[Grammar::Present][0], QStringLiteral("me suelo"));
+    QCOMPARE(pronominal.forms[Grammar::Tense::Present][Grammar::Person::FirstSingular], QStringLiteral("me suelo"));
 }
 
 // A verb that is a model's own, or ends in a root or ending that only verbs
@@ -1343,7 +1343,7 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel()
     QVERIFY2(named, qPrintable(error));
     QCOMPARE(unnamed->pastParticiple, named->pastParticiple);
     QCOMPARE(unnamed->presentParticiple, named->presentParticiple);
-    for (int t = 0; t < Grammar::TenseCount; ++t) {
+    for (const Grammar::Tense t : Grammar::Tenses) {
         const auto &a = unnamed->forms[t];
         const auto &b = named->forms[t];
         QCOMPARE(QStringList(a.begin(), a.end()), QStringList(b.begin(), b.end()));
@@ -1436,26 +1436,31 @@ void TestConjugator::refusesWhatItCannotConjugate()
 void TestConjugator::regularPatternIgnoresTheModel_data()
 {
     QTest::addColumn<QString>("infinitive");
-    QTest::addColumn<int>("tense");
-    QTest::addColumn<int>("person");
+    QTest::addColumn<Grammar::Tense>("tense");
+    QTest::addColumn<Grammar::Person>("person");
     QTest::addColumn<QString>("form");
 
     // What a learner would guess from the class alone, against which the
     // reference marks the forms that differ.
-    QTest::newRow("a model's own verb") << "tener" << int(Grammar::Present) << 0 << "teno";
-    QTest::newRow("built on an irregular verb") << "contener" << int(Grammar::Present) << 1 << "contenes";
-    QTest::newRow("stem change") << "pensar" << int(Grammar::Present) << 2 << "pensa";
-    QTest::newRow("-oír") << "oír" << int(Grammar::Present) << 1 << "oes";
-    QTest::newRow("spelling change kept") << "buscar" << int(Grammar::Preterite) << 0 << "busqué";
-    QTest::newRow("pronominal") << "detenerse" << int(Grammar::Present) << 0 << "me deteno";
-    QTest::newRow("pronominal imperative") << "levantarse" << int(Grammar::Imperative) << 1 << "levántate";
+    QTest::newRow("a model's own verb") << "tener" << Grammar::Tense::Present << Grammar::Person::FirstSingular
+                                        << "teno";
+    QTest::newRow("built on an irregular verb")
+        << "contener" << Grammar::Tense::Present << Grammar::Person::SecondSingular << "contenes";
+    QTest::newRow("stem change") << "pensar" << Grammar::Tense::Present << Grammar::Person::ThirdSingular << "pensa";
+    QTest::newRow("-oír") << "oír" << Grammar::Tense::Present << Grammar::Person::SecondSingular << "oes";
+    QTest::newRow("spelling change kept")
+        << "buscar" << Grammar::Tense::Preterite << Grammar::Person::FirstSingular << "busqué";
+    QTest::newRow("pronominal") << "detenerse" << Grammar::Tense::Present << Grammar::Person::FirstSingular
+                                << "me deteno";
+    QTest::newRow("pronominal imperative")
+        << "levantarse" << Grammar::Tense::Imperative << Grammar::Person::SecondSingular << "levántate";
 }
 
 void TestConjugator::regularPatternIgnoresTheModel()
 {
     QFETCH(QString, infinitive);
-    QFETCH(int, tense);
-    QFETCH(int, person);
+    QFETCH(Grammar::Tense, tense);
+    QFETCH(Grammar::Person, person);
     QFETCH(QString, form);
     const std::optional<Conjugation> regular = Conjugator::regular(infinitive);
     QVERIFY(regular);

@@ -22,6 +22,30 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A tense and a person given in the wrong order do not compile.
+template<typename Verb>
+concept FormByTenseAndPerson = requires(const Verb &verb)
+{
+    verb.form(Grammar::Tense::Present, Grammar::Person::FirstSingular);
+};
+template<typename Verb>
+concept FormByPersonAndTense = requires(const Verb &verb)
+{
+    verb.form(Grammar::Person::FirstSingular, Grammar::Tense::Present);
+};
+static_assert(FormByTenseAndPerson<ReferenceVerb> && !FormByPersonAndTense<ReferenceVerb>);
+template<typename Index>
+concept LabelByTenseAndPerson = requires
+{
+    Index::label(Grammar::Tense::Present, Grammar::Person::FirstSingular);
+};
+template<typename Index>
+concept LabelByPersonAndTense = requires
+{
+    Index::label(Grammar::Person::FirstSingular, Grammar::Tense::Present);
+};
+static_assert(LabelByTenseAndPerson<FormIndex> && !LabelByPersonAndTense<FormIndex>);
+
 // Verbs that show what a page marks: regular ones, stem changes, whole
 // irregulars, spelling changes, the y of -uir verbs, forms blank by use,
 // a verb with and without -se, verbs built on a model, forms Spanish also
@@ -475,15 +499,16 @@ void TestHtmlReference::everyShippedBlankHasItsVerbsReason()
     // verb: a verb given empty boxes needs its line in unused-reasons.txt.
     VerbSource source;
     QVERIFY2(source.read(QStringLiteral(VERBS_SOURCE)), qPrintable(source.errors().join(u'\n')));
-    const int imperative = Grammar::TenseCount - 1;
     std::vector<VerbRecord> blanks;
     for (const VerbSource::Verb &line : source.verbs()) {
         const VerbRecord &record = line.record;
         const ReferenceVerb verb(record);
         bool blank = false;
-        for (int t = 0; t < Grammar::TenseCount; ++t) {
-            for (int p = t == imperative ? 1 : 0; p < Grammar::PersonCount; ++p)
-                blank = blank || verb.form(t, p).kind == ReferenceVerb::Kind::Unused;
+        for (const Grammar::Tense t : Grammar::Tenses) {
+            for (const Grammar::Person p : Grammar::Persons) {
+                const bool inUse = t != Grammar::Tense::Imperative || p != Grammar::Person::FirstSingular;
+                blank = blank || (inUse && verb.form(t, p).kind == ReferenceVerb::Kind::Unused);
+            }
         }
         if (blank)
             blanks.push_back(record);

@@ -167,7 +167,7 @@ void TestVerbScreen::typedAnswerComparison()
     QFETCH(QString, typed);
     QFETCH(bool, right);
     VerbRecord record = markedRecord("ser");
-    record.setField(VerbRecord::formField(0, 0), expected);
+    record.setField(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), expected);
     MenuFixture f({record});
     auto *screen = f.open<VerbScreen>("動詞");
     startItem(f, screen, 0, 0);
@@ -353,7 +353,7 @@ void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
 {
     VerbRecord first = markedRecord("ir");
     VerbRecord second = markedRecord("ir");
-    second.setField(VerbRecord::formField(0, 0), u"voy");
+    second.setField(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), u"voy");
     MenuFixture f({first, second});
     auto *screen = f.open<VerbScreen>("動詞");
     QCOMPARE(controlsOf(screen).itemList->item(0), controlsOf(screen).itemList->item(1));

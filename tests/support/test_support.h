@@ -26,9 +26,10 @@ inline VerbRecord markedRecord(const QString &verb)
     record.setField(VerbRecord::Infinitive, verb);
     record.setField(VerbRecord::PastParticiple, verb + QStringLiteral("-pp"));
     record.setField(VerbRecord::PresentParticiple, verb + QStringLiteral("-pr"));
-    for (int t = 0; t < Grammar::TenseCount; ++t)
-        for (int p = 0; p < Grammar::PersonCount; ++p)
-            record.setField(VerbRecord::formField(t, p), QStringLiteral("%1-t%2p%3").arg(verb).arg(t).arg(p));
+    for (const Grammar::Tense t : Grammar::Tenses)
+        for (const Grammar::Person p : Grammar::Persons)
+            record.setField(VerbRecord::formField(t, p),
+                            QStringLiteral("%1-t%2p%3").arg(verb).arg(Grammar::index(t)).arg(Grammar::index(p)));
     return record;
 }
 

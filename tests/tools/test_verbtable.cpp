@@ -175,11 +175,11 @@ void TestVerbtableTool::buildThenDump()
     QCOMPARE(abrir[VerbRecord::PastParticiple], "abierto"); // the override
     const QStringList ensenar = lines[1].split(u'\t');
     QCOMPARE(ensenar[VerbRecord::Infinitive], "ensen~ar 教える");
-    QCOMPARE(ensenar[VerbRecord::formField(6, 0)], "ensen~e'");
+    QCOMPARE(ensenar[VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::FirstSingular)], "ensen~e'");
     const QStringList reir = lines[3].split(u'\t');
     QCOMPARE(reir[VerbRecord::Infinitive], "rei'r 笑う");
-    QCOMPARE(reir[VerbRecord::formField(6, 2)], "rio");
-    QCOMPARE(reir[VerbRecord::formField(0, 0)], "ri'o");
+    QCOMPARE(reir[VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::ThirdSingular)], "rio");
+    QCOMPARE(reir[VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular)], "ri'o");
     // "satisfacer 満足させるための動詞" would not fit in 20 bytes.
     QCOMPARE(lines[4].split(u'\t')[VerbRecord::Infinitive], "satisfacer");
 
@@ -196,8 +196,10 @@ void TestVerbtableTool::dumpShowsAccentsOnRequest()
     QCOMPARE(dump.exitCode, 0);
     const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines[1].split(u'\t').mid(0, 3), QStringList({"enseñar 教える", "enseñado", "enseñando"}));
-    QCOMPARE(lines[1].split(u'\t')[VerbRecord::formField(6, 2)], "enseñó");
-    QCOMPARE(lines[3].split(u'\t')[VerbRecord::formField(0, 3)], "reímos");
+    QCOMPARE(lines[1].split(u'\t')[VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::ThirdSingular)],
+             "enseñó");
+    QCOMPARE(lines[3].split(u'\t')[VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstPlural)],
+             "reímos");
 }
 
 // Forms that Spanish does not use are empty fields, which the check
@@ -213,19 +215,21 @@ void TestVerbtableTool::formsNotInUseAreEmpty()
     const Run dump = verbtable({"dump", "--accents", path("esp_verb.dat")});
     const QStringList lines = dump.out.split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 3);
-    const auto forms = [&lines](int verb, int tense) {
-        return lines[verb].split(u'\t').mid(VerbRecord::formField(tense, 0), Grammar::PersonCount);
+    using enum Grammar::Tense;
+    const auto forms = [&lines](int verb, Grammar::Tense tense) {
+        return lines[verb].split(u'\t').mid(VerbRecord::formField(tense, Grammar::Person::FirstSingular),
+                                            Grammar::PersonCount);
     };
-    QCOMPARE(forms(0, 0), QStringList({"", "", "acontece", "", "", "acontecen"}));
-    QCOMPARE(forms(0, 3), QStringList({"", "", "acontezca", "", "", "acontezcan"}));
-    QCOMPARE(forms(0, 7), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(forms(0, Present), QStringList({"", "", "acontece", "", "", "acontecen"}));
+    QCOMPARE(forms(0, PresentSubjunctive), QStringList({"", "", "acontezca", "", "", "acontezcan"}));
+    QCOMPARE(forms(0, Imperative), QStringList({"", "", "", "", "", ""}));
     QCOMPARE(lines[0].split(u'\t').mid(1, 2), QStringList({"acontecido", "aconteciendo"}));
-    QCOMPARE(forms(1, 2), QStringList({"habré", "habrás", "habrá", "habremos", "habréis", "habrán"}));
-    QCOMPARE(forms(1, 7), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(forms(2, 0), QStringList({"suelo", "sueles", "suele", "solemos", "soléis", "suelen"}));
-    for (int tense : {2, 5, 7})
+    QCOMPARE(forms(1, Future), QStringList({"habré", "habrás", "habrá", "habremos", "habréis", "habrán"}));
+    QCOMPARE(forms(1, Imperative), QStringList({"", "", "", "", "", ""}));
+    QCOMPARE(forms(2, Present), QStringList({"suelo", "sueles", "suele", "solemos", "soléis", "suelen"}));
+    for (const Grammar::Tense tense : {Future, Conditional, Imperative})
         QCOMPARE(forms(2, tense), QStringList({"", "", "", "", "", ""}));
-    QCOMPARE(forms(2, 6)[2], "solió");
+    QCOMPARE(forms(2, Preterite)[2], "solió");
 
     const Run check = verbtable({"check", "--exceptions", ShippedExceptions, path("esp_verb.dat")});
     QVERIFY2(check.exitCode == 0, qPrintable(check.err));
@@ -249,13 +253,14 @@ void TestVerbtableTool::pronominalVerbsSortAfterTheirBase()
     QCOMPARE(lines.size(), 6);
     const QStringList irse = lines[1].split(u'\t');
     QCOMPARE(irse.mid(0, 3), QStringList({"irse 立ち去る", "ido", "ye'ndose"}));
-    QCOMPARE(irse.mid(VerbRecord::formField(0, 0), 6),
+    QCOMPARE(irse.mid(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), 6),
              QStringList({"me voy", "te vas", "se va", "nos vamos", "os vais", "se van"}));
-    QCOMPARE(irse.mid(VerbRecord::formField(7, 0), 6),
+    QCOMPARE(irse.mid(VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::FirstSingular), 6),
              QStringList({"", "vete", "va'yase", "va'monos", "idos", "va'yanse"}));
     const QStringList romperse = lines[5].split(u'\t');
     QCOMPARE(romperse[VerbRecord::PastParticiple], "roto");
-    QCOMPARE(romperse[VerbRecord::formField(6, 4)], "os rompisteis");
+    QCOMPARE(romperse[VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::SecondPlural)],
+             "os rompisteis");
     QCOMPARE(verbtable({"check", path("esp_verb.dat")}).exitCode, 0);
 }
 
@@ -377,26 +382,31 @@ void TestVerbtableTool::checkFindsBrokenTables_data()
         1) << "ファイルが途中で切れています（5299 バイトは、1060 バイトのレコード 4 個と 1059 バイト）";
     QTest::newRow("bad code page 932") << withField(2, VerbRecord::Infinitive, "ensen~ar \x81\x20")
                                        << "レコード 2、不定詞: Shift_JIS（コードページ 932）として正しくありません";
-    QTest::newRow("japanese in a form") << withField(3, VerbRecord::formField(0, 0), "\x98\x62")
+    QTest::newRow("japanese in a form") << withField(
+        3, VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), "\x98\x62")
                                         << "レコード 3、直説法現在 １人称 単数: 「話」が ASCII 文字だけではありません";
     QTest::newRow("latin-1 accent in a form")
-        << withField(3, VerbRecord::formField(6, 2), "habl\xf3")
+        << withField(3, VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::ThirdSingular), "habl\xf3")
         << "レコード 3、直説法過去 ３人称 単数: Shift_JIS（コードページ 932）として正しくありません";
-    QTest::newRow("nul padding") << withField(3, VerbRecord::formField(6, 0),
-                                              QByteArray("hable'").leftJustified(20, '\0'))
+    QTest::newRow("nul padding") << withField(
+        3, VerbRecord::formField(Grammar::Tense::Preterite, Grammar::Person::FirstSingular),
+        QByteArray("hable'").leftJustified(20, '\0'))
                                  << "レコード 3、直説法過去 １人称 単数: 空白でなく NUL バイトで埋めてあります";
-    QTest::newRow("missing form") << withField(1, VerbRecord::formField(2, 5), "")
+    QTest::newRow("missing form") << withField(
+        1, VerbRecord::formField(Grammar::Tense::Future, Grammar::Person::ThirdPlural), "")
                                   << "レコード 1、直説法未来 ３人称 複数: 空です";
     // Spaces where the imperative has its forms: hablar's tú, nosotros
     // and vosotros are not in use in any other tense.
     QByteArray halfImperative = good;
-    for (int p : {1, 3, 4})
-        halfImperative.replace(at(3, VerbRecord::formField(7, p)), 20, QByteArray(20, ' '));
+    for (const Grammar::Person p :
+         {Grammar::Person::SecondSingular, Grammar::Person::FirstPlural, Grammar::Person::SecondPlural})
+        halfImperative.replace(at(3, VerbRecord::formField(Grammar::Tense::Imperative, p)), 20, QByteArray(20, ' '));
     QTest::newRow("part of a tense") << halfImperative << "レコード 3、命令法 ２人称 単数: 空です";
     QByteArray noPresentYo = good;
-    for (int t = 0; t < 7; ++t) {
-        if (t != 4)
-            noPresentYo.replace(at(3, VerbRecord::formField(t, 0)), 20, QByteArray(20, ' '));
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        if (t != Grammar::Tense::PastSubjunctive && t != Grammar::Tense::Imperative)
+            noPresentYo.replace(at(3, VerbRecord::formField(t, Grammar::Person::FirstSingular)), 20,
+                                QByteArray(20, ' '));
     }
     QTest::newRow("part of a person") << noPresentYo << "レコード 3、直説法現在 １人称 単数: 空です";
     QByteArray noForms = good;
@@ -908,7 +918,8 @@ void TestVerbtableTool::bareLinesFollowTheLexicon()
         const QStringList lines =
             verbtable({"dump", "--accents", arguments[arguments.size() - 1]}).out.split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(lines.size(), 3);
-        QCOMPARE(lines[0].split(u'\t')[VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)], "compito");
+        QCOMPARE(lines[0].split(u'\t')[VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular)],
+                 "compito");
         QCOMPARE(lines[1].split(u'\t')[VerbRecord::PastParticiple], "roto");
         // The pronominal verb that the lexicon holds only without -se.
         QCOMPARE(lines[2].split(u'\t')[VerbRecord::PastParticiple], "roto");
@@ -991,7 +1002,7 @@ void TestVerbtableTool::theDictionaryFindsTheModel()
     else
         QVERIFY2(build.err.contains(message) && build.err.count(u'\n') == 1, qPrintable(build.err));
     const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
-    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)), yo);
+    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular)), yo);
 }
 
 // A model that the line names is obeyed; where the dictionary knows the
@@ -1009,7 +1020,7 @@ void TestVerbtableTool::aNamedModelIsObeyed()
              qPrintable(build.err));
     QCOMPARE(build.err.count(u'\n'), 1);
     const QStringList fields = verbtable({"dump", "--accents", path("t.dat")}).out.split(u'\t');
-    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Present, Grammar::FirstSingular)), "compieto");
+    QCOMPARE(fields.value(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular)), "compieto");
 }
 
 void TestVerbtableTool::aModelsOwnVerbIsThatModel_data()
@@ -1019,8 +1030,8 @@ void TestVerbtableTool::aModelsOwnVerbIsThatModel_data()
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("form");
 
-    const int imperative = VerbRecord::formField(Grammar::Imperative, Grammar::SecondSingular);
-    const int future = VerbRecord::formField(Grammar::Future, Grammar::FirstSingular);
+    const int imperative = VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::SecondSingular);
+    const int future = VerbRecord::formField(Grammar::Tense::Future, Grammar::Person::FirstSingular);
     const QString shipped = QStringLiteral(VERBS_SOURCE);
     // di is also dar's, and the dictionary would rather have predecir's dice.
     QTest::newRow("decir, no lexicon") << QByteArray("decir 言う\n") << QString() << imperative << "di";

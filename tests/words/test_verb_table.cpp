@@ -17,6 +17,38 @@
 using namespace testing;
 
 namespace {
+
+// A tense and a person given in the wrong order do not compile: form()
+// takes the tense first, and the form arrays are indexed the same way.
+template<typename Forms>
+concept FormByTenseAndPerson = requires(const Forms &forms)
+{
+    forms.form(Grammar::Tense::Present, Grammar::Person::FirstSingular);
+};
+template<typename Forms>
+concept FormByPersonAndTense = requires(const Forms &forms)
+{
+    forms.form(Grammar::Person::FirstSingular, Grammar::Tense::Present);
+};
+static_assert(FormByTenseAndPerson<VerbRecord> && !FormByPersonAndTense<VerbRecord>);
+template<typename Record>
+concept FormFieldByPersonAndTense = requires
+{
+    Record::formField(Grammar::Person::FirstSingular, Grammar::Tense::Present);
+};
+static_assert(!FormFieldByPersonAndTense<VerbRecord>);
+template<typename Array>
+concept IndexedByPerson = requires(const Array &array)
+{
+    array[Grammar::Person::FirstSingular];
+};
+template<typename Array>
+concept IndexedByNumber = requires(const Array &array)
+{
+    array[0];
+};
+static_assert(IndexedByPerson<Grammar::ByPerson<QString>> && !IndexedByPerson<Grammar::ByTense<QString>>);
+static_assert(!IndexedByNumber<Grammar::ByPerson<QString>> && !IndexedByNumber<Grammar::ByTense<QString>>);
 using Kind = VerbTable::ErrorKind;
 
 const QString Name = QString::fromLatin1(VerbTable::FileName);
@@ -187,15 +219,15 @@ const std::vector<HostileTable> &hostileTables()
          .count = 2,
          .part = PartRecord::Counted,
          .fields = {{2, VerbRecord::Infinitive, "vivir" + spaces(15)},
-                    {2, VerbRecord::formField(1, 5), "vivir-t1p5" + spaces(10)},
-                    {2, VerbRecord::formField(4, 0), "vivir-t4p0" + spaces(10)},
-                    {2, VerbRecord::formField(4, 1), spaces(20)},
-                    {2, VerbRecord::formField(7, 5), spaces(20)}}},
+                    {2, VerbRecord::formField(Grammar::Tense::Imperfect, Grammar::Person::ThirdPlural), "vivir-t1p5" + spaces(10)},
+                    {2, VerbRecord::formField(Grammar::Tense::PastSubjunctive, Grammar::Person::FirstSingular), "vivir-t4p0" + spaces(10)},
+                    {2, VerbRecord::formField(Grammar::Tense::PastSubjunctive, Grammar::Person::SecondSingular), spaces(20)},
+                    {2, VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural), spaces(20)}}},
         {.name = "a truncated last record left out",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), verb("comer") + verb("vivir").left(500)); },
          .count = 1,
          .part = PartRecord::LeftOut,
-         .fields = {{1, VerbRecord::formField(7, 5), "comer-t7p5" + spaces(10)}}},
+         .fields = {{1, VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural), "comer-t7p5" + spaces(10)}}},
 
         {.name = "a sparse file of 40000 records",
          .make = [](const QDir &dir) { writeSparseTable(dir.filePath(Name), qint64(40000) * VerbRecord::Size, 32767, verb("vivir")); },
@@ -208,7 +240,7 @@ const std::vector<HostileTable> &hostileTables()
          .count = VerbTable::MaxRecords,
          .part = PartRecord::Counted,
          .counted = 4051856,
-         .fields = {{32767, VerbRecord::formField(7, 5), "vivir-t7p5" + spaces(10)}}},
+         .fields = {{32767, VerbRecord::formField(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural), "vivir-t7p5" + spaces(10)}}},
 
         // A bad field is marked where its bad bytes are; the fields after it,
         // Japanese ones too, read and are judged on their own.
@@ -230,20 +262,20 @@ const std::vector<HostileTable> &hostileTables()
          .fields = {{1, VerbRecord::Infinitive, "hablar" + spaces(13) + Bad, true},
                     {1, VerbRecord::PastParticiple, "bebido" + spaces(14)},
                     {1, VerbRecord::Reserved2, spaces(19) + Bad, true},
-                    {1, VerbRecord::formField(0, 0), QStringLiteral("あhablo") + spaces(14)}}},
+                    {1, VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), QStringLiteral("あhablo") + spaces(14)}}},
         // NULs are kept, so a NUL-padded answer never equals a typed one.
         {.name = "NUL-padded fields",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), rawRecord({{0, QByteArray("hablar").leftJustified(20, '\0')}, {5, QByteArray(20, '\0')}})); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, "hablar" + Nul.repeated(14)},
-                    {1, VerbRecord::formField(0, 0), Nul.repeated(20)}}},
+                    {1, VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), Nul.repeated(20)}}},
         // Japanese in UTF-8 is not code page 932: it turns into other
         // characters, and a bad byte among them marks the field.
         {.name = "UTF-8 Japanese",
          .make = [](const QDir &dir) { writeTable(dir.filePath(Name), rawRecord({{0, QStringLiteral("hablar 話す").toUtf8()}, {5, "hablo"}})); },
          .count = 1,
          .fields = {{1, VerbRecord::Infinitive, QStringLiteral("hablar 隧ｱ縺") + Bad + spaces(9), true},
-                    {1, VerbRecord::formField(0, 0), "hablo" + spaces(15)}}},
+                    {1, VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), "hablo" + spaces(15)}}},
         // A text file renamed: it reads as records of text, without complaint
         // when its length happens to be whole records.
         {.name = "a text file",
@@ -382,9 +414,10 @@ void TestVerbTable::readsEveryFieldFromItsOffset()
         QCOMPARE(r.infinitive().text(), QStringLiteral("r%1").arg(n).leftJustified(20));
         QCOMPARE(r.pastParticiple().trimmedText(), QStringLiteral("r%1-pp").arg(n));
         QCOMPARE(r.presentParticiple().trimmedText(), QStringLiteral("r%1-pr").arg(n));
-        for (int t = 0; t < 8; ++t)
-            for (int p = 0; p < 6; ++p)
-                QCOMPARE(r.form(t, p).trimmedText(), QStringLiteral("r%1-t%2p%3").arg(n).arg(t).arg(p));
+        for (const Grammar::Tense t : Grammar::Tenses)
+            for (const Grammar::Person p : Grammar::Persons)
+                QCOMPARE(r.form(t, p).trimmedText(),
+                         QStringLiteral("r%1-t%2p%3").arg(n).arg(Grammar::index(t)).arg(Grammar::index(p)));
     }
 
     // Record n's tense t, person p form sits at byte (n-1)*1060 + 100 + 120t + 20p.
@@ -393,7 +426,8 @@ void TestVerbTable::readsEveryFieldFromItsOffset()
     writeTable(path(), bytes);
     QVERIFY(table.open());
     QVERIFY(table.read(3));
-    QCOMPARE(table.record().form(7, 5).trimmedText(), QStringLiteral("hallo"));
+    QCOMPARE(table.record().form(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural).trimmedText(),
+             QStringLiteral("hallo"));
 }
 
 void TestVerbTable::decodesJapaneseAndKeepsNulPadding()
@@ -420,9 +454,10 @@ void TestVerbTable::aPartRecordReadsAsSpacesBeyondTheEnd()
     QVERIFY(table.partRecordCounts());
     QVERIFY(table.read(2));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r2"));
-    QCOMPARE(table.record().form(7, 5).text(), QString(20, u' '));
+    QCOMPARE(table.record().form(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural).text(), QString(20, u' '));
     QVERIFY(table.read(1));
-    QCOMPARE(table.record().form(7, 5).trimmedText(), QStringLiteral("r1-t7p5"));
+    QCOMPARE(table.record().form(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural).trimmedText(),
+             QStringLiteral("r1-t7p5"));
 }
 
 void TestVerbTable::missingFileIsCreatedEmpty()
@@ -684,7 +719,7 @@ void TestVerbTable::readsATableFromADevice()
     QCOMPARE(table.recordCount(), 2);
     QVERIFY(table.read(2));
     QCOMPARE(table.record().infinitive().trimmedText(), QStringLiteral("r2"));
-    QCOMPARE(table.record().form(7, 5).text(), QString(20, u' '));
+    QCOMPARE(table.record().form(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural).text(), QString(20, u' '));
 }
 
 namespace {
