@@ -339,6 +339,7 @@ private slots:
     void recordCountRoundsHalfToEven_data();
     void recordCountRoundsHalfToEven();
     void readsEveryFieldFromItsOffset();
+    void numbersReadFromTextNameOnlyTheirForms();
     void decodesJapaneseAndKeepsNulPadding();
     void aPartRecordReadsAsSpacesBeyondTheEnd();
     void missingFileIsCreatedEmpty();
@@ -428,6 +429,31 @@ void TestVerbTable::readsEveryFieldFromItsOffset()
     QVERIFY(table.read(3));
     QCOMPARE(table.record().form(Grammar::Tense::Imperative, Grammar::Person::ThirdPlural).trimmedText(),
              QStringLiteral("hallo"));
+}
+
+// A field number or a digit of the source becomes a tense or a person
+// once, where it is read: every form's field names its own place, and
+// numbers out of range, other characters and other scripts' digits name none.
+void TestVerbTable::numbersReadFromTextNameOnlyTheirForms()
+{
+    for (int field = 0; field < VerbRecord::FieldCount; ++field) {
+        const std::optional<VerbRecord::FormPlace> place = VerbRecord::formPlace(field);
+        QCOMPARE(place.has_value(), field >= VerbRecord::FirstForm);
+        if (place)
+            QCOMPARE(VerbRecord::formField(place->tense, place->person), field);
+    }
+    QVERIFY(!VerbRecord::formPlace(VerbRecord::FieldCount));
+    QVERIFY(!VerbRecord::formPlace(-1));
+
+    QCOMPARE(Grammar::tenseFromDigit(u'0'), Grammar::Tense::Present);
+    QCOMPARE(Grammar::tenseFromDigit(u'6'), Grammar::Tense::Preterite);
+    QCOMPARE(Grammar::tenseFromDigit(u'7'), Grammar::Tense::Imperative);
+    QCOMPARE(Grammar::personFromDigit(u'2'), Grammar::Person::ThirdSingular);
+    QCOMPARE(Grammar::personFromDigit(u'5'), Grammar::Person::ThirdPlural);
+    for (const QChar other : {u'8', u'9', u'a', u'.', u'/', u'６', u'٢'})
+        QVERIFY2(!Grammar::tenseFromDigit(other), qPrintable(QString(other)));
+    for (const QChar other : {u'6', u'-', u'２'})
+        QVERIFY2(!Grammar::personFromDigit(other), qPrintable(QString(other)));
 }
 
 void TestVerbTable::decodesJapaneseAndKeepsNulPadding()
