@@ -95,6 +95,13 @@ document.addEventListener("DOMContentLoaded", () => {
         const done = () => {
             if (typeof formIndex === "undefined")
                 window.formIndex = listedVerbs(page.verbs);
+            // Split the keys now rather than on the first key typed; a
+            // broken index is the search's to report, as it is typed.
+            try {
+                loadedIndex();
+            } catch (error) {
+                console.error(error);
+            }
             loaded = true;
             show(page.box.value, loaded, page);
         };
