@@ -4,6 +4,9 @@
 #include "ui/input_model.h"
 #include "words/grammar.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
@@ -15,30 +18,37 @@ QString DrillPanel::entryBoxName(int i)
 DrillPanel::DrillPanel(Window &window, Window &home, const Context &context, AnswerKey &answerKey, Params params,
                        LoadKey loadKey)
     : m_window(window)
-    , m_verdictBox(window.control<TextBox>(VerdictName))
-    , m_itemList(window.control<ListBox>(ItemListName))
-    , m_startButton(window.control<QPushButton>(StartName))
-    , m_cancelButton(window.control<QPushButton>(CancelName))
-    , m_hintButton(window.control<QPushButton>(HintName))
     , m_home(home)
     , m_context(context)
     , m_answerKey(answerKey)
     , m_params(std::move(params))
     , m_loadKey(std::move(loadKey))
 {
+    m_controls.entryBoxes.resize(m_params.boxCount);
+    window.build(m_params.layout(m_controls));
+    checkControls();
     for (int i = 0; i < m_params.boxCount; ++i) {
-        TextBox *box = window.control<TextBox>(entryBoxName(i));
+        TextBox *box = entryBox(i);
         box->onFocusGained([this, i] { m_currentBox = i; });
         box->onKeyPress([this, i](int &code) { enterCheck(i, code); });
-        m_entryBoxes.push_back(box);
     }
-    QObject::connect(m_startButton, &QPushButton::clicked, [this] { start(); });
-    QObject::connect(m_cancelButton, &QPushButton::clicked, [this] { cancel(); });
-    QObject::connect(m_hintButton, &QPushButton::clicked, [this] { hint(); });
-    m_itemList->onLeaving([this](QWidget *next) {
+    QObject::connect(startButton(), &QPushButton::clicked, [this] { start(); });
+    QObject::connect(cancelButton(), &QPushButton::clicked, [this] { cancel(); });
+    QObject::connect(hintButton(), &QPushButton::clicked, [this] { hint(); });
+    itemList()->onLeaving([this](QWidget *next) {
         const bool started = leaveList();
         return pressGoesOn(started, next);
     });
+    if (choiceList())
+        choiceList()->onLeaving([this](QWidget *next) { return startOnLeaving(next); });
+}
+
+void DrillPanel::checkControls() const
+{
+    const Controls &c = m_controls;
+    if (!c.itemList || !c.verdictBox || !c.startButton || !c.cancelButton || !c.hintButton
+        || std::ranges::count(c.entryBoxes, nullptr) != 0)
+        throw std::logic_error(qPrintable(m_window.objectName() + u" leaves out a control of the drill panel"_s));
 }
 
 bool DrillPanel::leaveList()
@@ -53,9 +63,9 @@ bool DrillPanel::leaveList()
 
 void DrillPanel::clearBoxes()
 {
-    for (TextBox *box : m_entryBoxes)
+    for (TextBox *box : m_controls.entryBoxes)
         box->clear();
-    m_verdictBox->clear();
+    m_controls.verdictBox->clear();
 }
 
 bool DrillPanel::start()
@@ -66,10 +76,10 @@ bool DrillPanel::start()
 
 bool DrillPanel::startItem()
 {
-    const int index = m_itemList->selectedIndex();
+    const int index = m_controls.itemList->selectedIndex();
     if (index < 0) {
         m_context.showMessage(m_params.selectPrompt);
-        m_itemList->setFocus(Qt::OtherFocusReason);
+        m_controls.itemList->setFocus(Qt::OtherFocusReason);
         return false;
     }
     if (!m_loadKey(index))
@@ -86,7 +96,7 @@ bool DrillPanel::startOnLeaving(const QWidget *next)
 
 bool DrillPanel::pressGoesOn(bool started, const QWidget *next) const
 {
-    return started && next != m_startButton;
+    return started && next != m_controls.startButton;
 }
 
 void DrillPanel::enterCheck(int i, int &code)
@@ -96,15 +106,15 @@ void DrillPanel::enterCheck(int i, int &code)
     code = 0; // no character, no beep
     TextBox *box = entryBox(i);
     if (FixedText20(box->text()) == m_answerKey[i]) {
-        m_verdictBox->setResult(Right, colours::Blue);
+        m_controls.verdictBox->setResult(Right, colours::Blue);
         if (i == boxCount() - 1) {
             clearBoxes();
-            m_itemList->setFocus(Qt::OtherFocusReason);
+            m_controls.itemList->setFocus(Qt::OtherFocusReason);
         } else {
             focusEntryBox(i + 1);
         }
     } else {
-        m_verdictBox->setResult(Wrong, colours::Red);
+        m_controls.verdictBox->setResult(Wrong, colours::Red);
         box->clear();
         focusEntryBox(i);
     }
@@ -137,40 +147,43 @@ void DrillPanel::cancel()
         entryBox(i)->clear();
         m_answerKey[i] = u"";
     }
-    m_verdictBox->clear();
+    m_controls.verdictBox->clear();
     m_window.hideWindow();
     m_home.showWindow();
 }
 
-std::vector<ControlSpec> DrillPanel::sharedControls(const Placement &at)
+std::vector<ControlSpec> DrillPanel::sharedControls(Controls &controls, const Placement &at)
 {
     // clang-format off
     const FontSpec pGothic12{Face::PGothic, 12};
     return {
         {.name = StartName, .kind = Kind::Button, .text = u"開始"_s, .at = {at.startLeft, 4440, 1215, 495},
-         .font = pGothic12, .tab = at.startTab},
+         .font = pGothic12, .tab = at.startTab, .into = &controls.startButton},
         {.name = CancelName, .kind = Kind::Button, .text = u"キャンセル"_s, .at = {4200, 4440, 1332, 492},
-         .font = pGothic12, .tab = at.cancelTab},
+         .font = pGothic12, .tab = at.cancelTab, .into = &controls.cancelButton},
         {.name = VerdictName, .kind = Kind::TextBox, .at = {6600, 2640, 855, 495}, .font = {Face::Mincho, 12},
-         .tab = at.verdictTab, .accessibleName = u"判定"_s},
+         .tab = at.verdictTab, .accessibleName = u"判定"_s, .into = &controls.verdictBox},
         {.name = u"Label5"_s, .kind = Kind::Label, .text = u"判定"_s, .at = {6720, 2160, 615, 255}, .font = pGothic12, .flags = Centred, .buddy = VerdictName},
         {.name = HintName, .kind = Kind::Button, .text = u"？"_s, .at = {6720, 4320, 732, 612},
-         .font = {Face::Gothic, 18, true}, .tab = at.hintTab, .accessibleName = u"ヒント"_s},
+         .font = {Face::Gothic, 18, true}, .tab = at.hintTab, .accessibleName = u"ヒント"_s,
+         .into = &controls.hintButton},
     };
     // clang-format on
 }
 
-ControlSpec DrillPanel::entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName)
+ControlSpec DrillPanel::entryBoxRow(Controls &controls, int i, int left, int top, int tab,
+                                    const QString &accessibleName)
 {
     return {.name = entryBoxName(i),
             .kind = Kind::TextBox,
             .at = {left, top, 2415, 495},
             .font = {Face::Mincho, 12},
             .tab = tab,
-            .accessibleName = accessibleName};
+            .accessibleName = accessibleName,
+            .into = &controls.entryBoxes.at(i)};
 }
 
-std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
+std::vector<ControlSpec> DrillPanel::personGrid(Controls &controls, const FontSpec &labelFont)
 {
     std::vector<ControlSpec> rows;
     for (Grammar::Person person :
@@ -185,7 +198,7 @@ std::vector<ControlSpec> DrillPanel::personGrid(const FontSpec &labelFont)
     for (Grammar::Person person : Grammar::Persons) {
         const int row = Grammar::personNumber(person) - 1;
         const int box = static_cast<int>(Grammar::index(person)); // box i is person i, in tab order
-        rows.push_back(entryBoxRow(box, Grammar::isPlural(person) ? 3720 : 1320, 2520 + 480 * row, box,
+        rows.push_back(entryBoxRow(controls, box, Grammar::isPlural(person) ? 3720 : 1320, 2520 + 480 * row, box,
                                    Grammar::personCaption(person)));
     }
     return rows;

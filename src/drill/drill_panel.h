@@ -14,10 +14,10 @@
 
 // What every drill screen shares: the user selects an item in the item list,
 // the screen's loadKey fills the answer key with its forms, and the user
-// answers box by box with Enter. The panel works on the controls of its
-// window that the layout rows created: the entry boxes, the verdict, the item
-// list and the buttons 開始, キャンセル and ？. It takes them once, when it is
-// made, and hands them to the screen and the tests (itemList() and the rest).
+// answers box by box with Enter. The panel builds its window from the
+// screen's layout table, keeps the controls it works on (the item list, the
+// entry boxes, the verdict and the buttons 開始, キャンセル and ？) and hands
+// them to the screen and the tests (itemList() and the rest).
 class DrillPanel
 {
 public:
@@ -33,6 +33,24 @@ public:
     static inline const QString HintName = QStringLiteral("Command3");
     static QString entryBoxName(int i);
 
+    // The controls the panel works on, as the window's layout table makes
+    // them. Every drill has all of them but the choice list.
+    struct Controls
+    {
+        ui::ListBox *itemList = nullptr;
+        // A second list whose choice the item needs, as the verb drill's
+        // tenses: leaving it starts the item, as leaving the item list does.
+        ui::ListBox *choiceList = nullptr;
+        std::vector<ui::TextBox *> entryBoxes; // as many as the drill's boxCount
+        ui::TextBox *verdictBox = nullptr;
+        QPushButton *startButton = nullptr;
+        QPushButton *cancelButton = nullptr;
+        QPushButton *hintButton = nullptr;
+    };
+    // A drill window's layout table, whose rows put the panel's controls in
+    // `controls`.
+    using Layout = std::vector<ui::ControlSpec> (*)(Controls &controls);
+
     // What leaving the item list for another control does.
     enum class LeavingList {
         // Starts the item as 開始 does: empties the boxes, then starts.
@@ -45,6 +63,7 @@ public:
 
     struct Params
     {
+        Layout layout;
         int boxCount;
         // The message when 開始 finds nothing selected in the item list.
         QString selectPrompt;
@@ -55,26 +74,23 @@ public:
     // own instead.
     using LoadKey = std::function<bool(int index)>;
 
-    // The panel of `window`; キャンセル goes back to `home`. Messages and the
-    // hint's clock come from `context`.
+    // Builds `window` from params.layout and works on its controls; キャンセル
+    // goes back to `home`. Messages and the hint's clock come from `context`.
     DrillPanel(ui::Window &window, ui::Window &home, const ui::Context &context, AnswerKey &answerKey, Params params,
                LoadKey loadKey);
 
     int boxCount() const { return m_params.boxCount; }
-    ui::ListBox *itemList() const { return m_itemList; }
-    ui::TextBox *entryBox(int i) const { return m_entryBoxes.at(i); }
-    ui::TextBox *verdictBox() const { return m_verdictBox; }
-    QPushButton *startButton() const { return m_startButton; }
-    QPushButton *cancelButton() const { return m_cancelButton; }
-    QPushButton *hintButton() const { return m_hintButton; }
+    ui::ListBox *itemList() const { return m_controls.itemList; }
+    ui::ListBox *choiceList() const { return m_controls.choiceList; }
+    ui::TextBox *entryBox(int i) const { return m_controls.entryBoxes.at(i); }
+    ui::TextBox *verdictBox() const { return m_controls.verdictBox; }
+    QPushButton *startButton() const { return m_controls.startButton; }
+    QPushButton *cancelButton() const { return m_controls.cancelButton; }
+    QPushButton *hintButton() const { return m_controls.hintButton; }
 
     // Start: empties the boxes, then starts the selected item. Returns whether
     // it started; when not, it said why in a message box.
     bool start();
-    // A leaving step for another list of the screen: starts the item as 開始
-    // does, and returns whether the press that takes the focus to `next`
-    // still acts (see pressGoesOn).
-    bool startOnLeaving(const QWidget *next);
     // キャンセル: forgets the item and goes back to the home window.
     void cancel();
 
@@ -85,16 +101,23 @@ public:
         int startLeft;
         int startTab, cancelTab, verdictTab, hintTab;
     };
-    static std::vector<ui::ControlSpec> sharedControls(const Placement &placement);
-    // Six boxes in the grid of persons, V_CONJ(i) for Grammar::Person i:
-    // singular on the left, plural on the right, first to third person from
-    // top to bottom, each row labelled with its person (Label1(0) to
-    // Label1(2), in labelFont).
-    static std::vector<ui::ControlSpec> personGrid(const ui::FontSpec &labelFont);
-    // Entry box V_CONJ(i) with its top-left corner at (left, top), in twips.
-    static ui::ControlSpec entryBoxRow(int i, int left, int top, int tab, const QString &accessibleName);
+    static std::vector<ui::ControlSpec> sharedControls(Controls &controls, const Placement &placement);
+    // Six boxes in the grid of persons, box i for Grammar::Person i: singular
+    // on the left, plural on the right, first to third person from top to
+    // bottom, each row labelled with its person in labelFont.
+    static std::vector<ui::ControlSpec> personGrid(Controls &controls, const ui::FontSpec &labelFont);
+    // Entry box i with its top-left corner at (left, top), in twips.
+    static ui::ControlSpec entryBoxRow(Controls &controls, int i, int left, int top, int tab,
+                                       const QString &accessibleName);
 
 private:
+    // Throws when the layout table left out one of the panel's controls: a
+    // mistake in the program.
+    void checkControls() const;
+    // The choice list's leaving step: starts the item as 開始 does, and
+    // returns whether the press that takes the focus to `next` still acts
+    // (see pressGoesOn).
+    bool startOnLeaving(const QWidget *next);
     // What a list's leaving step that tried to start the item tells the list:
     // whether the press that takes the focus to `next` still acts. It does
     // not when the step showed a message, which took the learner's click, nor
@@ -112,17 +135,12 @@ private:
     void focusEntryBox(int i);
 
     ui::Window &m_window;
-    ui::TextBox *const m_verdictBox;
-    ui::ListBox *const m_itemList;
-    QPushButton *const m_startButton;
-    QPushButton *const m_cancelButton;
-    QPushButton *const m_hintButton;
     ui::Window &m_home;
     const ui::Context &m_context;
     AnswerKey &m_answerKey;
     Params m_params;
     LoadKey m_loadKey;
-    std::vector<ui::TextBox *> m_entryBoxes;
+    Controls m_controls;
     // The entry box that most recently had or was given the focus: the one
     // the hint shows.
     int m_currentBox = 0;

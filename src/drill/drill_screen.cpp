@@ -1,8 +1,7 @@
 #include "drill_screen.h"
 
-DrillScreen::DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
-                         const Surroundings &surroundings, DrillPanel::Params params)
-    : Window(window, controls)
+DrillScreen::DrillScreen(const ui::WindowSpec &window, const Surroundings &surroundings, DrillPanel::Params params)
+    : Window(window)
     , m_panel(*this, surroundings.home, surroundings.context, surroundings.answerKey, std::move(params),
               [this](int index) { return loadKey(index); })
     , m_context(surroundings.context)

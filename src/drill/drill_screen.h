@@ -6,8 +6,6 @@
 #include "ui/window.h"
 #include "words/verb_table.h"
 
-#include <span>
-
 // A drill window: a window holding one DrillPanel. The drill screens differ
 // only in their layout tables, their load step and loadKey.
 class DrillScreen : public ui::Window
@@ -31,8 +29,8 @@ public:
     const DrillPanel &panel() const { return m_panel; }
 
 protected:
-    DrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
-                const Surroundings &surroundings, DrillPanel::Params params);
+    // The window, built from params.layout by its panel.
+    DrillScreen(const ui::WindowSpec &window, const Surroundings &surroundings, DrillPanel::Params params);
 
     // Fills answer key entries 0 to panel().boxCount() - 1 from the item at this
     // index of the item list; returns false when it stopped with a message of
@@ -43,8 +41,6 @@ protected:
     // comes back and the program is never left without a visible window.
     void closeRequest() override;
 
-    // A leaving step for a list of the screen's own: see DrillPanel.
-    bool startOnLeaving(const QWidget *next) { return m_panel.startOnLeaving(next); }
     const ui::Context &context() const { return m_context; }
     AnswerKey &answerKey() const { return m_answerKey; }
 

@@ -6,8 +6,6 @@
 #include "table_messages.h"
 #include "verb_screen.h"
 
-#include <QPushButton>
-
 #include <cstdio>
 
 using namespace ui;
@@ -17,6 +15,7 @@ namespace {
 const WindowSpec WindowRow{.name = u"TOV_MAIN"_s, .caption = u"ラパルタ"_s, .frame = {1245, 2295, 7965, 5295}};
 
 const FontSpec PGothic12{Face::PGothic, 12};
+const QString ExitButtonName = u"Command3"_s;
 
 template<class Screen>
 std::unique_ptr<DrillScreen> open(const DrillScreen::Surroundings &surroundings)
@@ -39,7 +38,9 @@ constexpr int ButtonsLeft = 360;
 constexpr int ButtonsTop = 3600;
 constexpr int ButtonStep = 1440;
 
-std::vector<ControlSpec> controls()
+// The menu's layout: its drill buttons go to drillButtons, in the order of
+// Drills, and 終了 to exitButton.
+std::vector<ControlSpec> controls(std::span<QPushButton *> drillButtons, QPushButton *&exitButton)
 {
     // clang-format off
     std::vector<ControlSpec> rows = {
@@ -52,22 +53,25 @@ std::vector<ControlSpec> controls()
     };
     // clang-format on
     int left = ButtonsLeft;
-    for (const MainMenu::Drill &drill : Drills) {
+    for (size_t i = 0; i < std::size(Drills); ++i) {
+        const MainMenu::Drill &drill = Drills[i];
         rows.push_back({.name = drill.buttonName,
                         .kind = Kind::Button,
                         .text = drill.caption,
                         .at = {left, ButtonsTop, 975, 495},
                         .font = drill.font,
                         .tab = drill.tab,
-                        .flags = drill.flags});
+                        .flags = drill.flags,
+                        .into = &drillButtons[i]});
         left += ButtonStep;
     }
-    rows.push_back({.name = MainMenu::ExitButtonName,
+    rows.push_back({.name = ExitButtonName,
                     .kind = Kind::Button,
                     .text = u"終了"_s,
                     .at = {left, ButtonsTop, 1332, 1092},
                     .font = PGothic12,
-                    .tab = 4});
+                    .tab = 4,
+                    .into = &exitButton});
     return rows;
 }
 } // namespace
@@ -78,15 +82,17 @@ std::span<const MainMenu::Drill> MainMenu::drills()
 }
 
 MainMenu::MainMenu(const Context &context, VerbTable &verbTable, AnswerKey &answerKey)
-    : Window(WindowRow, controls())
+    : Window(WindowRow)
     , m_context(context)
     , m_verbTable(verbTable)
     , m_answerKey(answerKey)
+    , m_drillButtons(std::size(Drills))
     , m_drillWindows(std::size(Drills))
 {
-    connect(control<QPushButton>(ExitButtonName), &QPushButton::clicked, this, [this] { m_context.end(0); });
+    build(controls(m_drillButtons, m_exitButton));
+    connect(m_exitButton, &QPushButton::clicked, this, [this] { m_context.end(0); });
     for (size_t i = 0; i < std::size(Drills); ++i) {
-        connect(control<QPushButton>(Drills[i].buttonName), &QPushButton::clicked, this, [this, i] {
+        connect(m_drillButtons[i], &QPushButton::clicked, this, [this, i] {
             std::unique_ptr<DrillScreen> &window = m_drillWindows[i];
             if (!window)
                 window = Drills[i].open({*this, m_context, m_verbTable, m_answerKey});

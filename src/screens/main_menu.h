@@ -7,6 +7,8 @@
 #include "ui/window.h"
 #include "words/verb_table.h"
 
+#include <QPushButton>
+
 #include <memory>
 #include <span>
 #include <vector>
@@ -22,8 +24,6 @@ class MainMenu : public ui::Window
     Q_OBJECT
 public:
     static inline const QString NoDataMessage = QStringLiteral("活用表データがありません");
-    // The object name of 終了, for its layout row.
-    static inline const QString ExitButtonName = QStringLiteral("Command3");
 
     // One drill of the menu: the button that opens it and how its window is
     // made. The buttons stand in one row, in the order of the table, with 終了
@@ -31,7 +31,7 @@ public:
     struct Drill
     {
         QString caption;    // the button's text
-        QString buttonName; // the button's objectName
+        QString buttonName; // the button's objectName, for screen readers and the end-to-end scripts
         int tab;            // the button's tab index
         ui::FontSpec font = {ui::Face::PGothic, 12};
         int flags = ui::NoFlags;
@@ -42,6 +42,10 @@ public:
     MainMenu(const ui::Context &context, VerbTable &verbTable, AnswerKey &answerKey);
     ~MainMenu() override;
 
+    // The button of drills()[i], and 終了.
+    QPushButton *drillButton(size_t i) const { return m_drillButtons.at(i); }
+    QPushButton *exitButton() const { return m_exitButton; }
+
 protected:
     bool load() override;
     // A close request, whatever its cause, ends the program; it is never refused.
@@ -51,6 +55,8 @@ private:
     const ui::Context &m_context;
     VerbTable &m_verbTable;
     AnswerKey &m_answerKey;
+    std::vector<QPushButton *> m_drillButtons; // in the order of drills()
+    QPushButton *m_exitButton = nullptr;
     // The drill windows, in the order of drills(); null until first shown.
     std::vector<std::unique_ptr<DrillScreen>> m_drillWindows;
 };

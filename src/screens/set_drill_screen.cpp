@@ -1,10 +1,10 @@
 #include "set_drill_screen.h"
 
-SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
+SetDrillScreen::SetDrillScreen(const ui::WindowSpec &window, DrillPanel::Layout controls,
                                const Surroundings &surroundings, std::span<const FormSet> table,
                                const QString &selectPrompt)
-    : DrillScreen(window, controls, surroundings,
-                  {.boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
+    : DrillScreen(window, surroundings,
+                  {.layout = controls, .boxCount = int(table.front().forms.size()), .selectPrompt = selectPrompt})
     , m_table(table)
 {
 }

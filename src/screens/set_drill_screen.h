@@ -12,8 +12,8 @@ class SetDrillScreen : public DrillScreen
 {
     Q_OBJECT
 public:
-    SetDrillScreen(const ui::WindowSpec &window, std::span<const ui::ControlSpec> controls,
-                   const Surroundings &surroundings, std::span<const FormSet> table, const QString &selectPrompt);
+    SetDrillScreen(const ui::WindowSpec &window, DrillPanel::Layout controls, const Surroundings &surroundings,
+                   std::span<const FormSet> table, const QString &selectPrompt);
 
 protected:
     bool load() override;

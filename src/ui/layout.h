@@ -3,10 +3,18 @@
 #include <QColor>
 #include <QString>
 
+#include <variant>
+
+class QLabel;
+class QPushButton;
+
 // The layout tables that every window is built from: one row per control,
 // positions and sizes in twips (1/1440 inch; 15 twips make one pixel at 96
 // dots per inch).
 namespace ui {
+
+class ListBox;
+class TextBox;
 
 constexpr int TwipsPerPixel = 15;
 constexpr int pixels(int twips)
@@ -46,11 +54,16 @@ struct Twips
     int left, top, width, height;
 };
 
+// Where the window puts the control it makes for a row: the typed member of
+// the class that works with the control. A caption or a picture that nothing
+// changes has none.
+using ControlSlot = std::variant<std::monostate, QLabel **, QPushButton **, TextBox **, ListBox **>;
+
 // One control. Rows are written with designated initialisers, so each value
 // says what it is; what a row leaves out takes the default here.
 struct ControlSpec
 {
-    QString name; // the objectName, by which the screen finds its control
+    QString name; // the objectName: what screen readers and the end-to-end scripts see
     Kind kind;
     QString text = {}; // a picture's text is where its image comes from
     Twips at;
@@ -58,7 +71,8 @@ struct ControlSpec
     int tab = -1; // the tab index of a control that takes the focus; -1: not in the tab order
     int flags = NoFlags;
     QString accessibleName = {}; // what a screen reader says, when the text alone does not tell
-    QString buddy = {};          // for a label: the control it names, so screen readers pair them
+    QString buddy = {};          // for a label: the row of the control it names, so screen readers pair them
+    ControlSlot into = {};
 };
 
 struct WindowSpec

@@ -8,11 +8,14 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ui {
@@ -41,10 +44,25 @@ void setBackground(QWidget *widget, const QColor &colour)
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
 }
+
+// Puts a row's control in the row's slot, if it has one.
+struct SlotFiller
+{
+    QWidget *control;
+
+    bool operator()(std::monostate) const { return true; }
+    template<class Control>
+    bool operator()(Control **slot) const
+    {
+        *slot = qobject_cast<Control *>(control);
+        return *slot != nullptr;
+    }
+};
 } // namespace
 
-Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent)
+Window::Window(const WindowSpec &window, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , m_frame(window.frame)
 {
     setObjectName(window.name);
     setWindowTitle(window.caption);
@@ -52,29 +70,51 @@ Window::Window(const WindowSpec &window, std::span<const ControlSpec> controls, 
     if (window.font.face != Face::None)
         m_fonts.emplace_back(this, window.font);
     setBackground(this, colours::Yellow);
+    // The position is that of the outer frame; the size follows the controls.
+    move(pixels(window.frame.left), pixels(window.frame.top));
+}
 
+void Window::build(std::span<const ControlSpec> rows)
+{
+    QHash<QString, QWidget *> byName; // for the labels' buddies
     QRect extent;
     std::vector<std::pair<int, QWidget *>> tabOrder;
-    for (const ControlSpec &row : controls) {
+    for (const ControlSpec &row : rows) {
+        if (byName.contains(row.name))
+            layoutFault(QStringLiteral("two controls named %1").arg(row.name));
         QWidget *widget = createControl(row);
+        byName.insert(row.name, widget);
+        if (!std::visit(SlotFiller{widget}, row.into))
+            layoutFault(QStringLiteral("a slot of another kind for %1, a %2")
+                            .arg(row.name, QString::fromLatin1(widget->metaObject()->className())));
         extent |= widget->geometry();
         if (row.tab >= 0 && widget->focusPolicy() != Qt::NoFocus)
             tabOrder.emplace_back(row.tab, widget);
     }
-    for (const ControlSpec &row : controls)
-        if (!row.buddy.isEmpty())
-            control<QLabel>(row.name)->setBuddy(control(row.buddy));
+    for (const ControlSpec &row : rows) {
+        if (row.buddy.isEmpty())
+            continue;
+        auto *label = qobject_cast<QLabel *>(byName.value(row.name));
+        QWidget *named = byName.value(row.buddy);
+        if (!label || !named)
+            layoutFault(QStringLiteral("no control named %1 for %2 to name").arg(row.buddy, row.name));
+        label->setBuddy(named);
+    }
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     if (!tabOrder.empty())
         m_firstInTabOrder = tabOrder.front().second;
 
-    // The position is that of the outer frame. The client area is the outer
-    // size less the frame, but never so small that it cuts off a control.
-    move(pixels(window.frame.left), pixels(window.frame.top));
-    resize(std::max(pixels(window.frame.width) - FrameWidth, extent.right() + 1 + Margin),
-           std::max(pixels(window.frame.height) - FrameHeight, extent.bottom() + 1 + Margin));
+    // The client area is the outer size less the frame, but never so small
+    // that it cuts off a control.
+    resize(std::max(pixels(m_frame.width) - FrameWidth, extent.right() + 1 + Margin),
+           std::max(pixels(m_frame.height) - FrameHeight, extent.bottom() + 1 + Margin));
+}
+
+void Window::layoutFault(const QString &what) const
+{
+    throw std::logic_error(qPrintable(QStringLiteral("%1 has %2").arg(objectName(), what)));
 }
 
 QWidget *Window::createControl(const ControlSpec &row)
@@ -133,9 +173,6 @@ QWidget *Window::createControl(const ControlSpec &row)
     widget->setGeometry(pixels(row.at.left), pixels(row.at.top), pixels(row.at.width), pixels(row.at.height));
     if (row.font.face != Face::None)
         m_fonts.emplace_back(widget, row.font);
-    if (m_controls.contains(row.name))
-        throw std::logic_error(qPrintable(QStringLiteral("%1 has two controls named %2").arg(objectName(), row.name)));
-    m_controls.insert(row.name, widget);
     return widget;
 }
 

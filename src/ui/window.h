@@ -3,32 +3,35 @@
 #include "input_model.h"
 #include "layout.h"
 
-#include <QAnyStringView>
-#include <QHash>
 #include <QWidget>
 
 #include <span>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
 namespace ui {
 
-// A top-level window built from its layout table. It is created hidden, and
-// each control gets the text and name of its row as it is made, so a text
-// that the screen sets afterwards (in its constructor or its load step) is
-// the one shown. The rows' fonts follow on the first showing, to every
-// control the screen has given no font of its own. The load step runs once,
-// on the first showing, before the window becomes visible. Hiding keeps every
-// control's content.
-//
-// A screen keeps its controls in typed members, each found once, in its
-// constructor, by the name of its row (see control()).
+// A top-level window built from its layout table. It is created hidden;
+// build() then makes the table's controls, and each control gets the text and
+// name of its row as it is made, so a text that the screen sets afterwards (in
+// its constructor or its load step) is the one shown. The rows' fonts follow
+// on the first showing, to every control the screen has given no font of its
+// own. The load step runs once, on the first showing, before the window
+// becomes visible. Hiding keeps every control's content.
 class Window : public QWidget
 {
     Q_OBJECT
 public:
-    Window(const WindowSpec &window, std::span<const ControlSpec> controls, QWidget *parent = nullptr);
+    explicit Window(const WindowSpec &window, QWidget *parent = nullptr);
+
+    // Makes the controls of the layout table, in its order, which is the order
+    // screen readers read them in. Each row with a slot puts its control
+    // there, so whoever gave the slots holds the controls as typed members
+    // from here on. Called once, by the class that holds the slots, in its
+    // constructor. A slot of another kind than its row, or two rows of one
+    // name, is a mistake in the program: it throws at once, naming the window
+    // and the row.
+    void build(std::span<const ControlSpec> rows);
 
     // Has screen readers read each Window as a window, where a plain widget
     // would read as a filler. main() calls it once, before any window is made.
@@ -40,19 +43,6 @@ public:
     // the window must not show.
     bool showWindow();
     void hideWindow();
-
-    // The control of this row name. A name that no row has, or a row of
-    // another kind, is a mistake in the program: it throws at once, naming
-    // the window and the control, rather than handing out a null pointer.
-    template<class T = QWidget>
-    T *control(QAnyStringView name) const
-    {
-        if (auto *found = qobject_cast<T *>(m_controls.value(name.toString())))
-            return found;
-        throw std::logic_error(
-            qPrintable(QStringLiteral("%1 has no %2 named %3")
-                           .arg(objectName(), QString::fromLatin1(T::staticMetaObject.className()), name.toString())));
-    }
 
 protected:
     // The load step, run once before the window first shows. Returns false
@@ -66,8 +56,10 @@ protected:
 
 private:
     QWidget *createControl(const ControlSpec &row);
+    // A mistake in the layout table, said with the window's name.
+    [[noreturn]] void layoutFault(const QString &what) const;
 
-    QHash<QString, QWidget *> m_controls;
+    Twips m_frame;
     InputModel m_input; // which presses move the focus, for every control
     QWidget *m_firstInTabOrder = nullptr;
     // The rows' fonts, given at the first showing (see showWindow).

@@ -195,11 +195,12 @@ public:
     // The menu's button with this caption: a drill's, or 終了.
     QPushButton *button(const QString &caption) const
     {
-        for (const MainMenu::Drill &drill : MainMenu::drills())
-            if (drill.caption == caption)
-                return menu->control<QPushButton>(drill.buttonName);
+        const auto drills = MainMenu::drills();
+        for (size_t i = 0; i < drills.size(); ++i)
+            if (drills[i].caption == caption)
+                return menu->drillButton(i);
         if (caption == QStringLiteral("終了"))
-            return menu->control<QPushButton>(MainMenu::ExitButtonName);
+            return menu->exitButton();
         qFatal("the menu has no button %s", qPrintable(caption));
     }
 
