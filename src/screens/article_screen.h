@@ -2,7 +2,7 @@
 
 #include "set_drill_screen.h"
 
-// TOV_OTHR: the drill of articles and demonstratives, by gender and number.
+// The drill of articles and demonstratives, by gender and number.
 class ArticleScreen : public SetDrillScreen
 {
     Q_OBJECT

@@ -3,7 +3,7 @@
 #include "drill/drill_screen.h"
 #include "words/verb_table.h"
 
-// TOV_PART: the participle drill. The user selects a verb and answers its
+// The participle drill. The user selects a verb and answers its
 // past and present participle.
 class ParticipleScreen : public DrillScreen
 {

@@ -2,7 +2,7 @@
 
 #include "set_drill_screen.h"
 
-// TOV_NOUN: the pronoun drill over the built-in pronoun table.
+// The pronoun drill over the built-in pronoun table.
 class PronounScreen : public SetDrillScreen
 {
     Q_OBJECT

@@ -7,7 +7,11 @@
 #include <QInputMethodEvent>
 #include <QWindow>
 
+#include <stdexcept>
+#include <vector>
+
 using namespace testing;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 // The windows a learner can see.
@@ -16,7 +20,7 @@ QStringList visibleWindows()
     QStringList names;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible())
-            names << w->objectName();
+            names << w->windowTitle();
     return names;
 }
 
@@ -45,7 +49,7 @@ ui::ListBox *tensesIfAny(DrillScreen *screen)
 
 // Starts the first item with the mouse, as a learner does (on the verb screen
 // the first tense too, after the prompt for it), and answers every box: the
-// item is done and the focus is back in List1.
+// item is done and the focus is back in the item list.
 void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 {
     const DrillControls panel(screen);
@@ -81,6 +85,45 @@ void addDrillAndButtonRows()
             QTest::addRow("%s, %s", qPrintable(drill), caption) << drill << which;
 }
 
+// A drill window of the given table, as a newcomer writes a new one; it
+// drills nothing.
+class ScratchDrill : public DrillScreen
+{
+public:
+    ScratchDrill(const Surroundings &surroundings, DrillPanel::Layout controls, int boxCount)
+        : DrillScreen({.name = u"scratch"_s, .caption = u"試し"_s, .frame = Frame}, surroundings,
+                      {.layout = controls, .boxCount = boxCount, .selectPrompt = u"選択してください"_s})
+    {
+    }
+
+protected:
+    bool loadKey(int) override { return false; }
+};
+
+// A table with one entry box and every control of the panel.
+std::vector<ui::ControlSpec> oneBox(DrillPanel::Controls &panel)
+{
+    std::vector<ui::ControlSpec> rows = {
+        {.name = DrillPanel::ItemListName,
+         .kind = ui::Kind::ListBox,
+         .at = {960, 720, 2055, 1020},
+         .tab = 0,
+         .into = &panel.itemList},
+        DrillPanel::entryBoxRow(panel, 0, 1320, 2520, 1, u"答え"_s),
+    };
+    const auto shared = DrillPanel::sharedControls(
+        panel, {.startLeft = 1800, .startTab = 2, .cancelTab = 3, .verdictTab = 4, .hintTab = 5});
+    rows.insert(rows.end(), shared.begin(), shared.end());
+    return rows;
+}
+
+std::vector<ui::ControlSpec> oneBoxWithoutHint(DrillPanel::Controls &panel)
+{
+    std::vector<ui::ControlSpec> rows = oneBox(panel);
+    std::erase_if(rows, [](const ui::ControlSpec &row) { return row.name == DrillPanel::HintName; });
+    return rows;
+}
+
 // What a hint showed in its box while it waited.
 struct HintSeen
 {
@@ -112,6 +155,7 @@ private slots:
     void learnerCannotClearASelection_data();
     void learnerCannotClearASelection();
     void layoutsFollowTheirTables();
+    void aDrillTableLeavingOutAPanelControlFailsLoudly();
     void entryBoxesAskTheInputMethodForLatinText();
     void textFromTheInputMethodIsCheckedAsItIs();
 
@@ -279,15 +323,15 @@ void TestDrillScreens::cancelBlanksExactlyTheEntriesItUses()
 void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
 {
     MenuFixture f({"hablar", "comer"});
-    QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+    QCOMPARE(visibleWindows(), QStringList{"ラパルタ"});
     QStringList seen;
     for (int round = 0; round < 2; ++round) {
         for (const QString &drill : drills()) {
             auto *screen = f.open<DrillScreen>(drill);
-            QCOMPARE(visibleWindows(), QStringList{screen->objectName()});
+            QCOMPARE(visibleWindows(), QStringList{screen->windowTitle()});
             if (round == 0) {
-                QVERIFY2(!seen.contains(screen->objectName()), qPrintable(drill));
-                seen << screen->objectName();
+                QVERIFY2(!seen.contains(screen->windowTitle()), qPrintable(drill));
+                seen << screen->windowTitle();
             }
             const DrillControls panel(screen);
             const int items = panel.itemList->count();
@@ -297,7 +341,7 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
                 QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
             else
                 screen->windowHandle()->close();
-            QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+            QCOMPARE(visibleWindows(), QStringList{"ラパルタ"});
             QCOMPARE(panel.itemList->count(), items); // nothing was loaded twice
         }
     }
@@ -332,7 +376,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem_data()
     addDrillAndButtonRows();
 }
 
-// The focus is back in List1 after an item; one click on a button first
+// The focus is back in the item list after an item; one click on a button first
 // leaves the list, which starts the item again, and then acts.
 void TestDrillScreens::oneClickAfterAFinishedItem()
 {
@@ -365,7 +409,7 @@ void TestDrillScreens::oneClickAfterAFinishedItem()
         QVERIFY(screen->isVisible());
         break;
     case Cancel:
-        QCOMPARE(visibleWindows(), QStringList{"TOV_MAIN"});
+        QCOMPARE(visibleWindows(), QStringList{"ラパルタ"});
         for (int i = 0; i < panel.boxCount(); ++i)
             QCOMPARE(key[i].text(), QString(20, u' '));
         break;
@@ -411,7 +455,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     QTest::mouseClick(button(panel, which), Qt::LeftButton);
     QCOMPARE(f.recorder.messages, QStringList{prompt});
     QCOMPARE(focused(), panel.itemList);
-    QCOMPARE(visibleWindows(), QStringList{screen->objectName()});
+    QCOMPARE(visibleWindows(), QStringList{screen->windowTitle()});
     QCOMPARE(hint->waits, 0);
     QCOMPARE(key[0].trimmedText(), QStringLiteral("kept"));
 
@@ -422,7 +466,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
         QTest::mouseClick(button(panel, which), Qt::LeftButton);
         QCOMPARE(f.recorder.messages, (QStringList{prompt, "時制を選択してください"}));
         QCOMPARE(focused(), tenses);
-        QCOMPARE(visibleWindows(), QStringList{"TOV_VERB"});
+        QCOMPARE(visibleWindows(), QStringList{"動詞の活用練習"});
         QCOMPARE(hint->waits, 0);
         QCOMPARE(key[0].trimmedText(), QStringLiteral("kept"));
     }
@@ -505,6 +549,19 @@ void TestDrillScreens::layoutsFollowTheirTables()
     QCOMPARE(focused(), controlsOf(articles).startButton);
     for (QWidget *child : articles->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
         QVERIFY2(articles->rect().contains(child->geometry()), qPrintable(child->objectName()));
+}
+
+// A new drill's table that forgets ？, or a box of its boxCount, stops the
+// window being made, rather than leaving the panel a control it cannot use.
+void TestDrillScreens::aDrillTableLeavingOutAPanelControlFailsLoudly()
+{
+    MenuFixture f({"hablar"});
+    const DrillScreen::Surroundings surroundings{*f.menu, f.recorder.context, f.verbTable, f.answerKey};
+    const ScratchDrill whole(surroundings, oneBox, 1);
+    QCOMPARE(whole.panel().hintButton()->accessibleName(), u"ヒント"_s);
+    QCOMPARE(whole.panel().entryBox(0)->accessibleName(), u"答え"_s);
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ScratchDrill(surroundings, oneBoxWithoutHint, 1));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, ScratchDrill(surroundings, oneBox, 2));
 }
 
 void TestDrillScreens::entryBoxesAskTheInputMethodForLatinText()

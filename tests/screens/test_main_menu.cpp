@@ -82,7 +82,6 @@ void TestMainMenu::showsWithTheFocusOnTheVerbButton()
     MenuFixture f({"hablar"});
     MainMenu &menu = *f.menu;
     QCOMPARE(menu.windowTitle(), QStringLiteral("ラパルタ"));
-    QCOMPARE(menu.objectName(), QStringLiteral("TOV_MAIN"));
     QCOMPARE(QApplication::focusWidget(), f.button("動詞"));
     QCOMPARE(f.verbTable.recordCount(), 1);
     QVERIFY(f.recorder.messages.isEmpty());
@@ -438,7 +437,6 @@ struct SeenBox
     bool icon = true;
     bool okIcon = true;
     Qt::TextFormat format = Qt::AutoText;
-    QString window; // the window it stands over
 };
 
 static void watchNextBox(SeenBox &seen)
@@ -454,8 +452,7 @@ static void watchNextBox(SeenBox &seen)
                 .modal = box->isModal(),
                 .icon = box->icon() != QMessageBox::NoIcon,
                 .okIcon = box->button(QMessageBox::Ok) && !box->button(QMessageBox::Ok)->icon().isNull(),
-                .format = label->textFormat(),
-                .window = box->parentWidget() ? box->parentWidget()->objectName() : QString()};
+                .format = label->textFormat()};
         QTest::keyClick(box, Qt::Key_Return);
     });
 }

@@ -20,7 +20,7 @@ using namespace Qt::Literals::StringLiterals;
 // show its track and to drag its thumb.
 namespace {
 enum class Screen { Pronouns, Verbs };
-// List is List1; Tenses the verb screen's List2.
+// List is the item list; Tenses the verb screen's tense list.
 enum class Control {
     Box0,
     Box1,
@@ -214,7 +214,7 @@ public:
         QStringList windows;
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w->isVisible())
-                windows << w->objectName();
+                windows << w->windowTitle();
         return {focus, boxes.join(u'|'), panel.verdictBox->text(), windows.join(u','), panel.itemList->selectedIndex()};
     }
 
@@ -397,8 +397,8 @@ public:
 
     Seen seen() const
     {
-        const QString drill = m_verbs ? QStringLiteral("TOV_VERB") : QStringLiteral("TOV_NOUN");
-        const QString window = shown ? drill : QStringLiteral("TOV_MAIN");
+        const QString drill = m_verbs ? u"動詞の活用練習"_s : u"代名詞の活用練習"_s;
+        const QString window = shown ? drill : u"ラパルタ"_s;
         return {shown ? focus : Control::None, boxes.join(u'|'), verdict, window, selected};
     }
 
@@ -609,13 +609,13 @@ private:
 
 // The situations the table starts from.
 enum class State {
-    NothingSelected, // the focus in List1, nothing selected in it, "abc" typed in box 0
+    NothingSelected, // the focus in the item list, nothing selected in it, "abc" typed in box 0
     Prompted,        // the same after Tab left the list and showed the prompt
     TenseNoVerb,     // the verb screen: "abc" typed in box 0, then a tense selected, no verb
     UnderWay,        // the first item started, two boxes answered, "e'l" (a wrong answer) typed in box 2
     Hinted,          // the same, then ？: box 2 has shown its answer and is empty
     Cancelled,       // the same as under way, then キャンセル: the menu shows
-    Finished,        // the first item answered in full: the focus back in List1
+    Finished,        // the first item answered in full: the focus back in the item list
 };
 
 void reach(Drill &d, State state)
@@ -697,7 +697,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
     QTest::addColumn<Act>("act");
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::addColumn<Control>("target");
-    // What results. `selected` is List1's selection; `scrolls` whether the
+    // What results. `selected` is the item list's selection; `scrolls` whether the
     // wheel or the scroll bar scrolled the list they went to.
     QTest::addColumn<Control>("focus");
     QTest::addColumn<QString>("boxes");
@@ -711,7 +711,7 @@ void TestMouseAndKeys::eachInputInEachSituation_data()
     using enum Act;
     constexpr auto P = Screen::Pronouns, V = Screen::Verbs;
     constexpr auto L = Qt::LeftButton, R = Qt::RightButton, M = Qt::MiddleButton;
-    const QString noun = "TOV_NOUN", verb = "TOV_VERB", menu = "TOV_MAIN", none, verdad = "Verdad", falso = "Falso ";
+    const QString noun = "代名詞の活用練習", verb = "動詞の活用練習", menu = "ラパルタ", none, verdad = "Verdad", falso = "Falso ";
     const QString empty = "|||||", abc = "abc|||||";
     const QString underWay = "yo|tu'|e'l|||", verbUnderWay = "v0-t0p0|v0-t0p1|e'l|||";
 

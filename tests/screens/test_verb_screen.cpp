@@ -64,7 +64,6 @@ void TestVerbScreen::firstShowingListsVerbsAndTenses()
     auto *screen = f.open<VerbScreen>("動詞");
     QVERIFY(!f.menu->isVisible());
     QCOMPARE(screen->windowTitle(), QStringLiteral("動詞の活用練習"));
-    QCOMPARE(screen->objectName(), QStringLiteral("TOV_VERB"));
     QCOMPARE(controlsOf(screen).itemList->count(), 3);
     QCOMPARE(controlsOf(screen).itemList->item(0), QStringLiteral("hablar 話す").leftJustified(20));
     QCOMPARE(controlsOf(screen).itemList->item(2), QStringLiteral("vivir").leftJustified(20));

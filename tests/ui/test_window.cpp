@@ -15,7 +15,7 @@ using namespace ui;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const WindowSpec TestFrame{.name = u"TOV_TEST"_s, .caption = u"試験"_s, .frame = {0, 0, 3000, 3000}};
+const WindowSpec TestFrame{.name = u"testWindow"_s, .caption = u"試験"_s, .frame = {0, 0, 3000, 3000}};
 
 // The message that building these rows throws with, or empty when none was
 // thrown.
@@ -140,10 +140,10 @@ void TestWindow::aMistakenLayoutFailsLoudly_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("thrown");
     QTest::newRow("a list's slot for a button")
-        << u"button in list slot"_s << u"TOV_TEST has a slot of another kind for button, a QPushButton"_s;
-    QTest::newRow("two rows of one name") << u"two of one name"_s << u"TOV_TEST has two controls named box"_s;
+        << u"button in list slot"_s << u"testWindow has a slot of another kind for button, a QPushButton"_s;
+    QTest::newRow("two rows of one name") << u"two of one name"_s << u"testWindow has two controls named box"_s;
     QTest::newRow("a label naming no row")
-        << u"label for no row"_s << u"TOV_TEST has no control named nothing for caption to name"_s;
+        << u"label for no row"_s << u"testWindow has no control named nothing for caption to name"_s;
     QTest::newRow("a sound table") << u"sound"_s << QString();
 }
 
