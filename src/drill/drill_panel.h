@@ -24,8 +24,9 @@ public:
     static inline const QString Right = QStringLiteral("Verdad");
     static inline const QString Wrong = QStringLiteral("Falso ");
 
-    // The object names of these controls, for the layout rows: what the
-    // accessibility tree and the end-to-end scripts see.
+    // The object names of these controls, for the layout rows. Screen
+    // readers and the end-to-end scripts know a control by its accessible
+    // name instead, the row's text or accessibleName.
     static inline const QString ItemListName = QStringLiteral("List1");
     static inline const QString VerdictName = QStringLiteral("V_MSG");
     static inline const QString StartName = QStringLiteral("Command1");

@@ -31,7 +31,7 @@ public:
     struct Drill
     {
         QString caption;    // the button's text
-        QString buttonName; // the button's objectName, for screen readers and the end-to-end scripts
+        QString buttonName; // the button's objectName
         int tab;            // the button's tab index
         ui::FontSpec font = {ui::Face::PGothic, 12};
         int flags = ui::NoFlags;

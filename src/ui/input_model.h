@@ -31,8 +31,8 @@ namespace ui {
 //
 // Keys
 // - Tab and Shift+Tab move the focus in Qt's tab order; leaving a list that
-//   way runs its step too, from the list's focus-out (ListBox). Every other
-//   key goes to the control with the focus.
+//   way runs its step too, once the focus has moved on (ListBox). Every
+//   other key goes to the control with the focus.
 // - An entry box hears each key as its character code (characterCode, here)
 //   through its key-press hook, which swallows the key by setting the code
 //   to 0 (TextBox). A key held with Alt types nothing (this class).

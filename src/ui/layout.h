@@ -63,7 +63,7 @@ using ControlSlot = std::variant<std::monostate, QLabel **, QPushButton **, Text
 // says what it is; what a row leaves out takes the default here.
 struct ControlSpec
 {
-    QString name; // the objectName: what screen readers and the end-to-end scripts see
+    QString name; // the objectName, by which labels name their buddy and layout faults name the row
     Kind kind;
     QString text = {}; // a picture's text is where its image comes from
     Twips at;

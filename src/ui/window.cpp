@@ -85,10 +85,12 @@ void Window::build(std::span<const ControlSpec> rows)
         QWidget *widget = createControl(row);
         byName.insert(row.name, widget);
         if (!std::visit(SlotFiller{widget}, row.into))
-            layoutFault(QStringLiteral("a slot of another kind for %1, a %2")
+            layoutFault(QStringLiteral("a slot for %1 that takes no %2")
                             .arg(row.name, QString::fromLatin1(widget->metaObject()->className())));
         extent |= widget->geometry();
-        if (row.tab >= 0 && widget->focusPolicy() != Qt::NoFocus)
+        if (row.tab >= 0 && widget->focusPolicy() == Qt::NoFocus)
+            layoutFault(QStringLiteral("a tab index on %1, which takes no focus").arg(row.name));
+        if (row.tab >= 0)
             tabOrder.emplace_back(row.tab, widget);
     }
     for (const ControlSpec &row : rows) {
@@ -101,6 +103,10 @@ void Window::build(std::span<const ControlSpec> rows)
         label->setBuddy(named);
     }
     std::sort(tabOrder.begin(), tabOrder.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    const auto sameTab = std::adjacent_find(tabOrder.begin(), tabOrder.end(),
+                                            [](const auto &a, const auto &b) { return a.first == b.first; });
+    if (sameTab != tabOrder.end())
+        layoutFault(QStringLiteral("two controls at tab index %1").arg(sameTab->first));
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1].second, tabOrder[i].second);
     if (!tabOrder.empty())

@@ -28,9 +28,10 @@ public:
     // screen readers read them in. Each row with a slot puts its control
     // there, so whoever gave the slots holds the controls as typed members
     // from here on. Called once, by the class that holds the slots, in its
-    // constructor. A slot of another kind than its row, or two rows of one
-    // name, is a mistake in the program: it throws at once, naming the window
-    // and the row.
+    // constructor. A slot of another kind than its row, two rows of one name,
+    // a label's buddy that no row names, a tab index on a control that takes
+    // no focus, or two controls at one tab index is a mistake in the program:
+    // it throws at once, naming the window and the row.
     void build(std::span<const ControlSpec> rows);
 
     // Has screen readers read each Window as a window, where a plain widget

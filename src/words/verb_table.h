@@ -84,11 +84,11 @@ public:
 
     const Error &error() const { return m_error; }
 
+    // Whether open() found no file and made the empty one.
+    bool created() const { return m_created; }
     // What the last open() found beyond the records it lists: the bytes of a
     // part-record at the end, whether the count includes it, and how many
     // records the length counts before the cap.
-    // Whether open() found no file and made the empty one.
-    bool created() const { return m_created; }
     qint64 partRecordBytes() const { return m_fileLength % VerbRecord::Size; }
     bool partRecordCounts() const { return countedRecords(m_fileLength) > m_fileLength / VerbRecord::Size; }
     qint64 countedRecords() const { return countedRecords(m_fileLength); }

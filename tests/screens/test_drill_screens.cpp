@@ -4,6 +4,7 @@
 #include "screens/verb_screen.h"
 #include "support/test_support.h"
 
+#include <QHash>
 #include <QInputMethodEvent>
 #include <QWindow>
 
@@ -32,6 +33,29 @@ QStringList drills()
     for (const MainMenu::Drill &drill : MainMenu::drills())
         captions << drill.caption;
     return captions;
+}
+
+// What a learner meets in each drill over a table of two verbs: how many
+// items its list holds, and what 開始 says with none selected. A drill added
+// to the menu needs its line here.
+struct DrillFacts
+{
+    int items;
+    QString selectPrompt;
+};
+
+DrillFacts factsOf(const QString &drill)
+{
+    static const QHash<QString, DrillFacts> facts{
+        {u"動詞"_s, {2, u"動詞を選択してください"_s}},
+        {u"分詞"_s, {2, u"動詞を選択してください"_s}},
+        {u"代名詞"_s, {7, u"代名詞を選択してください"_s}},
+        {u"その他"_s, {4, u"項目を選択してください"_s}},
+    };
+    if (!facts.contains(drill))
+        qFatal("test_drill_screens has no facts of the drill %s: add its item count and prompt to factsOf",
+               qPrintable(drill));
+    return facts.value(drill);
 }
 
 // Selects item k with the mouse and presses 開始.
@@ -335,7 +359,7 @@ void TestDrillScreens::eachWindowLoadsOnceAndOneWindowShowsAtATime()
             }
             const DrillControls panel(screen);
             const int items = panel.itemList->count();
-            QCOMPARE(items, drill == "代名詞" ? 7 : drill == "その他" ? 4 : 2);
+            QCOMPARE(items, factsOf(drill).items);
             // Leave once by キャンセル and once by the title bar.
             if (round == 0)
                 QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
@@ -447,9 +471,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
     key[0] = u"kept";
     QTest::keyClicks(panel.entryBox(0), "abc");
     HintSeen *hint = watchHint(f, panel);
-    const QString prompt = drill == "代名詞" ? "代名詞を選択してください"
-        : drill == "その他"                  ? "項目を選択してください"
-                                             : "動詞を選択してください";
+    const QString prompt = factsOf(drill).selectPrompt;
 
     panel.itemList->setFocus();
     QTest::mouseClick(button(panel, which), Qt::LeftButton);

@@ -87,10 +87,10 @@ void TestMainMenu::showsWithTheFocusOnTheVerbButton()
     QVERIFY(f.recorder.messages.isEmpty());
     QVERIFY(f.recorder.ends.isEmpty());
 
-    // Tab goes round the buttons in the order of their tab indices, from 動詞
-    // back to it.
+    // Tab goes round the buttons, 終了 among them, in the order of their tab
+    // indices, from 動詞 back to it.
     QStringList order;
-    for (int i = 0; i < 5; ++i) {
+    for (size_t i = 0; i < MainMenu::drills().size() + 1; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         auto *button = qobject_cast<QPushButton *>(QApplication::focusWidget());
         QVERIFY(button);

@@ -1,10 +1,6 @@
 // Run once per screen scale (QT_SCALE_FACTOR 1, 1.5 and 2): every window keeps
 // its size and proportions in layout pixels, is drawn at the scale, and every
 // control's text fits inside the control.
-#include "screens/article_screen.h"
-#include "screens/participle_screen.h"
-#include "screens/pronoun_screen.h"
-#include "screens/verb_screen.h"
 #include "support/test_support.h"
 
 #include <QLabel>
@@ -99,31 +95,21 @@ void TestScaling::everyWindowScalesWhole()
     checkWindow(f.menu.get(), {523, 323});
     QVERIFY(!QTest::currentTestFailed());
 
-    auto *verbs = f.open<VerbScreen>("動詞");
-    checkWindow(verbs, {523, 337});
-    QVERIFY(!QTest::currentTestFailed());
-    // The verdicts, the longest answer a box holds and a hint fit their boxes.
-    const QFontMetrics verdict = controlsOf(verbs).verdictBox->fontMetrics();
-    const int verdictRoom = controlsOf(verbs).verdictBox->contentsRect().width() - 4;
-    QVERIFY(verdict.horizontalAdvance(DrillPanel::Right) <= verdictRoom);
-    QVERIFY(verdict.horizontalAdvance(DrillPanel::Wrong) <= verdictRoom);
-    QVERIFY(controlsOf(verbs).entryBox(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
-            <= controlsOf(verbs).entryBox(0)->contentsRect().width() - 4);
-    QTest::mouseClick(controlsOf(verbs).cancelButton, Qt::LeftButton);
-
-    auto *participles = f.open<ParticipleScreen>("分詞");
-    checkWindow(participles, {523, 337});
-    QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(controlsOf(participles).cancelButton, Qt::LeftButton);
-
-    auto *pronouns = f.open<PronounScreen>("代名詞");
-    checkWindow(pronouns, {523, 337});
-    QVERIFY(!QTest::currentTestFailed());
-    QTest::mouseClick(controlsOf(pronouns).cancelButton, Qt::LeftButton);
-
-    auto *articles = f.open<ArticleScreen>("その他");
-    checkWindow(articles, {523, 337});
-    QVERIFY(!QTest::currentTestFailed());
+    // Every drill of the menu, its list's items included.
+    for (const MainMenu::Drill &drill : MainMenu::drills()) {
+        auto *screen = f.open<DrillScreen>(drill.caption);
+        checkWindow(screen, {523, 337});
+        QVERIFY2(!QTest::currentTestFailed(), qPrintable(drill.caption));
+        const DrillControls panel(screen);
+        // The verdicts, the longest answer a box holds and a hint fit their boxes.
+        const QFontMetrics verdict = panel.verdictBox->fontMetrics();
+        const int verdictRoom = panel.verdictBox->contentsRect().width() - 4;
+        QVERIFY(verdict.horizontalAdvance(DrillPanel::Right) <= verdictRoom);
+        QVERIFY(verdict.horizontalAdvance(DrillPanel::Wrong) <= verdictRoom);
+        QVERIFY(panel.entryBox(0)->fontMetrics().horizontalAdvance(QStringLiteral("hablari'amos"))
+                <= panel.entryBox(0)->contentsRect().width() - 4);
+        QTest::mouseClick(panel.cancelButton, Qt::LeftButton);
+    }
 }
 
 QTEST_MAIN(TestScaling)

@@ -8,8 +8,11 @@
 #include <QWindow>
 
 using namespace testing;
+using Grammar::Tense;
 using ui::colours::Blue;
 using ui::colours::Red;
+
+Q_DECLARE_METATYPE(Grammar::Tense)
 
 namespace {
 const QString NoVerb = QStringLiteral("動詞を選択してください");
@@ -45,14 +48,15 @@ private slots:
 
 private:
     // Selects verb and tense with the mouse, the way a learner does, and starts.
-    void startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense);
+    void startItem(MenuFixture &f, VerbScreen *screen, int verb, Grammar::Tense tense);
 };
 
-void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, int tense)
+void TestVerbScreen::startItem(MenuFixture &f, VerbScreen *screen, int verb, Grammar::Tense tense)
 {
     clickItem(controlsOf(screen).itemList, verb);
-    clickItem(tenseList(screen), tense);                               // leaving the verbs asks for a tense
-    clickItem(tenseList(screen), tense);                               // now the tense is selected
+    const int row = int(Grammar::index(tense));                        // the tense list is in the order of the tenses
+    clickItem(tenseList(screen), row);                                 // leaving the verbs asks for a tense
+    clickItem(tenseList(screen), row);                                 // now the tense is selected
     QTest::mouseClick(controlsOf(screen).startButton, Qt::LeftButton); // leaving the tenses starts
     f.recorder.messages.clear();
     QCOMPARE(focused(), controlsOf(screen).entryBox(0));
@@ -89,16 +93,16 @@ void TestVerbScreen::firstShowingListsVerbsAndTenses()
 void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense_data()
 {
     QTest::addColumn<int>("verb");
-    QTest::addColumn<int>("tense");
-    QTest::newRow("first verb, present") << 0 << 0;
-    QTest::newRow("second verb, future") << 1 << 2;
-    QTest::newRow("last verb, imperative") << 2 << 7;
+    QTest::addColumn<Tense>("tense");
+    QTest::newRow("first verb, present") << 0 << Tense::Present;
+    QTest::newRow("second verb, future") << 1 << Tense::Future;
+    QTest::newRow("last verb, imperative") << 2 << Tense::Imperative;
 }
 
 void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
 {
     QFETCH(int, verb);
-    QFETCH(int, tense);
+    QFETCH(Tense, tense);
     const QStringList verbs{"hablar", "comer", "vivir"};
     MenuFixture f(verbs);
     auto *screen = f.open<VerbScreen>("動詞");
@@ -106,12 +110,12 @@ void TestVerbScreen::answersAreTheFormsOfTheSelectedVerbAndTense()
 
     for (int p = 0; p < 6; ++p) {
         QCOMPARE(focused(), controlsOf(screen).entryBox(p));
-        answer(QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
+        answer(QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(Grammar::index(tense)).arg(p));
         if (p < 5) {
             QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Verdad"));
             QCOMPARE(controlsOf(screen).verdictBox->textColour(), Blue);
             QCOMPARE(controlsOf(screen).entryBox(p)->text(),
-                     QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(tense).arg(p));
+                     QStringLiteral("%1-t%2p%3").arg(verbs[verb]).arg(Grammar::index(tense)).arg(p));
         }
     }
     // The last right answer completes the item.
@@ -126,7 +130,7 @@ void TestVerbScreen::wrongAnswerClearsTheBoxInRed()
 {
     MenuFixture f({"hablar"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 1);
+    startItem(f, screen, 0, Tense::Imperfect);
     answer("hablar-t1p0");
     answer("hablaba");
     QCOMPARE(controlsOf(screen).verdictBox->text(), QStringLiteral("Falso "));
@@ -169,7 +173,7 @@ void TestVerbScreen::typedAnswerComparison()
     record.setField(VerbRecord::formField(Grammar::Tense::Present, Grammar::Person::FirstSingular), expected);
     MenuFixture f({record});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 0);
+    startItem(f, screen, 0, Tense::Present);
     answer(typed);
     QCOMPARE(controlsOf(screen).verdictBox->text(), right ? QStringLiteral("Verdad") : QStringLiteral("Falso "));
 }
@@ -178,7 +182,7 @@ void TestVerbScreen::enterIsSwallowedAndOtherKeysActAsUsual()
 {
     MenuFixture f({"hablar"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 0);
+    startItem(f, screen, 0, Tense::Present);
     ui::TextBox *box = controlsOf(screen).entryBox(0);
     QTest::keyClicks(box, "hab");
     QTest::keyClick(box, Qt::Key_Escape);
@@ -217,7 +221,7 @@ void TestVerbScreen::cancelBlanksTheKeyAndKeepsTheWindow()
 {
     MenuFixture f({"hablar", "comer"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 1, 3);
+    startItem(f, screen, 1, Tense::PresentSubjunctive);
     answer("comer-t3p0");
     QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
     QVERIFY(!screen->isVisible());
@@ -240,7 +244,7 @@ void TestVerbScreen::closingTheWindowActsAsCancel()
 {
     MenuFixture f({"hablar"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 0);
+    startItem(f, screen, 0, Tense::Present);
     screen->windowHandle()->close();
     QVERIFY(!screen->isVisible());
     QVERIFY(f.menu->isVisible());
@@ -335,7 +339,7 @@ void TestVerbScreen::leavingTheVerbListWithBothSelectedRestartsTheItem()
 {
     MenuFixture f({"hablar", "comer"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 6);
+    startItem(f, screen, 0, Tense::Preterite);
     for (int p = 0; p < 6; ++p)
         answer(QStringLiteral("hablar-t6p%1").arg(p));
     QCOMPARE(focused(), controlsOf(screen).itemList);
@@ -356,7 +360,7 @@ void TestVerbScreen::sameInfinitiveTwiceLeadsToEachRecord()
     MenuFixture f({first, second});
     auto *screen = f.open<VerbScreen>("動詞");
     QCOMPARE(controlsOf(screen).itemList->item(0), controlsOf(screen).itemList->item(1));
-    startItem(f, screen, 1, 0);
+    startItem(f, screen, 1, Tense::Present);
     QCOMPARE(f.answerKey[0].trimmedText(), QStringLiteral("voy"));
     QTest::mouseClick(controlsOf(screen).cancelButton, Qt::LeftButton);
     screen = f.open<VerbScreen>("動詞");
@@ -374,7 +378,7 @@ void TestVerbScreen::clickOnTheOtherListAfterAStartKeepsItsSelection()
     MenuFixture f({"hablar", "comer"});
     AnswerKey &key = f.answerKey;
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 0);
+    startItem(f, screen, 0, Tense::Present);
     for (int p = 0; p < 6; ++p)
         answer(QStringLiteral("hablar-t0p%1").arg(p));
     QCOMPARE(focused(), controlsOf(screen).itemList);
@@ -446,7 +450,7 @@ void TestVerbScreen::hintShowsTheAnswerInRedDuringTheWait()
 {
     MenuFixture f({"hablar"});
     auto *screen = f.open<VerbScreen>("動詞");
-    startItem(f, screen, 0, 0);
+    startItem(f, screen, 0, Tense::Present);
     answer("hablar-t0p0");
     QTest::mouseClick(controlsOf(screen).entryBox(3), Qt::LeftButton);
     QTest::keyClicks(focused(), "xx");

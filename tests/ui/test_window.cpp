@@ -140,10 +140,14 @@ void TestWindow::aMistakenLayoutFailsLoudly_data()
     QTest::addColumn<QString>("row");
     QTest::addColumn<QString>("thrown");
     QTest::newRow("a list's slot for a button")
-        << u"button in list slot"_s << u"testWindow has a slot of another kind for button, a QPushButton"_s;
+        << u"button in list slot"_s << u"testWindow has a slot for button that takes no QPushButton"_s;
     QTest::newRow("two rows of one name") << u"two of one name"_s << u"testWindow has two controls named box"_s;
     QTest::newRow("a label naming no row")
         << u"label for no row"_s << u"testWindow has no control named nothing for caption to name"_s;
+    QTest::newRow("a label in the tab order")
+        << u"label with a tab"_s << u"testWindow has a tab index on caption, which takes no focus"_s;
+    QTest::newRow("two controls at one tab index")
+        << u"tab given twice"_s << u"testWindow has two controls at tab index 0"_s;
     QTest::newRow("a sound table") << u"sound"_s << QString();
 }
 
@@ -163,6 +167,10 @@ void TestWindow::aMistakenLayoutFailsLoudly()
         rows.push_back({.name = u"box"_s, .kind = Kind::TextBox, .at = {0, 600, 900, 300}});
     else if (row == u"label for no row")
         rows[1].buddy = u"nothing"_s;
+    else if (row == u"label with a tab")
+        rows[1].tab = 1;
+    else if (row == u"tab given twice")
+        rows.push_back({.name = u"second"_s, .kind = Kind::TextBox, .at = {0, 600, 900, 300}, .tab = 0});
     QCOMPARE(buildFailure(rows), thrown);
 }
 
