@@ -3,11 +3,12 @@
 // of problem and the file's name, or read as far as it is sound. Whatever
 // happens, the table is left as it was.
 
-#include "support/test_support.h"
+#include "support/table_fixtures.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QTest>
 
 #include <functional>
 #include <optional>
