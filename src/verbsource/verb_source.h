@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation/conjugator.h"
+#include "verb_line.h"
 #include "words/verb_record.h"
 
 #include <QHash>
@@ -66,13 +67,14 @@ public:
 
 private:
     void readLine(const QString &line, int number);
-    std::optional<Conjugation> conjugate(const QString &infinitive, const QStringList &options, int number);
-    // The dictionary's choice of model for a line that names none.
+    std::optional<Conjugation> conjugate(const QString &infinitive, const VerbLine::Options &options, int number);
+    // The dictionary's choice of model for a line that names none; options
+    // as written, for the lines it suggests, and as parsed.
     std::optional<Conjugation> choose(const QString &infinitive, const QString &gloss, const QStringList &options,
-                                      int number);
+                                      const VerbLine::Options &parsed, int number);
     // The dictionary's word on the forms of a line whose model is given.
     void review(const QString &infinitive, const QString &gloss, const QStringList &options,
-                const Conjugation &conjugation, int number);
+                const VerbLine::Options &parsed, const Conjugation &conjugation, int number);
     void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
                    int number);
     void error(int line, const QString &message);
