@@ -282,11 +282,10 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
     for (const VerbRecord &record : records) {
         ReferenceVerb verb(record);
         const QString infinitive = verb.infinitive();
-        const QStringList senses =
-            sources.senses.contains(infinitive) ? sources.senses.value(infinitive) : verb.gloss().split(u'・');
-        const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), meaningsOf(senses, sources.readings), sources.levels.value(infinitive),
-                             model, QString()});
+        const Sources::Verb line = sources.verbs.value(infinitive);
+        const QStringList senses = sources.verbs.contains(infinitive) ? line.senses : verb.gloss().split(u'・');
+        const QString model = modelOf(infinitive, line.model);
+        m_entries.push_back({std::move(verb), meaningsOf(senses, sources.readings), line.level, model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;

@@ -166,8 +166,6 @@ bool VerbSource::read(QIODevice &device, const QString &name)
     m_warnings.clear();
     m_previous.clear();
     m_lines.clear();
-    m_glosses.clear();
-    m_models.clear();
 
     for (int number = 1; !device.atEnd(); ++number) {
         // Each line decoded on its own, so that a bad one can be named.
@@ -261,9 +259,7 @@ void VerbSource::readLine(const QString &text, int number)
             review(infinitive, gloss, options, *parsed, *conjugation, number);
     }
     if (conjugation)
-        addRecord(infinitive, gloss, *conjugation, level, number);
-    if (conjugation && !VerbLine::model(options).isEmpty())
-        m_models.insert(infinitive, VerbLine::model(options));
+        addVerb(infinitive, gloss, nameOf(parsed->model), *conjugation, level, number);
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const VerbLine::Options &options,
@@ -378,8 +374,8 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
             formLines({review.unknown, {}, 0}));
 }
 
-void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
-                           int number)
+void VerbSource::addVerb(const QString &infinitive, const QString &gloss, const QString &model,
+                         const Conjugation &conjugation, int level, int number)
 {
     // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
@@ -419,6 +415,5 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             return;
         }
     }
-    m_verbs.push_back({record, level, m_warnings});
-    m_glosses.insert(infinitive, gloss);
+    m_verbs.push_back({infinitive, gloss, model, record, level, m_warnings});
 }
