@@ -180,7 +180,7 @@ std::vector<const VerbSource::Verb *> chosenRecords(const VerbSource &source, co
     for (const VerbSource::Verb &verb : source.verbs()) {
         if (selection.level > 0 && (verb.level == 0 || verb.level > selection.level))
             continue;
-        if (!selection.list.isEmpty() && !listed.contains(spanishInfinitive(verb.record)))
+        if (!selection.list.isEmpty() && !listed.contains(verb.infinitive))
             continue;
         chosen.push_back(&verb);
     }
@@ -196,8 +196,8 @@ struct BuildNotes
     qsizetype warnings = 0;
 };
 
-BuildNotes buildNotes(const VerbSource &source, const std::vector<const VerbSource::Verb *> &chosen,
-                      const DictionaryCheck &dictionary, const Lookup &lookup, const QString &sourcePath)
+BuildNotes buildNotes(const std::vector<const VerbSource::Verb *> &chosen, const DictionaryCheck &dictionary,
+                      const Lookup &lookup, const QString &sourcePath)
 {
     BuildNotes notes;
     if (!dictionary.hasDictionary())
@@ -210,10 +210,9 @@ BuildNotes buildNotes(const VerbSource &source, const std::vector<const VerbSour
     if (notes.warnings > 0 && dictionary.hasDictionary() && exceptionsMissing(lookup, sourcePath))
         notes.lines << about(sourcePath, {Say::noExceptions(exceptionsBeside(sourcePath))});
     for (const VerbSource::Verb *verb : chosen) {
-        const VerbRecord &record = verb->record;
-        const QString gloss = VerbLine::listGloss(source.glosses().value(spanishInfinitive(record)));
-        if (!gloss.isEmpty() && !record.infinitive().trimmedText().contains(u' '))
-            notes.lines << about(sourcePath, {Say::glossLeftOut(spanishInfinitive(record), gloss)});
+        const QString gloss = VerbLine::listGloss(verb->gloss);
+        if (!gloss.isEmpty() && !verb->record.infinitive().trimmedText().contains(u' '))
+            notes.lines << about(sourcePath, {Say::glossLeftOut(verb->infinitive, gloss)});
     }
     return notes;
 }
@@ -240,8 +239,9 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
         return refuse(source.errors());
     QSet<QString> listed;
     if (!selection.list.isEmpty()) {
-        const QList<QString> infinitives = source.glosses().keys();
-        const QSet<QString> known(infinitives.begin(), infinitives.end());
+        QSet<QString> known;
+        for (const VerbSource::Verb &verb : source.verbs())
+            known.insert(verb.infinitive);
         if (QStringList errors; !readVerbList(selection.list, known, sourcePath, &listed, &errors))
             return refuse(errors);
     }
@@ -263,7 +263,7 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     if (!file.open(QIODevice::WriteOnly) || file.write(table) != table.size() || !file.commit())
         return refuse({Say::cannotWrite(tablePath, file.errorString())});
 
-    const BuildNotes notes = buildNotes(source, chosen, dictionary, lookup, sourcePath);
+    const BuildNotes notes = buildNotes(chosen, dictionary, lookup, sourcePath);
     for (const QString &line : notes.lines)
         err() << line << Qt::endl;
     out() << tablePath << QStringLiteral(": ") << Say::built(qsizetype(chosen.size()), notes.warnings) << Qt::endl;
@@ -341,17 +341,17 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
-    HtmlReference::Sources sources{{}, source.models(), {}, {}};
-    for (auto it = source.glosses().cbegin(); it != source.glosses().cend(); ++it)
-        sources.senses.insert(it.key(), VerbLine::senses(it.value()));
-    // The levels, for a worksheet of a level's verbs.
+    // Each verb's senses, model and level (for a worksheet of a level's
+    // verbs), as its line gives them.
+    HtmlReference::Sources sources;
     for (const VerbSource::Verb &verb : source.verbs())
-        sources.levels.insert(spanishInfinitive(verb.record), verb.level);
+        sources.verbs.insert(verb.infinitive, {VerbLine::senses(verb.gloss), verb.model, verb.level});
     // The readings of every sense, for a search in kana.
     QStringList senses;
     for (const VerbRecord &record : records) {
         const ReferenceVerb verb(record);
-        senses << sources.senses.value(verb.infinitive(), verb.gloss().split(u'・'));
+        const auto line = sources.verbs.constFind(verb.infinitive());
+        senses << (line == sources.verbs.constEnd() ? verb.gloss().split(u'・') : line->senses);
     }
     senses.removeDuplicates();
     senses.removeAll(QString());

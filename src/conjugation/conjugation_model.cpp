@@ -134,6 +134,15 @@ QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive
     return models;
 }
 
+QList<const ConjugationModel *> ConjugationModel::implied(QStringView infinitive)
+{
+    const QList<const ConjugationModel *> models = builtOn(infinitive);
+    const auto own = std::find_if(models.begin(), models.end(), [infinitive](const ConjugationModel *m) {
+        return infinitive == QStringView(m->name);
+    });
+    return own == models.end() ? models : QList<const ConjugationModel *>{*own};
+}
+
 QList<const ConjugationModel *> ConjugationModel::mayFit(QStringView infinitive)
 {
     QList<const ConjugationModel *> models;

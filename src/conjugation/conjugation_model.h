@@ -56,6 +56,12 @@ struct ConjugationModel
     // verb or ends in their root: pensar for pensar, tener for contener,
     // the three -decir models for maldecir; none for most verbs.
     static QList<const ConjugationModel *> builtOn(QStringView infinitive);
+    // The models that an infinitive follows when its line names none: its
+    // own model alone where it is one (decir, though it ends in the root of
+    // predecir too), else those it is built on: none for most verbs, which
+    // are regular or leave the choice to the dictionary, one (tener for
+    // contener), or several, among which its line must choose (maldecir).
+    static QList<const ConjugationModel *> implied(QStringView infinitive);
     // The models that an infinitive built on none may follow: each class
     // whose ending it has (medir: sentir, pedir, dormir...), and each
     // irregular verb that it is a prefix and that verb's root (prever:

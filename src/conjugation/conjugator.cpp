@@ -44,42 +44,36 @@ Conjugation formsOf(const ModelVerb &modelVerb, const QString &prefix)
     return conjugation;
 }
 
-// The model that a verb follows: the one its line names, which must be one
-// of those the verb is built on, if any; else the one it is built on
-// (contener follows tener unasked); else the regular pattern.
-const ConjugationModel *modelFor(const QString &infinitive, const QString &name, QString *problem)
+QStringList namesOf(const QList<const ConjugationModel *> &models)
 {
-    const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(infinitive);
     QStringList names;
-    for (const ConjugationModel *model : builtOn)
+    for (const ConjugationModel *model : models)
         names << QString::fromUtf16(model->name);
+    return names;
+}
 
-    if (!name.isEmpty()) {
-        const ConjugationModel *model = ConjugationModel::find(name);
-        if (!model) {
-            *problem = TeacherMessages::unknownModel(name);
-            return nullptr;
-        }
+// The model that a verb follows: the one its line names, which must be one
+// of those the verb is built on, if any; else the one its infinitive
+// implies (contener follows tener unasked); else the regular pattern.
+const ConjugationModel *modelFor(const QString &infinitive, const ConjugationModel *named, QString *problem)
+{
+    if (named) {
+        const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(infinitive);
         // A class of the same change gives the same forms (erguir pedir).
-        const bool sameClass = builtOn.size() == 1 && !builtOn.front()->root && !model->root
-            && builtOn.front()->change == model->change && builtOn.front()->stressedOnly == model->stressedOnly;
-        if (!builtOn.isEmpty() && !builtOn.contains(model) && !sameClass) {
-            *problem = TeacherMessages::builtOnOther(infinitive, names, name);
+        const bool sameClass = builtOn.size() == 1 && !builtOn.front()->root && !named->root
+            && builtOn.front()->change == named->change && builtOn.front()->stressedOnly == named->stressedOnly;
+        if (!builtOn.isEmpty() && !builtOn.contains(named) && !sameClass) {
+            *problem = TeacherMessages::builtOnOther(infinitive, namesOf(builtOn), QString::fromUtf16(named->name));
             return nullptr;
         }
-        return model;
+        return named;
     }
-    if (builtOn.isEmpty())
+    const QList<const ConjugationModel *> implied = ConjugationModel::implied(infinitive);
+    if (implied.isEmpty())
         return &regularPattern();
-    if (builtOn.size() == 1)
-        return builtOn.front();
-    // Of the -decir models, decir, predecir and bendecir follow their own.
-    const auto own = std::find_if(builtOn.begin(), builtOn.end(), [&infinitive](const ConjugationModel *m) {
-        return infinitive == QStringView(m->name);
-    });
-    if (own != builtOn.end())
-        return *own;
-    *problem = TeacherMessages::builtOnSeveral(infinitive, names);
+    if (implied.size() == 1)
+        return implied.front();
+    *problem = TeacherMessages::builtOnSeveral(infinitive, namesOf(implied));
     return nullptr;
 }
 
@@ -90,13 +84,18 @@ bool Conjugator::isPronominal(const QString &infinitive)
     return infinitive.endsWith(u"se"_s) && isInfinitive(infinitive.chopped(2));
 }
 
+bool Conjugator::isVerb(const QString &infinitive)
+{
+    return isInfinitive(baseVerb(infinitive));
+}
+
 QString Conjugator::baseVerb(const QString &infinitive)
 {
     return isPronominal(infinitive) ? infinitive.chopped(2) : infinitive;
 }
 
-std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const QString &modelName, QString *error,
-                                                 const Changes &changes)
+std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, const ConjugationModel *named,
+                                                 QString *error, const Changes &changes)
 {
     const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
         if (error)
@@ -108,7 +107,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
         return fail(TeacherMessages::notInfinitive(infinitive));
 
     QString problem;
-    const ConjugationModel *model = modelFor(verb, modelName, &problem);
+    const ConjugationModel *model = modelFor(verb, named, &problem);
     if (!model)
         return fail(problem);
     const QString root = QString::fromUtf16(model->root ? model->root : model->ending ? model->ending : u"");
@@ -121,7 +120,7 @@ std::optional<Conjugation> Conjugator::conjugate(const QString &infinitive, cons
     const QString otherRoot = QString::fromUtf16(model->otherRoot ? model->otherRoot : u"");
     const QString written = !otherRoot.isEmpty() && verb.endsWith(otherRoot) ? otherRoot : root;
     if (!verb.endsWith(written))
-        return fail(TeacherMessages::wrongEnding(verb, written, modelName));
+        return fail(TeacherMessages::wrongEnding(verb, written, QString::fromUtf16(model->name)));
     if (model->root) {
         prefix = verb.chopped(written.size());
         conjugated = root;

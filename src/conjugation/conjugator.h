@@ -8,6 +8,8 @@
 #include <functional>
 #include <optional>
 
+struct ConjugationModel;
+
 // The forms of one verb, in Spanish letters (habló, enseñar).
 struct Conjugation
 {
@@ -35,16 +37,15 @@ public:
     using Changes = std::function<void(Conjugation &)>;
 
     // Conjugates infinitive (lower case, Spanish letters) after model, or
-    // when model is empty, after the irregular verb it is built on
+    // when model is null, after the irregular verb it is built on
     // (contener after tener), else as a regular verb. Returns nothing, with
-    // error set, when the infinitive is no -ar, -er or -ir verb, the model
-    // is unknown, or the verb does not fit it, or is built on another
-    // irregular verb than the model, or on one of several (maldecir). A
-    // pronominal verb (levantarse) names its base verb's model; changes
-    // are made to the base verb's forms, then the pronouns go on as
-    // pronominal() says.
-    static std::optional<Conjugation> conjugate(const QString &infinitive, const QString &model, QString *error,
-                                                const Changes &changes = {});
+    // error set, when the infinitive is no -ar, -er or -ir verb, or does not
+    // fit the model, or is built on another irregular verb than the model,
+    // or on one of several (maldecir). A pronominal verb (levantarse) names
+    // its base verb's model; changes are made to the base verb's forms,
+    // then the pronouns go on as pronominal() says.
+    static std::optional<Conjugation> conjugate(const QString &infinitive, const ConjugationModel *model,
+                                                QString *error, const Changes &changes = {});
 
     // The forms that the regular pattern of infinitive's class (-ar, -er,
     // -ir) gives, whatever model the verb follows, spelling changes that
@@ -53,6 +54,9 @@ public:
     // infinitive in no -ar, -er or -ir.
     static std::optional<Conjugation> regular(const QString &infinitive);
 
+    // Whether infinitive is an -ar, -er or -ir verb in lower-case Spanish
+    // letters, with or without -se.
+    static bool isVerb(const QString &infinitive);
     // Whether infinitive is a verb with -se (levantarse, irse).
     static bool isPronominal(const QString &infinitive);
     // The verb without its -se: levantarse → levantar, hablar → hablar.

@@ -2,6 +2,7 @@
 
 #include "conjugation/conjugation_model.h"
 #include "conjugation/conjugator.h"
+#include "conjugation/form_key.h"
 #include "conjugation/spanish_accents.h"
 #include "conjugation/spanish_order.h"
 #include "form_index.h"
@@ -66,33 +67,27 @@ QHash<QString, QString> readReasons()
     return reasons;
 }
 
-// verb → the form index's label → the other form and what is said of it,
-// from alternatives.txt.
-// The label of a form named as in a verb's line: "pp", "ger", or "t.p" for
-// tense t and person p; nothing for any other key.
-std::optional<int> formLabel(const QString &key)
+// The form index's label of a form named as in a verb's line.
+int formLabel(const FormKey &key)
 {
-    if (key == u"pp")
-        return FormIndex::pastParticipleLabel();
-    if (key == u"ger")
-        return FormIndex::presentParticipleLabel();
-    if (key.size() != 3 || key[1] != u'.')
-        return std::nullopt;
-    const std::optional<Grammar::Tense> tense = Grammar::tenseFromDigit(key[0]);
-    const std::optional<Grammar::Person> person = Grammar::personFromDigit(key[2]);
-    if (!tense || !person)
-        return std::nullopt;
-    return FormIndex::label(*tense, *person);
+    switch (key.kind) {
+    case FormKey::Kind::PastParticiple: return FormIndex::pastParticipleLabel();
+    case FormKey::Kind::PresentParticiple: return FormIndex::presentParticipleLabel();
+    case FormKey::Kind::Finite: break;
+    }
+    return FormIndex::label(key.tense, key.person);
 }
 
+// verb → the form index's label → the other form and what is said of it,
+// from alternatives.txt, whose forms are named as in a verb's line.
 QHash<QString, QHash<int, QStringList>> readAlternatives()
 {
     QHash<QString, QHash<int, QStringList>> alternatives;
     for (const QStringList &line : readTable(u"alternatives.txt"_s)) {
         if (line.size() != 3 && line.size() != 4)
             continue;
-        if (const std::optional<int> label = formLabel(line[1]))
-            alternatives[line[0]].insert(*label, {line[2], line.value(3, u"とも言います"_s)});
+        if (const std::optional<FormKey> key = FormKey::parse(line[1]))
+            alternatives[line[0]].insert(formLabel(*key), {line[2], line.value(3, u"とも言います"_s)});
     }
     return alternatives;
 }
@@ -242,11 +237,9 @@ QString modelOf(const QString &infinitive, const QString &named)
     const QString base = Conjugator::baseVerb(infinitive);
     QString model = named;
     if (model.isEmpty()) {
-        const QList<const ConjugationModel *> builtOn = ConjugationModel::builtOn(base);
-        const bool own = std::any_of(builtOn.begin(), builtOn.end(),
-                                     [&base](const ConjugationModel *m) { return base == QStringView(m->name); });
-        if (builtOn.size() == 1 && !own)
-            model = QString::fromUtf16(builtOn.front()->name);
+        const QList<const ConjugationModel *> implied = ConjugationModel::implied(base);
+        if (implied.size() == 1 && base != QStringView(implied.front()->name))
+            model = QString::fromUtf16(implied.front()->name);
     }
     return model == infinitive ? QString() : model;
 }
@@ -289,11 +282,10 @@ HtmlReference::HtmlReference(const std::vector<VerbRecord> &records, const Sourc
     for (const VerbRecord &record : records) {
         ReferenceVerb verb(record);
         const QString infinitive = verb.infinitive();
-        const QStringList senses =
-            sources.senses.contains(infinitive) ? sources.senses.value(infinitive) : verb.gloss().split(u'・');
-        const QString model = modelOf(infinitive, sources.models.value(infinitive));
-        m_entries.push_back({std::move(verb), meaningsOf(senses, sources.readings), sources.levels.value(infinitive),
-                             model, QString()});
+        const Sources::Verb line = sources.verbs.value(infinitive);
+        const QStringList senses = sources.verbs.contains(infinitive) ? line.senses : verb.gloss().split(u'・');
+        const QString model = modelOf(infinitive, line.model);
+        m_entries.push_back({std::move(verb), meaningsOf(senses, sources.readings), line.level, model, QString()});
     }
     std::stable_sort(m_entries.begin(), m_entries.end(), [](const Entry &a, const Entry &b) {
         return SpanishOrder::compare(a.verb.infinitive(), b.verb.infinitive()) < 0;

@@ -21,17 +21,21 @@
 class HtmlReference
 {
 public:
-    // What the table alone does not hold, by infinitive in Spanish letters
-    // or by gloss; any of it may be empty.
+    // What the table alone does not hold; either part may be empty.
     struct Sources
     {
-        QHash<QString, QStringList> senses; // every sense of each verb's gloss in the source
-        QHash<QString, QString> models;     // the model each verb's line names
-        QHash<QString, QString> readings;   // a meaning (持つ) → its reading in kana
-        QHash<QString, int> levels;         // level=N of each verb's line
+        // What a verb's line in the source says besides its forms.
+        struct Verb
+        {
+            QStringList senses; // every sense of its gloss
+            QString model;      // the model it names, or empty
+            int level = 0;      // its level=N, or 0
+        };
+        QHash<QString, Verb> verbs;       // by infinitive in Spanish letters
+        QHash<QString, QString> readings; // a meaning (持つ) → its reading in kana
     };
 
-    // A verb not in senses keeps the gloss its table holds (止める・逮捕する
+    // A verb not in the source keeps the gloss its table holds (止める・逮捕する
     // is two senses); every sense is shown and searched. A verb that names
     // no model follows the irregular verb it is built on, if any.
     HtmlReference(const std::vector<VerbRecord> &records, const Sources &sources);

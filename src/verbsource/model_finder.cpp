@@ -1,7 +1,6 @@
 #include "model_finder.h"
 
 #include "conjugation/conjugation_model.h"
-#include "verb_line.h"
 
 #include <algorithm>
 
@@ -20,23 +19,19 @@ bool ModelFinder::tie(const Candidate &a, const Candidate &b)
     return a.review.faults() == b.review.faults() && a.review.confirmed == b.review.confirmed;
 }
 
-QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive, const QStringList &options) const
+QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive, const VerbLine::Options &options) const
 {
     const QString verb = Conjugator::baseVerb(infinitive);
-    QList<const ConjugationModel *> models = ConjugationModel::builtOn(verb);
     // A model's own verb is that model, whatever the dictionary makes of
     // its forms: decir is no predecir, though "di" is also dar's.
-    const auto own = std::find_if(models.begin(), models.end(),
-                                  [&verb](const ConjugationModel *m) { return verb == QStringView(m->name); });
-    if (own != models.end())
-        models = {*own};
-    if (models.isEmpty())
-        models = QList<const ConjugationModel *>{nullptr} + ConjugationModel::mayFit(verb);
+    const QList<const ConjugationModel *> implied = ConjugationModel::implied(verb);
+    const QList<const ConjugationModel *> models =
+        implied.isEmpty() ? QList<const ConjugationModel *>{nullptr} + ConjugationModel::mayFit(verb) : implied;
 
     QList<Candidate> candidates;
     for (const ConjugationModel *model : models) {
-        const QString name = model ? QString::fromUtf16(model->name) : QString();
-        const QStringList withModel = VerbLine::withModel(options, name);
+        VerbLine::Options withModel = options;
+        withModel.model = model;
         QString error;
         std::optional<Conjugation> conjugation = VerbLine::conjugate(infinitive, withModel, &error);
         if (!conjugation)
@@ -44,8 +39,11 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
         const bool repeated = std::any_of(candidates.begin(), candidates.end(), [&conjugation](const Candidate &c) {
             return sameForms(c.conjugation, *conjugation);
         });
+        // The first model tried is never a repeat, so the one implied is
+        // among the candidates whenever it conjugates the verb.
+        const bool isImplied = implied.size() <= 1 && model == implied.value(0);
         if (!repeated)
-            candidates.append({name, withModel, *conjugation, m_dictionary.review(infinitive, *conjugation)});
+            candidates.append({model, isImplied, *conjugation, m_dictionary.review(infinitive, *conjugation)});
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.review.faults() != b.review.faults())

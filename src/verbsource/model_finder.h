@@ -2,10 +2,10 @@
 
 #include "conjugation/conjugator.h"
 #include "dictionary_check.h"
+#include "verb_line.h"
 
 #include <QList>
 #include <QString>
-#include <QStringList>
 
 // Finds the model of a verb that the rules alone cannot place: it
 // conjugates the verb with each model that can apply to it and asks the
@@ -16,8 +16,10 @@ class ModelFinder
 public:
     struct Candidate
     {
-        QString model; // empty for the regular pattern
-        QStringList options;
+        const ConjugationModel *model; // null for the regular pattern
+        // Whether model is the one that the line gives by itself, naming
+        // none: the regular pattern, or the one verb it is built on.
+        bool implied;
         Conjugation conjugation;
         DictionaryCheck::Review review;
     };
@@ -30,7 +32,7 @@ public:
     // forms the dictionary doubts, then most forms it knows as this verb's,
     // then the rules' own order, the regular pattern first. Models that
     // give the same forms as a better one are left out.
-    QList<Candidate> candidates(const QString &infinitive, const QStringList &options) const;
+    QList<Candidate> candidates(const QString &infinitive, const VerbLine::Options &options) const;
 
     // Whether two candidates are equally good, so that the dictionary
     // cannot choose between them.

@@ -1,41 +1,32 @@
 #include "verb_line.h"
 
+#include "conjugation/conjugation_model.h"
 #include "conjugation/teacher_messages.h"
 #include "words/grammar.h"
 
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <array>
 
 namespace {
 
 static_assert(Grammar::TenseCount <= 10 && Grammar::PersonCount <= 10,
-              "an override names its tense and its person by one digit each");
+              "a tense out of use and the persons in use are named by one digit each");
 
 bool isModel(const QString &option)
 {
     return !option.contains(u'=');
 }
 
-// The form of a conjugation that an override "key=form" replaces: "pp"
-// and "ger" are the participles, "t.p" is Grammar::Tense t, Grammar::Person
-// p. Nothing for any other key.
-QString *overridden(Conjugation &conjugation, const QString &key)
+// The form of a conjugation that key names.
+QString &formAt(Conjugation &conjugation, const FormKey &key)
 {
-    if (key == u"pp")
-        return &conjugation.pastParticiple;
-    if (key == u"ger")
-        return &conjugation.presentParticiple;
-    static const QRegularExpression form(
-        QStringLiteral("^([0-%1])\\.([0-%2])$").arg(Grammar::TenseCount - 1).arg(Grammar::PersonCount - 1));
-    if (!form.match(key).hasMatch())
-        return nullptr;
-    const std::optional<Grammar::Tense> tense = Grammar::tenseFromDigit(key[0]);
-    const std::optional<Grammar::Person> person = Grammar::personFromDigit(key[2]);
-    if (!tense || !person)
-        return nullptr;
-    return &conjugation.forms[*tense][*person];
+    switch (key.kind) {
+    case FormKey::Kind::PastParticiple: return conjugation.pastParticiple;
+    case FormKey::Kind::PresentParticiple: return conjugation.presentParticiple;
+    case FormKey::Kind::Finite: break;
+    }
+    return conjugation.forms[key.tense][key.person];
 }
 
 // The tense of a key "t", which takes a tense out of use.
@@ -78,18 +69,14 @@ QStringList VerbLine::withModel(const QStringList &options, const QString &model
     return changed;
 }
 
-std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const QStringList &options, QString *error)
+std::optional<VerbLine::Options> VerbLine::parse(const QString &infinitive, const QStringList &options, QString *error)
 {
-    const auto fail = [error](const QString &message) -> std::optional<Conjugation> {
+    const auto fail = [error](const QString &message) -> std::optional<Options> {
         *error = message;
         return std::nullopt;
     };
     QString model;
-    QList<std::pair<QString, QString>> overrides;
-    Grammar::ByTense<bool> tenseInUse;
-    tenseInUse.fill(true);
-    Grammar::ByPerson<bool> personInUse;
-    personInUse.fill(true);
+    Options parsed;
     for (const QString &word : options) {
         const qsizetype equals = word.indexOf(u'=');
         if (equals < 0) {
@@ -103,50 +90,62 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         if (const std::optional<Grammar::Tense> tense = tenseKey(key)) {
             if (value != u"-")
                 return fail(TeacherMessages::formForUnusedTense(word, key));
-            tenseInUse[*tense] = false;
+            parsed.tenseUnused[*tense] = true;
             continue;
         }
         if (key == u"persons") {
             static const QRegularExpression list(QStringLiteral("^[0-%1](,[0-%1])*$").arg(Grammar::PersonCount - 1));
             if (!list.match(value).hasMatch())
                 return fail(TeacherMessages::badPersons(word));
-            personInUse.fill(false);
+            parsed.personUnused.fill(true);
             for (const QString &digit : value.split(u',')) {
                 if (const std::optional<Grammar::Person> person = Grammar::personFromDigit(digit[0]))
-                    personInUse[*person] = true;
+                    parsed.personUnused[*person] = false;
             }
             continue;
         }
-        Conjugation keyOnly; // the key is checked now, the form set once conjugated
-        if (!overridden(keyOnly, key))
+        const std::optional<FormKey> formKey = FormKey::parse(key);
+        if (!formKey)
             return fail(TeacherMessages::unknownKey(word));
         if (value.isEmpty())
             return fail(TeacherMessages::emptyForm(key));
         if (!isSpanishWord(value))
             return fail(TeacherMessages::formNotSpanish(word, value));
-        overrides.append({key, value});
+        parsed.overrides.append({*formKey, value});
     }
+    if (!model.isEmpty()) {
+        parsed.model = ConjugationModel::find(model);
+        // A word that is no verb is told before the model it names.
+        if (!parsed.model)
+            return fail(Conjugator::isVerb(infinitive) ? TeacherMessages::unknownModel(model)
+                                                       : TeacherMessages::notInfinitive(infinitive));
+    }
+    return parsed;
+}
 
+std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const Options &options, QString *error)
+{
     // Overrides and forms not in use are the base verb's; forms that
     // Spanish does not use are left empty, and are answered by an empty box.
-    const auto changes = [&overrides, &tenseInUse, &personInUse](Conjugation &conjugation) {
-        for (const auto &[key, form] : overrides)
-            *overridden(conjugation, key) = form;
+    const auto changes = [&options](Conjugation &conjugation) {
+        for (const auto &[key, form] : options.overrides)
+            formAt(conjugation, key) = form;
         for (const Grammar::Tense t : Grammar::Tenses) {
             for (const Grammar::Person p : Grammar::Persons) {
-                if (!tenseInUse[t] || !personInUse[p])
+                if (options.tenseUnused[t] || options.personUnused[p])
                     conjugation.forms[t][p].clear();
             }
         }
     };
-    QString problem;
-    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &problem, changes);
+    std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, options.model, error, changes);
     if (!conjugation)
-        return fail(problem);
+        return std::nullopt;
     const bool anyInUse = std::any_of(conjugation->forms.begin(), conjugation->forms.end(), [](const auto &tense) {
         return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
     });
-    if (!anyInUse)
-        return fail(TeacherMessages::nothingLeft(infinitive));
+    if (!anyInUse) {
+        *error = TeacherMessages::nothingLeft(infinitive);
+        return std::nullopt;
+    }
     return conjugation;
 }

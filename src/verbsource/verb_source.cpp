@@ -1,6 +1,7 @@
 #include "verb_source.h"
 
 #include "conjugation/ascii_spelling.h"
+#include "conjugation/conjugation_model.h"
 #include "conjugation/conjugator.h"
 #include "conjugation/spanish_order.h"
 #include "conjugation/teacher_messages.h"
@@ -89,10 +90,19 @@ QString sample(const Conjugation &conjugation, const Conjugation &against)
     return forms.join(u'、');
 }
 
-// The line as a teacher would write it with those options.
-QString lineWith(const QString &infinitive, const QString &gloss, const QStringList &options)
+// A model's name as a line writes it; empty for the regular pattern.
+QString nameOf(const ConjugationModel *model)
 {
-    return QStringList({infinitive, gloss}).join(u' ') + (options.isEmpty() ? QString() : u' ' + options.join(u' '));
+    return model ? QString::fromUtf16(model->name) : QString();
+}
+
+// The line as a teacher would write it with those options, model in place
+// of theirs.
+QString lineWith(const QString &infinitive, const QString &gloss, const QStringList &options,
+                 const ConjugationModel *model)
+{
+    const QStringList written = VerbLine::withModel(options, nameOf(model));
+    return QStringList({infinitive, gloss}).join(u' ') + (written.isEmpty() ? QString() : u' ' + written.join(u' '));
 }
 
 // Takes "level=N" out of a line's options: the verb's level (1 to 9), 0
@@ -156,8 +166,6 @@ bool VerbSource::read(QIODevice &device, const QString &name)
     m_warnings.clear();
     m_previous.clear();
     m_lines.clear();
-    m_glosses.clear();
-    m_models.clear();
 
     for (int number = 1; !device.atEnd(); ++number) {
         // Each line decoded on its own, so that a bad one can be named.
@@ -229,29 +237,33 @@ void VerbSource::readLine(const QString &text, int number)
     const std::optional<QStringList> known = named || !m_lexicon ? std::nullopt : m_lexicon->options(infinitive);
     if (known)
         options = merged(*known, options);
+    const std::optional<VerbLine::Options> parsed = VerbLine::parse(infinitive, options, &problem);
+    if (!parsed) {
+        error(number, problem);
+        return;
+    }
     const bool dictionary = m_dictionary && m_dictionary->hasDictionary();
 
     m_warnings.clear();
     std::optional<Conjugation> conjugation;
     if (dictionary && !m_dictionary->knowsInfinitive(infinitive)) {
         // A misspelt verb: no model mends it, and its forms say nothing.
-        conjugation = conjugate(infinitive, options, number);
+        conjugation = conjugate(infinitive, *parsed, number);
         if (conjugation)
-            warning(number, TeacherMessages::unknownInfinitive(infinitive, VerbLine::model(options)));
+            warning(number, TeacherMessages::unknownInfinitive(infinitive, nameOf(parsed->model)));
     } else if (dictionary && !named && !known) {
-        conjugation = choose(infinitive, gloss, options, number);
+        conjugation = choose(infinitive, gloss, options, *parsed, number);
     } else {
-        conjugation = conjugate(infinitive, options, number);
+        conjugation = conjugate(infinitive, *parsed, number);
         if (conjugation && dictionary)
-            review(infinitive, gloss, options, *conjugation, number);
+            review(infinitive, gloss, options, *parsed, *conjugation, number);
     }
     if (conjugation)
-        addRecord(infinitive, gloss, *conjugation, level, number);
-    if (conjugation && !VerbLine::model(options).isEmpty())
-        m_models.insert(infinitive, VerbLine::model(options));
+        addVerb(infinitive, gloss, nameOf(parsed->model), *conjugation, level, number);
 }
 
-std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const QStringList &options, int number)
+std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const VerbLine::Options &options,
+                                                 int number)
 {
     QString problem;
     std::optional<Conjugation> conjugation = VerbLine::conjugate(infinitive, options, &problem);
@@ -261,11 +273,11 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
 }
 
 std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const QString &gloss,
-                                              const QStringList &options, int number)
+                                              const QStringList &options, const VerbLine::Options &parsed, int number)
 {
-    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, options);
+    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, parsed);
     if (candidates.isEmpty())
-        return conjugate(infinitive, options, number); // says why no model fits
+        return conjugate(infinitive, parsed, number); // says why no model fits
     const ModelFinder::Candidate &best = candidates.front();
     // Forms that every model gives and the dictionary lacks, such as one
     // given by hand, say nothing of the model.
@@ -284,8 +296,8 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
     const bool fits = best.review.faults() == shared.size();
     // What the line gives by itself: the regular pattern, or the model
     // that the verb is built on.
-    QString problem;
-    const std::optional<Conjugation> unchosen = VerbLine::conjugate(infinitive, options, &problem);
+    const auto implied = std::find_if(candidates.begin(), candidates.end(), [](const auto &c) { return c.implied; });
+    const Conjugation *unchosen = implied == candidates.end() ? nullptr : &implied->conjugation;
     const DictionaryCheck::Review sharedOnly{shared, {}, 0};
 
     if (fits && (candidates.size() == 1 || !ModelFinder::tie(best, candidates[1]))) {
@@ -296,17 +308,18 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
                                        [&shared](const auto &c) { return c.review.faults() == shared.size(); });
         if (also != candidates.end()) {
             warning(number,
-                    TeacherMessages::twoConjugations(
-                        infinitive, best.model, sample(best.conjugation, also->conjugation), also->model,
-                        sample(also->conjugation, best.conjugation), lineWith(infinitive, gloss, also->options))
+                    TeacherMessages::twoConjugations(infinitive, nameOf(best.model),
+                                                     sample(best.conjugation, also->conjugation), nameOf(also->model),
+                                                     sample(also->conjugation, best.conjugation),
+                                                     lineWith(infinitive, gloss, options, also->model))
                         + sharedNote,
                     formLines(sharedOnly));
         } else if (!unchosen || !ModelFinder::sameForms(best.conjugation, *unchosen)) {
             warning(number,
                     TeacherMessages::modelChosen(
-                        infinitive, best.model,
+                        infinitive, nameOf(best.model),
                         sample(best.conjugation, unchosen ? *unchosen : candidates.back().conjugation),
-                        lineWith(infinitive, gloss, best.options))
+                        lineWith(infinitive, gloss, options, best.model))
                         + sharedNote,
                     formLines(sharedOnly));
         } else if (!shared.isEmpty()) {
@@ -318,39 +331,38 @@ std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const Q
         QStringList lines;
         for (const ModelFinder::Candidate &c : candidates) {
             if (ModelFinder::tie(best, c))
-                lines << lineWith(infinitive, gloss, c.options);
+                lines << lineWith(infinitive, gloss, options, c.model);
         }
         warning(number,
-                TeacherMessages::modelsTie(infinitive, best.model, sample(best.conjugation, candidates[1].conjugation),
-                                           lines)
+                TeacherMessages::modelsTie(infinitive, nameOf(best.model),
+                                           sample(best.conjugation, candidates[1].conjugation), lines)
                     + sharedNote,
                 formLines(sharedOnly));
         return best.conjugation;
     }
     QStringList others;
     for (const ModelFinder::Candidate &c : candidates.sliced(1))
-        others << TeacherMessages::candidate(c.model, c.review.faults());
-    warning(number, TeacherMessages::noModelFits(infinitive, best.model, formsOf(doubted(best.review)), others),
+        others << TeacherMessages::candidate(nameOf(c.model), c.review.faults());
+    warning(number, TeacherMessages::noModelFits(infinitive, nameOf(best.model), formsOf(doubted(best.review)), others),
             formLines(best.review));
     return best.conjugation;
 }
 
 void VerbSource::review(const QString &infinitive, const QString &gloss, const QStringList &options,
-                        const Conjugation &conjugation, int number)
+                        const VerbLine::Options &parsed, const Conjugation &conjugation, int number)
 {
     const DictionaryCheck::Review review = m_dictionary->review(infinitive, conjugation);
     if (review.faults() == 0)
         return;
-    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, options);
-    const QString model = VerbLine::model(options);
+    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, parsed);
     const auto better = std::find_if(candidates.begin(), candidates.end(), [&](const ModelFinder::Candidate &c) {
-        return c.review.faults() == 0 && c.model != model;
+        return c.review.faults() == 0 && c.model != parsed.model;
     });
     if (better != candidates.end()) {
         warning(number,
-                TeacherMessages::betterModel(infinitive, model, formsOf(doubted(review)), better->model,
-                                             sample(better->conjugation, conjugation),
-                                             lineWith(infinitive, gloss, better->options)),
+                TeacherMessages::betterModel(infinitive, nameOf(parsed.model), formsOf(doubted(review)),
+                                             nameOf(better->model), sample(better->conjugation, conjugation),
+                                             lineWith(infinitive, gloss, options, better->model)),
                 formLines(review));
         return;
     }
@@ -362,8 +374,8 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
             formLines({review.unknown, {}, 0}));
 }
 
-void VerbSource::addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
-                           int number)
+void VerbSource::addVerb(const QString &infinitive, const QString &gloss, const QString &model,
+                         const Conjugation &conjugation, int level, int number)
 {
     // Every field in Spanish letters.
     QString fields[VerbRecord::FieldCount];
@@ -403,6 +415,5 @@ void VerbSource::addRecord(const QString &infinitive, const QString &gloss, cons
             return;
         }
     }
-    m_verbs.push_back({record, level, m_warnings});
-    m_glosses.insert(infinitive, gloss);
+    m_verbs.push_back({infinitive, gloss, model, record, level, m_warnings});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "conjugation/conjugator.h"
+#include "verb_line.h"
 #include "words/verb_record.h"
 
 #include <QHash>
@@ -42,6 +43,11 @@ public:
     // not hold.
     struct Verb
     {
+        QString infinitive; // in Spanish letters
+        // The gloss whole: the table keeps only the list's gloss
+        // (VerbLine::listGloss), and only where it fits beside the verb.
+        QString gloss;
+        QString model; // the model that its line names, or its lexicon line does; empty for none
         VerbRecord record;
         // level=N on its line, or 0 for a verb of no level: a table of
         // levels up to N keeps the verbs of 1 to N.
@@ -54,27 +60,21 @@ public:
 
     // Every verb, in the order of the file.
     const std::vector<Verb> &verbs() const { return m_verbs; }
-    // Each verb's gloss, whole, by its infinitive in Spanish letters: the
-    // table keeps only the list's gloss (VerbLine::listGloss), and only
-    // where it fits beside the verb.
-    const QHash<QString, QString> &glosses() const { return m_glosses; }
-    // The model that each verb's line names, or its lexicon line does, by
-    // its infinitive; verbs that name none are not there.
-    const QHash<QString, QString> &models() const { return m_models; }
     // "file:line: message" for each problem found.
     QStringList errors() const { return m_errors; }
 
 private:
     void readLine(const QString &line, int number);
-    std::optional<Conjugation> conjugate(const QString &infinitive, const QStringList &options, int number);
-    // The dictionary's choice of model for a line that names none.
+    std::optional<Conjugation> conjugate(const QString &infinitive, const VerbLine::Options &options, int number);
+    // The dictionary's choice of model for a line that names none; options
+    // as written, for the lines it suggests, and as parsed.
     std::optional<Conjugation> choose(const QString &infinitive, const QString &gloss, const QStringList &options,
-                                      int number);
+                                      const VerbLine::Options &parsed, int number);
     // The dictionary's word on the forms of a line whose model is given.
     void review(const QString &infinitive, const QString &gloss, const QStringList &options,
-                const Conjugation &conjugation, int number);
-    void addRecord(const QString &infinitive, const QString &gloss, const Conjugation &conjugation, int level,
-                   int number);
+                const VerbLine::Options &parsed, const Conjugation &conjugation, int number);
+    void addVerb(const QString &infinitive, const QString &gloss, const QString &model, const Conjugation &conjugation,
+                 int level, int number);
     void error(int line, const QString &message);
     void warning(int line, const QString &message, const QStringList &details = {});
 
@@ -87,6 +87,4 @@ private:
     QStringList m_warnings;      // the line's, until its record is added
     QString m_previous;          // the infinitive of the last verb, for the order
     QHash<QString, int> m_lines; // infinitive → its line
-    QHash<QString, QString> m_glosses;
-    QHash<QString, QString> m_models;
 };

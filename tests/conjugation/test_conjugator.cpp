@@ -1,8 +1,21 @@
+#include "conjugation/conjugation_model.h"
 #include "conjugation/conjugator.h"
 
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
+
+// The model that a case names, as a line names it; none where it names
+// none. A name that is no model is a fault of the test itself.
+const ConjugationModel *modelNamed(const QString &name)
+{
+    const ConjugationModel *model = ConjugationModel::find(name);
+    if (!name.isEmpty() && !model)
+        qFatal("no model is called %s", qPrintable(name));
+    return model;
+}
 
 // Full conjugations as the standard tables give them: participle and
 // gerund, then the eight tenses in the table's order, six persons each
@@ -1242,7 +1255,7 @@ void TestConjugator::knownConjugations()
     QFETCH(QList<QStringList>, tenses);
 
     QString error;
-    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
+    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, modelNamed(model), &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(QStringList({conjugation->pastParticiple, conjugation->presentParticiple}), participles);
     for (const Grammar::Tense t : Grammar::Tenses) {
@@ -1274,7 +1287,7 @@ void TestConjugator::pronominalImperatives()
     QFETCH(QStringList, imperative);
 
     QString error;
-    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, model, &error);
+    const std::optional<Conjugation> conjugation = Conjugator::conjugate(infinitive, modelNamed(model), &error);
     QVERIFY2(conjugation, qPrintable(error));
     QCOMPARE(conjugation->presentParticiple, gerund);
     const auto &forms = conjugation->forms[Grammar::Tense::Imperative];
@@ -1284,7 +1297,7 @@ void TestConjugator::pronominalImperatives()
 // A form that the base verb does not use stays empty with its pronoun.
 void TestConjugator::pronominalKeepsEmptyForms()
 {
-    std::optional<Conjugation> base = Conjugator::conjugate(QStringLiteral("soler"), QStringLiteral("mover"), nullptr);
+    std::optional<Conjugation> base = Conjugator::conjugate(QStringLiteral("soler"), modelNamed(u"mover"_s), nullptr);
     QVERIFY(base);
     base->forms[Grammar::Tense::Future].fill(QString());
     base->forms[Grammar::Tense::Imperative].fill(QString());
@@ -1337,9 +1350,9 @@ void TestConjugator::builtOnAnIrregularVerbWithoutModel()
     QFETCH(QString, infinitive);
     QFETCH(QString, model);
     QString error;
-    const std::optional<Conjugation> unnamed = Conjugator::conjugate(infinitive, QString(), &error);
+    const std::optional<Conjugation> unnamed = Conjugator::conjugate(infinitive, nullptr, &error);
     QVERIFY2(unnamed, qPrintable(error));
-    const std::optional<Conjugation> named = Conjugator::conjugate(infinitive, model, &error);
+    const std::optional<Conjugation> named = Conjugator::conjugate(infinitive, modelNamed(model), &error);
     QVERIFY2(named, qPrintable(error));
     QCOMPARE(unnamed->pastParticiple, named->pastParticiple);
     QCOMPARE(unnamed->presentParticiple, named->presentParticiple);
@@ -1361,9 +1374,6 @@ void TestConjugator::refusesWhatItCannotConjugate_data()
     QTest::newRow("upper case") << "Hablar"
                                 << ""
                                 << "-ar、-er、-ir で終わる不定詞ではありません";
-    QTest::newRow("unknown model") << "hablar"
-                                   << "hablador"
-                                   << "活用モデル「hablador」はありません";
     QTest::newRow("-ir model on -ar verb") << "hablar"
                                            << "pedir"
                                            << "「hablar」は「ir」で終わらないので、モデル pedir は使えません";
@@ -1429,7 +1439,7 @@ void TestConjugator::refusesWhatItCannotConjugate()
     QFETCH(QString, model);
     QFETCH(QString, error);
     QString message;
-    QVERIFY(!Conjugator::conjugate(infinitive, model, &message));
+    QVERIFY(!Conjugator::conjugate(infinitive, modelNamed(model), &message));
     QVERIFY2(message.contains(error), qPrintable(message));
 }
 

@@ -268,20 +268,22 @@ void TestHtmlReference::initTestCase()
     });
     QVERIFY(markup.setField(VerbRecord::Infinitive, u"<b>hablar</b> &amp;"));
     records.push_back(markup);
-    // The senses of the source's glosses, but one: hablar keeps the table's.
-    QHash<QString, QStringList> senses;
-    for (auto it = source.glosses().cbegin(); it != source.glosses().cend(); ++it)
-        senses.insert(it.key(), VerbLine::senses(it.value()));
-    senses.remove(QStringLiteral("hablar"));
+    // The source's verbs, but one: hablar keeps the table's gloss.
+    HtmlReference::Sources sources;
+    for (const VerbSource::Verb &verb : source.verbs())
+        sources.verbs.insert(verb.infinitive, {VerbLine::senses(verb.gloss), verb.model, verb.level});
+    sources.verbs.remove(QStringLiteral("hablar"));
 
     // Readings as a reader would give them, for two glosses.
-    const QHash<QString, QString> readings = {
+    sources.readings = {
         {u"持つ"_s, u"もつ"_s}, {u"起きる"_s, u"おきる"_s}, {u"思う"_s, u"おもう"_s}, {u"考える"_s, u"かんがえる"_s}};
 
     // Levels as the source's lines would give them, for the worksheet.
-    const QHash<QString, int> levels = {{u"tener"_s, 1}, {u"ser"_s, 1}, {u"ir"_s, 2}};
+    sources.verbs[u"tener"_s].level = 1;
+    sources.verbs[u"ser"_s].level = 1;
+    sources.verbs[u"ir"_s].level = 2;
 
-    const HtmlReference reference(records, {senses, source.models(), readings, levels});
+    const HtmlReference reference(records, sources);
     QString error;
     QVERIFY2(reference.write(m_dir.filePath(QStringLiteral("out")), &error), qPrintable(error));
 }
@@ -882,7 +884,7 @@ void TestHtmlReference::everyLevelSenseReadsAsADictionary()
     QStringList senses;
     for (const VerbSource::Verb &verb : source.verbs()) {
         if (verb.level == 1 || verb.level == 2)
-            senses << VerbLine::senses(source.glosses().value(ReferenceVerb(verb.record).infinitive()));
+            senses << VerbLine::senses(verb.gloss);
     }
     senses.removeDuplicates();
     QVERIFY(senses.size() > 500);

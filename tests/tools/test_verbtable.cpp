@@ -450,6 +450,13 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("unknown model")
         << QByteArray("# verbs\nhablar 話す hablador\n")
         << ":2: 活用モデル「hablador」はありません。使えるモデルは man verbtable の「元データの書式」にあります";
+    // A line is told its first fault only: its forms before its model, and
+    // a word that is no verb before the model it names.
+    QTest::newRow("unknown model after an empty form")
+        << QByteArray("hablar 話す hablador pp=\n")
+        << ":1: 「pp=」に形がありません。pp=roto のように、= のあとに形を書いてください";
+    QTest::newRow("no infinitive, unknown model")
+        << QByteArray("casa 家 hablador\n") << ":1: 「casa」は -ar、-er、-ir で終わる不定詞ではありません";
     QTest::newRow("model does not fit") << QByteArray("comer 食べる pensar\n")
                                         << ":1: 「comer」は「ar」で終わらないので、モデル pensar は使えません";
     QTest::newRow("two models") << QByteArray("pensar 考える pensar contar\n")
