@@ -53,7 +53,7 @@ QTextStream &out()
     return stream;
 }
 
-int fail(const QStringList &messages)
+int reportErrors(const QStringList &messages)
 {
     for (const QString &message : messages)
         err() << message << Qt::endl;
@@ -72,7 +72,7 @@ bool readTable(const QString &path, QByteArray *bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fail({Say::cannotRead(path, file.errorString())});
+        reportErrors({Say::cannotRead(path, file.errorString())});
         return false;
     }
     *bytes = file.readAll();
@@ -221,7 +221,7 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
 {
     // Whatever stops the build, the teacher is told that no table was written.
     const auto refuse = [&tablePath](const QStringList &errors) {
-        return fail(errors + about(tablePath, {Say::notBuilt()}));
+        return reportErrors(errors + about(tablePath, {Say::notBuilt()}));
     };
     DictionaryCheck dictionary(lookup.dictionaryFolder);
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
@@ -285,7 +285,7 @@ int dump(const QString &tablePath, bool accents)
     }
     out().flush();
     if (const qsizetype rest = table.size() % VerbRecord::Size; rest != 0)
-        return fail(about(tablePath, {Say::dumpCutShort(rest)}));
+        return reportErrors(about(tablePath, {Say::dumpCutShort(rest)}));
     return 0;
 }
 
@@ -315,7 +315,7 @@ int check(const QString &tablePath, const Lookup &lookup)
     if (problems.size() > tableProblems && exceptionsMissing(lookup, tablePath))
         problems << Say::noExceptions(exceptionsBeside(tablePath));
     if (!problems.isEmpty())
-        return fail(about(tablePath, problems));
+        return reportErrors(about(tablePath, problems));
     // No problem found is no clean bill without the dictionary: a script
     // that only asks whether the check passed must not take it for one.
     const bool complete = dictionary.hasDictionary();
@@ -335,12 +335,12 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
     // A broken record would make pages of broken forms. The dictionary is
     // not asked: a form it lacks is shown as the table has it.
     if (const QStringList problems = TableCheck::problems(table); !problems.isEmpty())
-        return fail(about(tablePath, problems) + about(folder, {Say::referenceNotWritten()}));
+        return reportErrors(about(tablePath, problems) + about(folder, {Say::referenceNotWritten()}));
     const std::vector<VerbRecord> records = TableCheck::records(table);
 
     VerbSource source;
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
-        return fail(source.errors() + about(folder, {Say::referenceNotWritten()}));
+        return reportErrors(source.errors() + about(folder, {Say::referenceNotWritten()}));
     // Each verb's senses, model and level (for a worksheet of a level's
     // verbs), as its line gives them.
     HtmlReference::Sources sources;
@@ -361,7 +361,7 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
         err() << tablePath << QStringLiteral(": ") << warning << Qt::endl;
     QString error;
     if (!HtmlReference(records, sources).write(folder, &error))
-        return fail({error});
+        return reportErrors({error});
     out() << folder << QStringLiteral(": ") << Say::referenceWritten(qsizetype(records.size())) << Qt::endl;
     return 0;
 }

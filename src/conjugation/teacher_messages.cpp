@@ -374,6 +374,18 @@ QString cannotWrite(const QString &path, const QString &why)
     return QStringLiteral("%1: 書けません（%2）").arg(path, why);
 }
 
+QString cannotMakeFolder(const QString &path)
+{
+    return QStringLiteral("%1: フォルダを作れません").arg(path);
+}
+
+QString noReadings(const QString &why)
+{
+    return QStringLiteral("MeCab で訳語の読みを付けられなかったため（%1）、活用一覧はかなで検索できません。"
+                          "Debian の mecab と mecab-ipadic-utf8 を入れてください")
+        .arg(why);
+}
+
 QString noDictionary(const QString &dic)
 {
     return QStringLiteral("スペイン語の辞書（%1 と .aff。Debian の hunspell-es にあります）がないため、"

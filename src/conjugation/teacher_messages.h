@@ -88,6 +88,8 @@ QString unknownInTable(qsizetype record, const QString &infinitive, int field, c
 // The files around the table.
 QString cannotRead(const QString &path, const QString &why);
 QString cannotWrite(const QString &path, const QString &why);
+QString cannotMakeFolder(const QString &path);
+QString noReadings(const QString &why);
 QString noDictionary(const QString &dic);
 QString noExceptions(const QString &expected);
 QString exceptionShape(const QString &text);

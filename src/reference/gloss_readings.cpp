@@ -1,5 +1,7 @@
 #include "gloss_readings.h"
 
+#include "conjugation/teacher_messages.h"
+
 #include <QProcess>
 
 using namespace Qt::StringLiterals;
@@ -35,15 +37,14 @@ QHash<QString, QString> GlossReadings::read(const QStringList &glosses, QString 
     QProcess mecab;
     mecab.start(u"mecab"_s, {u"-Oyomi"_s});
     if (!mecab.waitForStarted()) {
-        *warning =
-            u"mecab: cannot run (%1); the reference is searched without kana readings"_s.arg(mecab.errorString());
+        *warning = TeacherMessages::noReadings(mecab.errorString());
         return {};
     }
     mecab.write(glosses.join(u'\n').toUtf8() + '\n');
     mecab.closeWriteChannel();
     if (!mecab.waitForFinished(60000) || mecab.exitStatus() != QProcess::NormalExit || mecab.exitCode() != 0) {
-        *warning = u"mecab: failed (%1); the reference is searched without kana readings"_s.arg(
-            QString::fromUtf8(mecab.readAllStandardError()).trimmed());
+        const QString said = QString::fromUtf8(mecab.readAllStandardError()).trimmed();
+        *warning = TeacherMessages::noReadings(said.isEmpty() ? mecab.errorString() : said);
         return {};
     }
     const QStringList lines = QString::fromUtf8(mecab.readAllStandardOutput()).split(u'\n');

@@ -5,6 +5,7 @@
 #include "conjugation/form_key.h"
 #include "conjugation/spanish_accents.h"
 #include "conjugation/spanish_order.h"
+#include "conjugation/teacher_messages.h"
 #include "form_index.h"
 #include "html_template.h"
 #include "words/grammar.h"
@@ -97,7 +98,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    *error = u"%1: cannot write: %2"_s.arg(path, file.errorString());
+    *error = TeacherMessages::cannotWrite(path, file.errorString());
     return false;
 }
 
@@ -244,8 +245,9 @@ QString modelOf(const QString &infinitive, const QString &named)
     return model == infinitive ? QString() : model;
 }
 
-// The tenses in the order a textbook teaches them, each by the name it
-// gives them; the page keeps the drill's caption beside.
+// The tenses in the order a textbook teaches them, each by the short name it
+// gives them, as the page's headings; the page keeps the drill's caption
+// beside. The worksheet names them in full (Grammar::textbookName).
 struct TextbookTense
 {
     Grammar::Tense tense;
@@ -303,7 +305,7 @@ bool HtmlReference::write(const QString &folder, QString *error) const
 {
     const QDir dir(folder);
     if (!dir.mkpath(u"verbs"_s)) {
-        *error = u"%1: cannot make the folder"_s.arg(dir.filePath(u"verbs"_s));
+        *error = TeacherMessages::cannotMakeFolder(dir.filePath(u"verbs"_s));
         return false;
     }
     for (const QString &name :

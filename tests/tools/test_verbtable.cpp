@@ -586,7 +586,7 @@ void TestVerbtableTool::htmlWritesTheReference()
     const Run unread =
         verbtable({"html", "--source", path("verbs.txt"), path("esp_verb.dat"), "-o", path("unread")}, noMecab);
     QVERIFY2(unread.exitCode == 0, qPrintable(unread.err));
-    QVERIFY2(unread.err.contains(u"mecab: cannot run"), qPrintable(unread.err));
+    QVERIFY2(unread.err.contains(u"MeCab で訳語の読みを付けられなかったため"), qPrintable(unread.err));
     const QString unreadForms = QString::fromUtf8(readFile(path("unread/forms.js")));
     QVERIFY(unreadForms.contains(u"\"話す\"") && !unreadForms.contains(u"はなす"));
 }
