@@ -1,6 +1,7 @@
 #include "lexicon.h"
 
 #include "conjugation/conjugator.h"
+#include "conjugation/teacher_messages.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -9,7 +10,7 @@ bool Lexicon::read(const QString &path, QString *error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        *error = QStringLiteral("%1: 読めません: %2").arg(path, file.errorString());
+        *error = TeacherMessages::cannotRead(path, file.errorString());
         return false;
     }
     static const QRegularExpression space(QStringLiteral("\\s+"));
