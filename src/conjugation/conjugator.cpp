@@ -22,12 +22,6 @@ bool isInfinitive(const QString &word)
         && (word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s));
 }
 
-const ConjugationModel &regularPattern()
-{
-    static const ConjugationModel Regular{.name = u""};
-    return Regular;
-}
-
 // The forms that a model's rules give, with prefix before each and written
 // with today's accents.
 Conjugation formsOf(const ModelVerb &modelVerb, const QString &prefix)
@@ -70,7 +64,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const ConjugationMod
     }
     const QList<const ConjugationModel *> implied = ConjugationModel::implied(infinitive);
     if (implied.isEmpty())
-        return &regularPattern();
+        return &ConjugationModel::regular();
     if (implied.size() == 1)
         return implied.front();
     *problem = TeacherMessages::builtOnSeveral(infinitive, namesOf(implied));
@@ -141,7 +135,7 @@ std::optional<Conjugation> Conjugator::regular(const QString &infinitive)
     const QString verb = baseVerb(infinitive);
     if (!isInfinitive(verb))
         return std::nullopt;
-    const Conjugation conjugation = formsOf(ModelVerb(verb, regularPattern()), QString());
+    const Conjugation conjugation = formsOf(ModelVerb(verb, ConjugationModel::regular()), QString());
     return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 

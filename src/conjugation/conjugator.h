@@ -36,10 +36,11 @@ public:
     // pronominal verb goes on.
     using Changes = std::function<void(Conjugation &)>;
 
-    // Conjugates infinitive (lower case, Spanish letters) after model, or
-    // when model is null, after the irregular verb it is built on
-    // (contener after tener), else as a regular verb. Returns nothing, with
-    // error set, when the infinitive is no -ar, -er or -ir verb, or does not
+    // Conjugates infinitive (lower case, Spanish letters) after model.
+    // Null is a line that names no model: the verb then follows the
+    // irregular verb it is built on (contener after tener), else
+    // ConjugationModel::regular(). Returns nothing, with error set (if
+    // given), when the infinitive is no -ar, -er or -ir verb, or does not
     // fit the model, or is built on another irregular verb than the model,
     // or on one of several (maldecir). A pronominal verb (levantarse) names
     // its base verb's model; changes are made to the base verb's forms,

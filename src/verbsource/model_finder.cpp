@@ -25,8 +25,9 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
     // A model's own verb is that model, whatever the dictionary makes of
     // its forms: decir is no predecir, though "di" is also dar's.
     const QList<const ConjugationModel *> implied = ConjugationModel::implied(verb);
-    const QList<const ConjugationModel *> models =
-        implied.isEmpty() ? QList<const ConjugationModel *>{nullptr} + ConjugationModel::mayFit(verb) : implied;
+    const QList<const ConjugationModel *> models = implied.isEmpty()
+        ? QList<const ConjugationModel *>{&ConjugationModel::regular()} + ConjugationModel::mayFit(verb)
+        : implied;
 
     QList<Candidate> candidates;
     for (const ConjugationModel *model : models) {
@@ -41,7 +42,7 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
         });
         // The first model tried is never a repeat, so the one implied is
         // among the candidates whenever it conjugates the verb.
-        const bool isImplied = implied.size() <= 1 && model == implied.value(0);
+        const bool isImplied = implied.size() <= 1 && model == models.front();
         if (!repeated)
             candidates.append({model, isImplied, *conjugation, m_dictionary.review(infinitive, *conjugation)});
     }

@@ -16,7 +16,7 @@ class ModelFinder
 public:
     struct Candidate
     {
-        const ConjugationModel *model; // null for the regular pattern
+        const ConjugationModel *model; // never null: ConjugationModel::regular() for the regular pattern
         // Whether model is the one that the line gives by itself, naming
         // none: the regular pattern, or the one verb it is built on.
         bool implied;
