@@ -19,7 +19,8 @@ bool ModelFinder::tie(const Candidate &a, const Candidate &b)
     return a.review.faults() == b.review.faults() && a.review.confirmed == b.review.confirmed;
 }
 
-QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive, const VerbLine::Options &options) const
+QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive, const VerbLine::Options &options,
+                                                      QString *error) const
 {
     const QString verb = Conjugator::baseVerb(infinitive);
     // A model's own verb is that model, whatever the dictionary makes of
@@ -30,13 +31,17 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
         : implied;
 
     QList<Candidate> candidates;
+    QString firstError;
     for (const ConjugationModel *model : models) {
         VerbLine::Options withModel = options;
         withModel.model = model;
-        QString error;
-        std::optional<Conjugation> conjugation = VerbLine::conjugate(infinitive, withModel, &error);
-        if (!conjugation)
+        QString problem;
+        std::optional<Conjugation> conjugation = VerbLine::conjugate(infinitive, withModel, &problem);
+        if (!conjugation) {
+            if (model == models.front())
+                firstError = problem;
             continue;
+        }
         const bool repeated = std::any_of(candidates.begin(), candidates.end(), [&conjugation](const Candidate &c) {
             return sameForms(c.conjugation, *conjugation);
         });
@@ -45,6 +50,14 @@ QList<ModelFinder::Candidate> ModelFinder::candidates(const QString &infinitive,
         const bool isImplied = implied.size() <= 1 && model == models.front();
         if (!repeated)
             candidates.append({model, isImplied, *conjugation, m_dictionary.review(infinitive, *conjugation)});
+    }
+    if (candidates.isEmpty() && error) {
+        // The line as written follows the first model tried, unless the
+        // verb is built on several, when the line is told to name one.
+        if (implied.size() > 1)
+            VerbLine::conjugate(infinitive, options, error);
+        else
+            *error = firstError;
     }
     std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate &a, const Candidate &b) {
         if (a.review.faults() != b.review.faults())

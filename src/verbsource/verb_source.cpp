@@ -275,9 +275,13 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
 std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const QString &gloss,
                                               const QStringList &options, const VerbLine::Options &parsed, int number)
 {
-    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, parsed);
-    if (candidates.isEmpty())
-        return conjugate(infinitive, parsed, number); // says why no model fits
+    QString problem;
+    const QList<ModelFinder::Candidate> candidates =
+        ModelFinder(*m_dictionary).candidates(infinitive, parsed, &problem);
+    if (candidates.isEmpty()) {
+        error(number, problem);
+        return std::nullopt;
+    }
     const ModelFinder::Candidate &best = candidates.front();
     // Forms that every model gives and the dictionary lacks, such as one
     // given by hand, say nothing of the model.

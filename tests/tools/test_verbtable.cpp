@@ -486,6 +486,11 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("nothing left in use")
         << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
         << ":1: 「ser」の形が 1 つも残りません。使わない時制と人称の指定を確かめてください";
+    // No model to choose among: the line must name one of those it is built on.
+    QTest::newRow("nothing left, built on several")
+        << QByteArray("maldecir 呪う 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
+        << ":1: 「maldecir」は decir、predecir、bendecir のどれかと同じ活用です。"
+           "どれか 1 つをモデルとして書いてください";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
                                        << ":1: 過去分詞の形「abiertoabiertoabiertoo」が長すぎます";
     QTest::newRow("gloss not in code page 932")
