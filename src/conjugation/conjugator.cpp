@@ -4,6 +4,7 @@
 #include "model_verb.h"
 #include "spanish_accents.h"
 #include "teacher_messages.h"
+#include "words/verb_record.h"
 
 #include <QStringList>
 
@@ -72,6 +73,18 @@ const ConjugationModel *modelFor(const QString &infinitive, const ConjugationMod
 }
 
 } // namespace
+
+QStringList Conjugation::fields() const
+{
+    QStringList fields(VerbRecord::FieldCount);
+    fields[VerbRecord::PastParticiple] = pastParticiple;
+    fields[VerbRecord::PresentParticiple] = presentParticiple;
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons)
+            fields[VerbRecord::formField(t, p)] = forms[t][p];
+    }
+    return fields;
+}
 
 bool Conjugator::isPronominal(const QString &infinitive)
 {

@@ -3,6 +3,7 @@
 #include "words/grammar.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,10 @@ struct Conjugation
     // forms[tense][person], tenses in Grammar::Tense order; the
     // imperative has no first person, so that form is empty.
     Grammar::ByTense<Grammar::ByPerson<QString>> forms;
+
+    // The forms by a table record's field (VerbRecord::Field), still in
+    // Spanish letters; the infinitive's field and the reserved ones empty.
+    QStringList fields() const;
 };
 
 // Conjugates a Spanish verb from its infinitive. A verb that is not regular

@@ -116,14 +116,8 @@ DictionaryCheck::Review DictionaryCheck::review(const VerbRecord &record) const
 
 DictionaryCheck::Review DictionaryCheck::review(const QString &infinitive, const Conjugation &conjugation) const
 {
-    QStringList fields(VerbRecord::FieldCount);
+    QStringList fields = conjugation.fields();
     fields[VerbRecord::Infinitive] = infinitive;
-    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (const Grammar::Tense t : Grammar::Tenses) {
-        for (const Grammar::Person p : Grammar::Persons)
-            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
-    }
     return reviewFields(infinitive, fields);
 }
 

@@ -381,15 +381,7 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
 void VerbSource::addVerb(const QString &infinitive, const QString &gloss, const QString &model,
                          const Conjugation &conjugation, int level, int number)
 {
-    // Every field in Spanish letters.
-    QString fields[VerbRecord::FieldCount];
-    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (const Grammar::Tense t : Grammar::Tenses) {
-        for (const Grammar::Person p : Grammar::Persons)
-            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
-    }
-
+    const QStringList fields = conjugation.fields();
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);
     // Only the list's gloss goes into the table; the reference is Unicode.
