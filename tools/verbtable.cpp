@@ -131,12 +131,6 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
     return dictionary.readExceptions(path, errors);
 }
 
-// The verb of a record, in Spanish letters.
-QString spanishInfinitive(const VerbRecord &record)
-{
-    return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
-}
-
 // Which verbs of the source a table takes: those of the levels up to
 // `level`, or those named in the file `list` (a lesson's verbs), or all.
 struct Selection
@@ -302,7 +296,7 @@ int check(const QString &tablePath, const Lookup &lookup)
     const qsizetype tableProblems = problems.size();
     const std::vector<VerbRecord> records = TableCheck::records(table);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const QString infinitive = spanishInfinitive(records[i]);
+        const QString infinitive = AsciiSpelling::toSpanish(records[i].verb());
         const qsizetype number = qsizetype(i) + 1;
         // A misspelt verb is one fault, not one for each of its forms.
         if (!dictionary.knowsInfinitive(infinitive)) {

@@ -111,7 +111,7 @@ DictionaryCheck::Review DictionaryCheck::review(const VerbRecord &record) const
     QStringList fields;
     for (int field = 0; field < VerbRecord::FieldCount; ++field)
         fields << AsciiSpelling::toSpanish(record.field(field).trimmedText());
-    return reviewFields(fields[VerbRecord::Infinitive].section(u' ', 0, 0), fields);
+    return reviewFields(AsciiSpelling::toSpanish(record.verb()), fields);
 }
 
 DictionaryCheck::Review DictionaryCheck::review(const QString &infinitive, const Conjugation &conjugation) const
