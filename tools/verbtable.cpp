@@ -158,7 +158,7 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
             if (known.contains(verb))
                 verbs->insert(verb);
             else
-                *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(Say::notInSource(word, sourcePath));
+                *errors << Say::atLine(path, number, Say::notInSource(word, sourcePath));
         }
     }
     if (errors->isEmpty() && verbs->isEmpty())

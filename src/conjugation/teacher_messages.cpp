@@ -52,6 +52,11 @@ QString firstOf(const QStringList &forms)
         + (forms.size() > shown ? QStringLiteral("…") : QString());
 }
 
+QString atLine(const QString &path, int line, const QString &message)
+{
+    return QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(message);
+}
+
 QString notUtf8()
 {
     return QStringLiteral("UTF-8 ではありません。UTF-8 で保存してください");

@@ -47,12 +47,9 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
             continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch()) {
-            *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(TeacherMessages::exceptionShape(text));
+            *errors << TeacherMessages::atLine(path, number, TeacherMessages::exceptionShape(text));
         } else if (match.captured(3).trimmed().isEmpty()) {
-            *errors << QStringLiteral("%1:%2: %3")
-                           .arg(path)
-                           .arg(number)
-                           .arg(TeacherMessages::exceptionReason(match.captured(1)));
+            *errors << TeacherMessages::atLine(path, number, TeacherMessages::exceptionReason(match.captured(1)));
         } else {
             QSet<QString> &forms = m_exceptions[match.captured(1)];
             for (const QString &form : match.captured(2).split(u' ', Qt::SkipEmptyParts))
