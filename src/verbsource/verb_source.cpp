@@ -218,7 +218,7 @@ QStringList VerbSource::verbWords(const QString &text, int number)
         error(number, TeacherMessages::controlCharacter(code));
         return {};
     }
-    const QStringList words = content.split(space, Qt::SkipEmptyParts);
+    QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     if (words.size() < 2) {
