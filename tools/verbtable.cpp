@@ -110,6 +110,19 @@ QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
     return found == places.end() ? QString() : *found;
 }
 
+// Reads the lexicon of sourcePath, if there is one, and gives it to source.
+// False, with error set, when it cannot be read.
+bool useLexicon(Lexicon &lexicon, VerbSource &source, const Lookup &lookup, const QString &sourcePath, QString *error)
+{
+    const QString file = lexiconPath(lookup, sourcePath);
+    if (file.isEmpty())
+        return true;
+    if (!lexicon.read(file, error))
+        return false;
+    source.setLexicon(&lexicon);
+    return true;
+}
+
 // The exceptions file that is looked for beside the source or table.
 QString exceptionsBeside(const QString &besidePath)
 {
@@ -221,13 +234,9 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
         return refuse(errors);
     Lexicon lexicon;
-    const QString lexiconFile = lexiconPath(lookup, sourcePath);
-    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
-        return refuse({error});
-
     VerbSource source;
-    if (!lexiconFile.isEmpty())
-        source.setLexicon(&lexicon);
+    if (QString error; !useLexicon(lexicon, source, lookup, sourcePath, &error))
+        return refuse({error});
     source.setDictionary(&dictionary, lookup.verbose);
     if (!source.read(sourcePath))
         return refuse(source.errors());
@@ -321,7 +330,7 @@ int check(const QString &tablePath, const Lookup &lookup)
 
 // The HTML reference of every verb of the table; the glosses come whole
 // from sourcePath when given, since the table keeps only those that fit.
-int html(const QString &tablePath, const QString &sourcePath, const QString &folder)
+int html(const QString &tablePath, const QString &sourcePath, const QString &folder, const Lookup &lookup)
 {
     QByteArray table;
     if (!readTable(tablePath, &table))
@@ -332,11 +341,16 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
         return reportErrors(about(tablePath, problems) + about(folder, {Say::referenceNotWritten()}));
     const std::vector<VerbRecord> records = TableCheck::records(table);
 
+    // The lexicon gives the model of a line that names none, as it did
+    // when the table was built.
+    Lexicon lexicon;
     VerbSource source;
+    if (QString error; !sourcePath.isEmpty() && !useLexicon(lexicon, source, lookup, sourcePath, &error))
+        return reportErrors(QStringList{error} + about(folder, {Say::referenceNotWritten()}));
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return reportErrors(source.errors() + about(folder, {Say::referenceNotWritten()}));
     // Each verb's senses, model and level (for a worksheet of a level's
-    // verbs), as its line gives them.
+    // verbs), as its line and the lexicon give them.
     HtmlReference::Sources sources;
     for (const VerbSource::Verb &verb : source.verbs())
         sources.verbs.insert(verb.infinitive, {VerbLine::senses(verb.gloss), verb.model, verb.level});
@@ -381,7 +395,7 @@ struct Options
         const QStringList lookup = {QStringLiteral("build"), QStringLiteral("check")};
         return {{&level, {QStringLiteral("build")}},
                 {&verbs, {QStringLiteral("build")}},
-                {&lexicon, {QStringLiteral("build")}},
+                {&lexicon, {QStringLiteral("build"), QStringLiteral("html")}},
                 {&verbose, {QStringLiteral("build")}},
                 {&accents, {QStringLiteral("dump")}},
                 {&source, {QStringLiteral("html")}},
@@ -447,7 +461,7 @@ int run(const QCommandLineParser &parser, const Options &options)
         return build(file, parser.value(options.output), lookup,
                      {parser.value(options.level).toInt(), parser.value(options.verbs)});
     if (command == u"html")
-        return html(file, parser.value(options.source), parser.value(options.output));
+        return html(file, parser.value(options.source), parser.value(options.output), lookup);
     if (command == u"dump")
         return dump(file, parser.isSet(options.accents));
     return check(file, lookup);
