@@ -940,7 +940,7 @@ void TestVerbtableTool::bareLinesFollowTheLexicon()
 
         // The reference, from the same source and lexicon, links the
         // model that the table follows.
-        const QString table = arguments.back();
+        const QString &table = arguments.back();
         QStringList html = arguments.first(arguments.size() - 3);
         html[0] = QStringLiteral("html");
         html << "--source" << arguments[arguments.size() - 3] << table << "-o" << table + QStringLiteral("-reference");
