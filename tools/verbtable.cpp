@@ -110,6 +110,19 @@ QString lexiconPath(const Lookup &lookup, const QString &sourcePath)
     return found == places.end() ? QString() : *found;
 }
 
+// Reads the lexicon of sourcePath, if there is one, and gives it to source.
+// False, with error set, when it cannot be read.
+bool useLexicon(Lexicon &lexicon, VerbSource &source, const Lookup &lookup, const QString &sourcePath, QString *error)
+{
+    const QString file = lexiconPath(lookup, sourcePath);
+    if (file.isEmpty())
+        return true;
+    if (!lexicon.read(file, error))
+        return false;
+    source.setLexicon(&lexicon);
+    return true;
+}
+
 // The exceptions file that is looked for beside the source or table.
 QString exceptionsBeside(const QString &besidePath)
 {
@@ -129,12 +142,6 @@ bool readExceptions(DictionaryCheck &dictionary, const Lookup &lookup, const QSt
         return true;
     const QString path = lookup.exceptions.isEmpty() ? exceptionsBeside(besidePath) : lookup.exceptions;
     return dictionary.readExceptions(path, errors);
-}
-
-// The verb of a record, in Spanish letters.
-QString spanishInfinitive(const VerbRecord &record)
-{
-    return AsciiSpelling::toSpanish(record.infinitive().trimmedText().section(u' ', 0, 0));
 }
 
 // Which verbs of the source a table takes: those of the levels up to
@@ -164,7 +171,7 @@ bool readVerbList(const QString &path, const QSet<QString> &known, const QString
             if (known.contains(verb))
                 verbs->insert(verb);
             else
-                *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(Say::notInSource(word, sourcePath));
+                *errors << Say::atLine(path, number, Say::notInSource(word, sourcePath));
         }
     }
     if (errors->isEmpty() && verbs->isEmpty())
@@ -227,13 +234,9 @@ int build(const QString &sourcePath, const QString &tablePath, const Lookup &loo
     if (QStringList errors; !readExceptions(dictionary, lookup, sourcePath, &errors))
         return refuse(errors);
     Lexicon lexicon;
-    const QString lexiconFile = lexiconPath(lookup, sourcePath);
-    if (QString error; !lexiconFile.isEmpty() && !lexicon.read(lexiconFile, &error))
-        return refuse({error});
-
     VerbSource source;
-    if (!lexiconFile.isEmpty())
-        source.setLexicon(&lexicon);
+    if (QString error; !useLexicon(lexicon, source, lookup, sourcePath, &error))
+        return refuse({error});
     source.setDictionary(&dictionary, lookup.verbose);
     if (!source.read(sourcePath))
         return refuse(source.errors());
@@ -302,7 +305,7 @@ int check(const QString &tablePath, const Lookup &lookup)
     const qsizetype tableProblems = problems.size();
     const std::vector<VerbRecord> records = TableCheck::records(table);
     for (std::size_t i = 0; i < records.size(); ++i) {
-        const QString infinitive = spanishInfinitive(records[i]);
+        const QString infinitive = AsciiSpelling::toSpanish(records[i].verb());
         const qsizetype number = qsizetype(i) + 1;
         // A misspelt verb is one fault, not one for each of its forms.
         if (!dictionary.knowsInfinitive(infinitive)) {
@@ -327,7 +330,7 @@ int check(const QString &tablePath, const Lookup &lookup)
 
 // The HTML reference of every verb of the table; the glosses come whole
 // from sourcePath when given, since the table keeps only those that fit.
-int html(const QString &tablePath, const QString &sourcePath, const QString &folder)
+int html(const QString &tablePath, const QString &sourcePath, const QString &folder, const Lookup &lookup)
 {
     QByteArray table;
     if (!readTable(tablePath, &table))
@@ -338,11 +341,16 @@ int html(const QString &tablePath, const QString &sourcePath, const QString &fol
         return reportErrors(about(tablePath, problems) + about(folder, {Say::referenceNotWritten()}));
     const std::vector<VerbRecord> records = TableCheck::records(table);
 
+    // The lexicon gives the model of a line that names none, as it did
+    // when the table was built.
+    Lexicon lexicon;
     VerbSource source;
+    if (QString error; !sourcePath.isEmpty() && !useLexicon(lexicon, source, lookup, sourcePath, &error))
+        return reportErrors(QStringList{error} + about(folder, {Say::referenceNotWritten()}));
     if (!sourcePath.isEmpty() && !source.read(sourcePath))
         return reportErrors(source.errors() + about(folder, {Say::referenceNotWritten()}));
     // Each verb's senses, model and level (for a worksheet of a level's
-    // verbs), as its line gives them.
+    // verbs), as its line and the lexicon give them.
     HtmlReference::Sources sources;
     for (const VerbSource::Verb &verb : source.verbs())
         sources.verbs.insert(verb.infinitive, {VerbLine::senses(verb.gloss), verb.model, verb.level});
@@ -387,7 +395,7 @@ struct Options
         const QStringList lookup = {QStringLiteral("build"), QStringLiteral("check")};
         return {{&level, {QStringLiteral("build")}},
                 {&verbs, {QStringLiteral("build")}},
-                {&lexicon, {QStringLiteral("build")}},
+                {&lexicon, {QStringLiteral("build"), QStringLiteral("html")}},
                 {&verbose, {QStringLiteral("build")}},
                 {&accents, {QStringLiteral("dump")}},
                 {&source, {QStringLiteral("html")}},
@@ -453,7 +461,7 @@ int run(const QCommandLineParser &parser, const Options &options)
         return build(file, parser.value(options.output), lookup,
                      {parser.value(options.level).toInt(), parser.value(options.verbs)});
     if (command == u"html")
-        return html(file, parser.value(options.source), parser.value(options.output));
+        return html(file, parser.value(options.source), parser.value(options.output), lookup);
     if (command == u"dump")
         return dump(file, parser.isSet(options.accents));
     return check(file, lookup);

@@ -120,6 +120,12 @@ const ConjugationModel *ConjugationModel::find(QStringView name)
     return found == std::end(Models) ? nullptr : &*found;
 }
 
+const ConjugationModel &ConjugationModel::regular()
+{
+    static const ConjugationModel Regular{.name = u""};
+    return Regular;
+}
+
 QList<const ConjugationModel *> ConjugationModel::builtOn(QStringView infinitive)
 {
     QList<const ConjugationModel *> models;

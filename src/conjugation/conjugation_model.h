@@ -52,6 +52,9 @@ struct ConjugationModel
 
     // The model called name, or nullptr when there is none.
     static const ConjugationModel *find(QStringView name);
+    // The pattern of a regular verb of any class: no change at all. It has
+    // no name, since no line can name it; find() never gives it.
+    static const ConjugationModel &regular();
     // The models that an infinitive must follow, since it is their own
     // verb or ends in their root: pensar for pensar, tener for contener,
     // the three -decir models for maldecir; none for most verbs.

@@ -4,6 +4,7 @@
 #include "model_verb.h"
 #include "spanish_accents.h"
 #include "teacher_messages.h"
+#include "words/verb_record.h"
 
 #include <QStringList>
 
@@ -20,12 +21,6 @@ bool isInfinitive(const QString &word)
     const bool allLetters = std::all_of(word.begin(), word.end(), [](QChar c) { return letters.contains(c); });
     return allLetters && word.size() >= 2
         && (word.endsWith(u"ar"_s) || word.endsWith(u"er"_s) || word.endsWith(u"ir"_s) || word.endsWith(u"ír"_s));
-}
-
-const ConjugationModel &regularPattern()
-{
-    static const ConjugationModel Regular{.name = u""};
-    return Regular;
 }
 
 // The forms that a model's rules give, with prefix before each and written
@@ -70,7 +65,7 @@ const ConjugationModel *modelFor(const QString &infinitive, const ConjugationMod
     }
     const QList<const ConjugationModel *> implied = ConjugationModel::implied(infinitive);
     if (implied.isEmpty())
-        return &regularPattern();
+        return &ConjugationModel::regular();
     if (implied.size() == 1)
         return implied.front();
     *problem = TeacherMessages::builtOnSeveral(infinitive, namesOf(implied));
@@ -78,6 +73,18 @@ const ConjugationModel *modelFor(const QString &infinitive, const ConjugationMod
 }
 
 } // namespace
+
+QStringList Conjugation::fields() const
+{
+    QStringList fields(VerbRecord::FieldCount);
+    fields[VerbRecord::PastParticiple] = pastParticiple;
+    fields[VerbRecord::PresentParticiple] = presentParticiple;
+    for (const Grammar::Tense t : Grammar::Tenses) {
+        for (const Grammar::Person p : Grammar::Persons)
+            fields[VerbRecord::formField(t, p)] = forms[t][p];
+    }
+    return fields;
+}
 
 bool Conjugator::isPronominal(const QString &infinitive)
 {
@@ -141,7 +148,7 @@ std::optional<Conjugation> Conjugator::regular(const QString &infinitive)
     const QString verb = baseVerb(infinitive);
     if (!isInfinitive(verb))
         return std::nullopt;
-    const Conjugation conjugation = formsOf(ModelVerb(verb, regularPattern()), QString());
+    const Conjugation conjugation = formsOf(ModelVerb(verb, ConjugationModel::regular()), QString());
     return isPronominal(infinitive) ? pronominal(conjugation) : conjugation;
 }
 

@@ -3,6 +3,7 @@
 #include "words/grammar.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -18,6 +19,10 @@ struct Conjugation
     // forms[tense][person], tenses in Grammar::Tense order; the
     // imperative has no first person, so that form is empty.
     Grammar::ByTense<Grammar::ByPerson<QString>> forms;
+
+    // The forms by a table record's field (VerbRecord::Field), still in
+    // Spanish letters; the infinitive's field and the reserved ones empty.
+    QStringList fields() const;
 };
 
 // Conjugates a Spanish verb from its infinitive. A verb that is not regular
@@ -36,10 +41,11 @@ public:
     // pronominal verb goes on.
     using Changes = std::function<void(Conjugation &)>;
 
-    // Conjugates infinitive (lower case, Spanish letters) after model, or
-    // when model is null, after the irregular verb it is built on
-    // (contener after tener), else as a regular verb. Returns nothing, with
-    // error set, when the infinitive is no -ar, -er or -ir verb, or does not
+    // Conjugates infinitive (lower case, Spanish letters) after model.
+    // Null is a line that names no model: the verb then follows the
+    // irregular verb it is built on (contener after tener), else
+    // ConjugationModel::regular(). Returns nothing, with error set (if
+    // given), when the infinitive is no -ar, -er or -ir verb, or does not
     // fit the model, or is built on another irregular verb than the model,
     // or on one of several (maldecir). A pronominal verb (levantarse) names
     // its base verb's model; changes are made to the base verb's forms,

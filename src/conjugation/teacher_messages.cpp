@@ -52,6 +52,11 @@ QString firstOf(const QStringList &forms)
         + (forms.size() > shown ? QStringLiteral("…") : QString());
 }
 
+QString atLine(const QString &path, int line, const QString &message)
+{
+    return QStringLiteral("%1:%2: %3").arg(path).arg(line).arg(message);
+}
+
 QString notUtf8()
 {
     return QStringLiteral("UTF-8 ではありません。UTF-8 で保存してください");
@@ -560,13 +565,16 @@ QString help(const QString &command)
             "                           （既定は表と同じフォルダーの dictionary-exceptions.txt）\n\n"
             "終了ステータス：問題がなければ 0、あれば 1。辞書がなくて形を確かめられなかったときは 3 です。\n");
     if (command == u"html")
-        return QStringLiteral("使い方：verbtable html [--source 元データ] 表 -o フォルダー\n\n"
-                              "表の動詞の活用一覧（ブラウザーで見る HTML のページ）をフォルダーに書きます。\n"
-                              "表のレコードに問題があれば（check の報告のうち辞書以外のもの）、何も書きません。\n"
-                              "形を辞書で引くことはしないので、先に check で確かめてください。\n\n"
-                              "オプション：\n"
-                              "  -o, --output フォルダー  書くフォルダー\n"
-                              "  --source 元データ        訳語を、表を作った元データから省略なしで取ります\n");
+        return QStringLiteral(
+            "使い方：verbtable html [--source 元データ] [--lexicon ファイル] 表 -o フォルダー\n\n"
+            "表の動詞の活用一覧（ブラウザーで見る HTML のページ）をフォルダーに書きます。\n"
+            "表のレコードに問題があれば（check の報告のうち辞書以外のもの）、何も書きません。\n"
+            "形を辞書で引くことはしないので、先に check で確かめてください。\n\n"
+            "オプション：\n"
+            "  -o, --output フォルダー  書くフォルダー\n"
+            "  --source 元データ        訳語を、表を作った元データから省略なしで取ります\n"
+            "  --lexicon ファイル       元データのモデルを書かない行に使う語彙（build と同じ）\n"
+            "                           （既定は元データと同じフォルダーかインストール先の verbs.txt）\n");
     return QStringLiteral("使い方：verbtable コマンド [オプション] ファイル\n\n"
                           "laparta の動詞表 esp_verb.dat を作り、表示し、確かめます。\n\n"
                           "コマンド：\n"

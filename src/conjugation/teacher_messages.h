@@ -15,6 +15,8 @@ namespace TeacherMessages {
 QString fieldName(int field);
 // "a、b、c…": the first few of a list of forms.
 QString firstOf(const QStringList &forms);
+// "file:line: message": a message about one line of a file.
+QString atLine(const QString &path, int line, const QString &message);
 
 // A line of the source.
 QString notUtf8();

@@ -193,10 +193,8 @@ ReferenceVerb::Form readForm(const FixedText20 &field, const QString *regular, c
 
 ReferenceVerb::ReferenceVerb(const VerbRecord &record)
 {
-    const QString field = record.infinitive().trimmedText();
-    const qsizetype space = field.indexOf(u' ');
-    m_infinitive = AsciiSpelling::toSpanish(field.left(space));
-    m_gloss = space < 0 ? QString() : field.mid(space + 1).trimmed();
+    m_infinitive = AsciiSpelling::toSpanish(record.verb());
+    m_gloss = record.infinitive().trimmedText().section(u' ', 1).trimmed();
 
     // The conjugator's regular pattern and the plain endings, pronouns
     // included for a pronominal verb.

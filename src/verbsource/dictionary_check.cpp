@@ -47,12 +47,9 @@ bool DictionaryCheck::readExceptions(const QString &path, QStringList *errors)
             continue;
         const QRegularExpressionMatch match = line.match(text);
         if (!match.hasMatch()) {
-            *errors << QStringLiteral("%1:%2: %3").arg(path).arg(number).arg(TeacherMessages::exceptionShape(text));
+            *errors << TeacherMessages::atLine(path, number, TeacherMessages::exceptionShape(text));
         } else if (match.captured(3).trimmed().isEmpty()) {
-            *errors << QStringLiteral("%1:%2: %3")
-                           .arg(path)
-                           .arg(number)
-                           .arg(TeacherMessages::exceptionReason(match.captured(1)));
+            *errors << TeacherMessages::atLine(path, number, TeacherMessages::exceptionReason(match.captured(1)));
         } else {
             QSet<QString> &forms = m_exceptions[match.captured(1)];
             for (const QString &form : match.captured(2).split(u' ', Qt::SkipEmptyParts))
@@ -111,19 +108,13 @@ DictionaryCheck::Review DictionaryCheck::review(const VerbRecord &record) const
     QStringList fields;
     for (int field = 0; field < VerbRecord::FieldCount; ++field)
         fields << AsciiSpelling::toSpanish(record.field(field).trimmedText());
-    return reviewFields(fields[VerbRecord::Infinitive].section(u' ', 0, 0), fields);
+    return reviewFields(AsciiSpelling::toSpanish(record.verb()), fields);
 }
 
 DictionaryCheck::Review DictionaryCheck::review(const QString &infinitive, const Conjugation &conjugation) const
 {
-    QStringList fields(VerbRecord::FieldCount);
+    QStringList fields = conjugation.fields();
     fields[VerbRecord::Infinitive] = infinitive;
-    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (const Grammar::Tense t : Grammar::Tenses) {
-        for (const Grammar::Person p : Grammar::Persons)
-            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
-    }
     return reviewFields(infinitive, fields);
 }
 

@@ -16,7 +16,7 @@ class ModelFinder
 public:
     struct Candidate
     {
-        const ConjugationModel *model; // null for the regular pattern
+        const ConjugationModel *model; // never null: ConjugationModel::regular() for the regular pattern
         // Whether model is the one that the line gives by itself, naming
         // none: the regular pattern, or the one verb it is built on.
         bool implied;
@@ -31,8 +31,11 @@ public:
     // it has, or the irregular verbs it is built on. Best first: fewest
     // forms the dictionary doubts, then most forms it knows as this verb's,
     // then the rules' own order, the regular pattern first. Models that
-    // give the same forms as a better one are left out.
-    QList<Candidate> candidates(const QString &infinitive, const VerbLine::Options &options) const;
+    // give the same forms as a better one are left out. When none is left,
+    // error (if given) says why options, naming no model, do not conjugate
+    // the verb.
+    QList<Candidate> candidates(const QString &infinitive, const VerbLine::Options &options,
+                                QString *error = nullptr) const;
 
     // Whether two candidates are equally good, so that the dictionary
     // cannot choose between them.

@@ -104,7 +104,7 @@ QStringList TableCheck::problems(QByteArrayView table)
             }
         }
 
-        const QString infinitive = record.infinitive().trimmedText().section(u' ', 0, 0);
+        const QString infinitive = record.verb();
         if (infinitive.isEmpty())
             continue;
         if (const qsizetype first = seen.value(infinitive); first != 0)

@@ -144,7 +144,8 @@ std::optional<Conjugation> VerbLine::conjugate(const QString &infinitive, const 
         return std::any_of(tense.begin(), tense.end(), [](const QString &form) { return !form.isEmpty(); });
     });
     if (!anyInUse) {
-        *error = TeacherMessages::nothingLeft(infinitive);
+        if (error)
+            *error = TeacherMessages::nothingLeft(infinitive);
         return std::nullopt;
     }
     return conjugation;

@@ -44,7 +44,7 @@ public:
     // What infinitive's line says in options. Nothing, with error set, when
     // they do not make sense or name no model there is.
     static std::optional<Options> parse(const QString &infinitive, const QStringList &options, QString *error);
-    // The forms of infinitive after options. Nothing, with error set, when
-    // the verb does not fit the model or no form is left in use.
+    // The forms of infinitive after options. Nothing, with error set (if
+    // given), when the verb does not fit the model or no form is left in use.
     static std::optional<Conjugation> conjugate(const QString &infinitive, const Options &options, QString *error);
 };

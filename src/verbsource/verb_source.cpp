@@ -137,12 +137,12 @@ void VerbSource::setDictionary(const DictionaryCheck *dictionary, bool verbose)
 
 void VerbSource::error(int line, const QString &message)
 {
-    m_errors << QStringLiteral("%1:%2: %3").arg(m_path).arg(line).arg(message);
+    m_errors << TeacherMessages::atLine(m_path, line, message);
 }
 
 void VerbSource::warning(int line, const QString &message, const QStringList &details)
 {
-    m_warnings << QStringLiteral("%1:%2: %3").arg(m_path).arg(line).arg(message);
+    m_warnings << TeacherMessages::atLine(m_path, line, message);
     if (m_verbose)
         m_warnings << details;
 }
@@ -183,6 +183,30 @@ bool VerbSource::read(QIODevice &device, const QString &name)
 
 void VerbSource::readLine(const QString &text, int number)
 {
+    const QStringList words = verbWords(text, number);
+    if (words.isEmpty())
+        return;
+    const QString &infinitive = words[0];
+    const QString &gloss = words[1];
+    if (!takePlace(infinitive, number))
+        return;
+    QStringList options = words.mid(2);
+    QString problem;
+    const int level = takeLevel(options, &problem);
+    if (level < 0) {
+        error(number, problem);
+        return;
+    }
+    const std::optional<LineOptions> line = lineOptions(infinitive, options, number);
+    if (!line)
+        return;
+    m_warnings.clear();
+    if (const std::optional<Conjugation> conjugation = conjugateLine(infinitive, gloss, *line, number))
+        addVerb(infinitive, gloss, nameOf(line->parsed.model), *conjugation, level, number);
+}
+
+QStringList VerbSource::verbWords(const QString &text, int number)
+{
     static const QRegularExpression space(QStringLiteral("\\s+"));
     const QString content = text.section(u'#', 0, 0);
     // A control character would reach the table, whose check refuses it
@@ -192,25 +216,27 @@ void VerbSource::readLine(const QString &text, int number)
     if (control != content.end()) {
         const QString code = QString::number(control->unicode(), 16).toUpper().rightJustified(4, u'0');
         error(number, TeacherMessages::controlCharacter(code));
-        return;
+        return {};
     }
-    const QStringList words = content.split(space, Qt::SkipEmptyParts);
+    QStringList words = content.split(space, Qt::SkipEmptyParts);
     if (words.isEmpty())
-        return;
+        return {};
     if (words.size() < 2) {
         error(number, TeacherMessages::onlyOneWord(words.join(u' ')));
-        return;
+        return {};
     }
-    const QString &infinitive = words[0];
-    const QString &gloss = words[1];
-    if (!VerbLine::isSpanishWord(infinitive)) {
-        error(number, TeacherMessages::notSpanishWord(infinitive));
-        return;
+    if (!VerbLine::isSpanishWord(words[0])) {
+        error(number, TeacherMessages::notSpanishWord(words[0]));
+        return {};
     }
+    return words;
+}
 
+bool VerbSource::takePlace(const QString &infinitive, int number)
+{
     if (const int line = m_lines.value(infinitive); line != 0) {
         error(number, TeacherMessages::duplicateLine(infinitive, line));
-        return;
+        return false;
     }
     if (!m_previous.isEmpty() && SpanishOrder::compare(m_previous, infinitive) > 0) {
         // Its place is before the first verb above that sorts after it.
@@ -223,43 +249,43 @@ void VerbSource::readLine(const QString &text, int number)
     }
     m_lines.insert(infinitive, number);
     m_previous = infinitive;
+    return true;
+}
 
+std::optional<VerbSource::LineOptions> VerbSource::lineOptions(const QString &infinitive, const QStringList &options,
+                                                               int number)
+{
     // A model the line names is obeyed; else the lexicon's line of the
     // verb is; else the dictionary chooses.
-    QStringList options = words.mid(2);
-    QString problem;
-    const int level = takeLevel(options, &problem);
-    if (level < 0) {
-        error(number, problem);
-        return;
-    }
     const bool named = !VerbLine::model(options).isEmpty();
     const std::optional<QStringList> known = named || !m_lexicon ? std::nullopt : m_lexicon->options(infinitive);
-    if (known)
-        options = merged(*known, options);
-    const std::optional<VerbLine::Options> parsed = VerbLine::parse(infinitive, options, &problem);
+    const QStringList written = known ? merged(*known, options) : options;
+    QString problem;
+    const std::optional<VerbLine::Options> parsed = VerbLine::parse(infinitive, written, &problem);
     if (!parsed) {
         error(number, problem);
-        return;
+        return std::nullopt;
     }
-    const bool dictionary = m_dictionary && m_dictionary->hasDictionary();
+    return LineOptions{written, *parsed, named || known};
+}
 
-    m_warnings.clear();
-    std::optional<Conjugation> conjugation;
+std::optional<Conjugation> VerbSource::conjugateLine(const QString &infinitive, const QString &gloss,
+                                                     const LineOptions &line, int number)
+{
+    const bool dictionary = m_dictionary && m_dictionary->hasDictionary();
     if (dictionary && !m_dictionary->knowsInfinitive(infinitive)) {
         // A misspelt verb: no model mends it, and its forms say nothing.
-        conjugation = conjugate(infinitive, *parsed, number);
+        std::optional<Conjugation> conjugation = conjugate(infinitive, line.parsed, number);
         if (conjugation)
-            warning(number, TeacherMessages::unknownInfinitive(infinitive, nameOf(parsed->model)));
-    } else if (dictionary && !named && !known) {
-        conjugation = choose(infinitive, gloss, options, *parsed, number);
-    } else {
-        conjugation = conjugate(infinitive, *parsed, number);
-        if (conjugation && dictionary)
-            review(infinitive, gloss, options, *parsed, *conjugation, number);
+            warning(number, TeacherMessages::unknownInfinitive(infinitive, nameOf(line.parsed.model)));
+        return conjugation;
     }
-    if (conjugation)
-        addVerb(infinitive, gloss, nameOf(parsed->model), *conjugation, level, number);
+    if (dictionary && !line.given)
+        return choose(infinitive, gloss, line.written, line.parsed, number);
+    std::optional<Conjugation> conjugation = conjugate(infinitive, line.parsed, number);
+    if (conjugation && dictionary)
+        review(infinitive, gloss, line.written, line.parsed, *conjugation, number);
+    return conjugation;
 }
 
 std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, const VerbLine::Options &options,
@@ -275,9 +301,13 @@ std::optional<Conjugation> VerbSource::conjugate(const QString &infinitive, cons
 std::optional<Conjugation> VerbSource::choose(const QString &infinitive, const QString &gloss,
                                               const QStringList &options, const VerbLine::Options &parsed, int number)
 {
-    const QList<ModelFinder::Candidate> candidates = ModelFinder(*m_dictionary).candidates(infinitive, parsed);
-    if (candidates.isEmpty())
-        return conjugate(infinitive, parsed, number); // says why no model fits
+    QString problem;
+    const QList<ModelFinder::Candidate> candidates =
+        ModelFinder(*m_dictionary).candidates(infinitive, parsed, &problem);
+    if (candidates.isEmpty()) {
+        error(number, problem);
+        return std::nullopt;
+    }
     const ModelFinder::Candidate &best = candidates.front();
     // Forms that every model gives and the dictionary lacks, such as one
     // given by hand, say nothing of the model.
@@ -377,15 +407,7 @@ void VerbSource::review(const QString &infinitive, const QString &gloss, const Q
 void VerbSource::addVerb(const QString &infinitive, const QString &gloss, const QString &model,
                          const Conjugation &conjugation, int level, int number)
 {
-    // Every field in Spanish letters.
-    QString fields[VerbRecord::FieldCount];
-    fields[VerbRecord::PastParticiple] = conjugation.pastParticiple;
-    fields[VerbRecord::PresentParticiple] = conjugation.presentParticiple;
-    for (const Grammar::Tense t : Grammar::Tenses) {
-        for (const Grammar::Person p : Grammar::Persons)
-            fields[VerbRecord::formField(t, p)] = conjugation.forms[t][p];
-    }
-
+    const QStringList fields = conjugation.fields();
     VerbRecord record;
     const QString verb = AsciiSpelling::fromSpanish(infinitive);
     // Only the list's gloss goes into the table; the reference is Unicode.

@@ -64,7 +64,28 @@ public:
     QStringList errors() const { return m_errors; }
 
 private:
+    // A line's options: as the teacher would write them, the lexicon's
+    // merged in; parsed; and whether its model is given, by the line or the
+    // lexicon, rather than left to the dictionary.
+    struct LineOptions
+    {
+        QStringList written;
+        VerbLine::Options parsed;
+        bool given = false;
+    };
+
     void readLine(const QString &line, int number);
+    // The words of a line, infinitive and gloss first; none for a line
+    // without a verb, or with a bad one, which is then told.
+    QStringList verbWords(const QString &line, int number);
+    // Takes infinitive's place in the source; false for a verb already read.
+    // A verb out of the Spanish order is told where it belongs.
+    bool takePlace(const QString &infinitive, int number);
+    std::optional<LineOptions> lineOptions(const QString &infinitive, const QStringList &options, int number);
+    // The forms of a line: after the model it or the lexicon gives, else the
+    // one the dictionary chooses, with what the dictionary doubts warned of.
+    std::optional<Conjugation> conjugateLine(const QString &infinitive, const QString &gloss, const LineOptions &line,
+                                             int number);
     std::optional<Conjugation> conjugate(const QString &infinitive, const VerbLine::Options &options, int number);
     // The dictionary's choice of model for a line that names none; options
     // as written, for the lines it suggests, and as parsed.

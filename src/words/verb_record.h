@@ -35,6 +35,9 @@ public:
     // The same with a converter kept for many records, as listing them does.
     FixedText20 field(int index, Cp932 &codec) const;
     FixedText20 infinitive() const { return field(Infinitive); }
+    // The verb alone, as the table spells it (ensen~ar): its field holds the
+    // list's gloss after it when both fit.
+    QString verb() const { return infinitive().trimmedText().section(u' ', 0, 0); }
     FixedText20 pastParticiple() const { return field(PastParticiple); }
     FixedText20 presentParticiple() const { return field(PresentParticiple); }
     // A tense's form for a person: forms are stored tense by tense.

@@ -486,6 +486,11 @@ void TestVerbtableTool::buildRefusesBadSources_data()
     QTest::newRow("nothing left in use")
         << QByteArray("ser である ser 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
         << ":1: 「ser」の形が 1 つも残りません。使わない時制と人称の指定を確かめてください";
+    // No model to choose among: the line must name one of those it is built on.
+    QTest::newRow("nothing left, built on several")
+        << QByteArray("maldecir 呪う 0=- 1=- 2=- 3=- 4=- 5=- 6=- 7=-\n")
+        << ":1: 「maldecir」は decir、predecir、bendecir のどれかと同じ活用です。"
+           "どれか 1 つをモデルとして書いてください";
     QTest::newRow("override too long") << QByteArray("abrir 開ける pp=abiertoabiertoabiertoo\n")
                                        << ":1: 過去分詞の形「abiertoabiertoabiertoo」が長すぎます";
     QTest::newRow("gloss not in code page 932")
@@ -706,7 +711,9 @@ void TestVerbtableTool::helpIsNoMistake()
          {"--level", "--verbs", "--lexicon"}},
         {{"dump", "-h"}, "使い方：verbtable dump [--accents] 表", {"--accents"}},
         {{"check", "--help"}, "使い方：verbtable check [オプション] 表", {"--dictionary", "--exceptions"}},
-        {{"html", "x.dat", "--help"}, "使い方：verbtable html [--source 元データ] 表 -o フォルダー", {"--source"}},
+        {{"html", "x.dat", "--help"},
+         "使い方：verbtable html [--source 元データ] [--lexicon ファイル] 表 -o フォルダー",
+         {"--source", "--lexicon"}},
     };
     QSet<QString> texts;
     for (const auto &[arguments, usage, options] : cases) {
@@ -930,6 +937,17 @@ void TestVerbtableTool::bareLinesFollowTheLexicon()
         QCOMPARE(lines[1].split(u'\t')[VerbRecord::PastParticiple], "roto");
         // The pronominal verb that the lexicon holds only without -se.
         QCOMPARE(lines[2].split(u'\t')[VerbRecord::PastParticiple], "roto");
+
+        // The reference, from the same source and lexicon, links the
+        // model that the table follows.
+        const QString &table = arguments.back();
+        QStringList html = arguments.first(arguments.size() - 3);
+        html[0] = QStringLiteral("html");
+        html << "--source" << arguments[arguments.size() - 3] << table << "-o" << table + QStringLiteral("-reference");
+        const Run reference = verbtable(html);
+        QVERIFY2(reference.exitCode == 0, qPrintable(reference.err));
+        const QString competir = QString::fromUtf8(readFile(table + QStringLiteral("-reference/verbs/competir.html")));
+        QVERIFY2(competir.contains(u"<span lang=\"es\">pedir</span> と同じ活用です。"), qPrintable(competir));
     }
     // A form the line gives wins over the lexicon's form of the same key.
     QVERIFY(writeFile(path("teacher/mine.txt"), "romper 壊す pp=quebrado\n"));
