@@ -3,6 +3,7 @@
 #include "reference/html_reference.h"
 #include "reference/html_template.h"
 #include "reference/reference_verb.h"
+#include "support/argument_order.h"
 #include "verbsource/verb_line.h"
 #include "verbsource/verb_source.h"
 
@@ -23,17 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A tense and a person given in the wrong order do not compile.
-template<typename Verb>
-concept FormByTenseAndPerson = requires(const Verb &verb)
-{
-    verb.form(Grammar::Tense::Present, Grammar::Person::FirstSingular);
-};
-template<typename Verb>
-concept FormByPersonAndTense = requires(const Verb &verb)
-{
-    verb.form(Grammar::Person::FirstSingular, Grammar::Tense::Present);
-};
-static_assert(FormByTenseAndPerson<ReferenceVerb> && !FormByPersonAndTense<ReferenceVerb>);
+static_assert(testing::FormByTenseAndPerson<ReferenceVerb> && !testing::FormByPersonAndTense<ReferenceVerb>);
 template<typename Index>
 concept LabelByTenseAndPerson = requires
 {

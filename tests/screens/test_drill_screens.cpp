@@ -65,12 +65,6 @@ void startItem(const DrillControls &panel, int k)
     QTest::mouseClick(panel.startButton, Qt::LeftButton);
 }
 
-// The verb screen's tense list; null on the other screens.
-ui::ListBox *tensesIfAny(DrillScreen *screen)
-{
-    return qobject_cast<VerbScreen *>(screen) ? tenseList(screen) : nullptr;
-}
-
 // Starts the first item with the mouse, as a learner does (on the verb screen
 // the first tense too, after the prompt for it), and answers every box: the
 // item is done and the focus is back in the item list.
@@ -78,7 +72,7 @@ void finishFirstItem(DrillScreen *screen, AnswerKey &key)
 {
     const DrillControls panel(screen);
     clickItem(panel.itemList, 0);
-    if (ui::ListBox *tenses = tensesIfAny(screen)) {
+    if (ui::ListBox *tenses = tenseList(screen)) {
         clickItem(tenses, 0); // leaving the verbs asks for a tense
         clickItem(tenses, 0);
     }
@@ -483,7 +477,7 @@ void TestDrillScreens::clickAfterThePromptIsDropped()
 
     // On the verb screen a verb without a tense asks for the tense, and the
     // click is dropped all the same.
-    if (ui::ListBox *tenses = tensesIfAny(screen)) {
+    if (ui::ListBox *tenses = tenseList(screen)) {
         clickItem(panel.itemList, 0);
         QTest::mouseClick(button(panel, which), Qt::LeftButton);
         QCOMPARE(f.recorder.messages, (QStringList{prompt, "時制を選択してください"}));

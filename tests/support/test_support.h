@@ -92,10 +92,11 @@ inline DrillControls controlsOf(const DrillScreen *screen)
     return DrillControls(screen);
 }
 
-// The verb screen's tense list.
+// The verb screen's tense list, the panel's choice list; null on the other
+// drills.
 inline ui::ListBox *tenseList(const DrillScreen *screen)
 {
-    return qobject_cast<const VerbScreen *>(screen)->tenseList();
+    return screen->panel().choiceList();
 }
 
 // The window of this kind that shows, if one does.

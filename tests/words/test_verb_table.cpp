@@ -3,6 +3,7 @@
 // of problem and the file's name, or read as far as it is sound. Whatever
 // happens, the table is left as it was.
 
+#include "support/argument_order.h"
 #include "support/table_fixtures.h"
 
 #include <QBuffer>
@@ -21,16 +22,6 @@ namespace {
 
 // A tense and a person given in the wrong order do not compile: form()
 // takes the tense first, and the form arrays are indexed the same way.
-template<typename Forms>
-concept FormByTenseAndPerson = requires(const Forms &forms)
-{
-    forms.form(Grammar::Tense::Present, Grammar::Person::FirstSingular);
-};
-template<typename Forms>
-concept FormByPersonAndTense = requires(const Forms &forms)
-{
-    forms.form(Grammar::Person::FirstSingular, Grammar::Tense::Present);
-};
 static_assert(FormByTenseAndPerson<VerbRecord> && !FormByPersonAndTense<VerbRecord>);
 template<typename Record>
 concept FormFieldByPersonAndTense = requires
